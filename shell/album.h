@@ -1,0 +1,6 @@
+#pragma once
+#include "runtime/registry.h"
+
+namespace shell {
+void registerAlbum(rt::Registry& registry);
+}  // namespace shell

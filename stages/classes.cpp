@@ -1,0 +1,5 @@
+#include "stages/classes.h"
+
+namespace stages {
+void registerClasses(rt::Registry& registry) { (void)registry; }
+}  // namespace stages

@@ -104,7 +104,13 @@ void RootClip::startUp() {
 
 void RootClip::moveStage() {
     rt::Store& so = stage().openStore(appid);
-    if (so.intOr(keys::kCountTimes) < keys::kResultsPerInterstitial) return;
+    // Results are counted by frame scripts, which run before this check in the same
+    // frame; the request waits for the next frame's check, the first displayed frame
+    // after the result.
+    bool due = so.intOr(keys::kCountTimes) >= keys::kResultsPerInterstitial;
+    bool act = due && interstitialDue_;
+    interstitialDue_ = due && !act;
+    if (!act) return;
     const rt::Settings empty;
     const rt::Settings& settings = stage().services().settings ? *stage().services().settings : empty;
     const AdIds ad = AdIds::from(settings);

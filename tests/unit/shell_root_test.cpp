@@ -58,7 +58,7 @@ TEST(ShellRoot, TheFifthCountedResultBringsTheInterstitialOnTheNextFrameOnAnyScr
         EXPECT_TRUE(d.extensions.calls.empty()) << "four results change nothing";
         shell::countResult(so);
         EXPECT_TRUE(d.extensions.calls.empty());
-        d.tick();
+        d.tick(2);  // frame-exact timing is the scenario's: there a frame script counts
         ASSERT_EQ(d.extensions.ops(), Ops{"showInterstitial"});
         EXPECT_EQ(d.extensions.calls[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000003"}));
         EXPECT_EQ(so.intOr(shell::keys::kCountTimes, -1), 0);

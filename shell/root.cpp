@@ -78,6 +78,12 @@ void RootClip::startUp() {
     const rt::Settings& settings = st.services().settings ? *st.services().settings : empty;
     const AdIds ad = AdIds::from(settings);
     const StoreIds storeIds = StoreIds::from(settings);
+    // The services are called all the same (they are taken to be there); a maintainer
+    // learns which identifier the settings file lacks. Never the values: one is a secret.
+    if (auto* log = st.services().log)
+        for (const char* key : {"ad.appId", "ad.splashId", "ad.bannerId", "ad.interstitialId", "ad.videoId",
+                                "store.appId", "store.appKey"})
+            if (settings.get(key).empty()) log->debug(std::string("setting ") + key + " is not set");
 
     UMAnalyticsMgr::getInstance(st).Activate();
     VoskADSDK& adsdk = VoskADSDK::getInstance(st);

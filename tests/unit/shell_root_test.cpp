@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/music.h"
 #include "shell/root.h"
 #include "shell/services/vosk_ad_sdk.h"
@@ -43,6 +45,18 @@ TEST(ShellRoot, EachCalljavatestAsksForTheBannerAndStartsTheStoreService) {
     EXPECT_EQ(d.extensions.calls[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000002"}));
     EXPECT_EQ(d.extensions.calls[1].args,
               (std::vector<rt::ExtArg>{"7654321", "0123456789abcdef0123456789abcdef"}));
+}
+
+TEST(ShellRoot, NoLogLineHoldsTheStoreKeyAndAMissingIdentifierIsNamed) {
+    Device d;
+    const std::string key = d.settings.get("store.appKey");
+    d.settings.set("ad.bannerId", "");
+    d.toTitle();
+    d.extensions.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
+    ASSERT_EQ(d.extensions.calls.back().op, "initGameSDK");
+    for (const auto& line : d.log.lines) EXPECT_EQ(line.find(key), std::string::npos) << line;
+    EXPECT_NE(std::find(d.log.lines.begin(), d.log.lines.end(), "setting ad.bannerId is not set"),
+              d.log.lines.end());
 }
 
 TEST(ShellRoot, TheFifthCountedResultBringsTheInterstitialOnTheNextFrameOnAnyScreen) {

@@ -35,6 +35,28 @@ TEST(ShellRoot, TheStartUpRunsOnceInItsOrderAndResetsTheCountWithoutAFlush) {
     EXPECT_EQ(d.extensions.calls.size(), 5u) << "nothing of the start-up repeats";
 }
 
+TEST(ShellRoot, TheSplashCountsDeviceTimeSoAClockSetBackProlongsIt) {
+    struct Case {
+        const char* what;
+        std::int64_t jumpMs;  // applied once, 30 frames into the splash
+        int frames;           // frames until the root leaves the splash
+    };
+    // 33 ms a frame: 3003 ms after 91 frames.
+    const Case cases[] = {{"steady", 0, 91}, {"set back 990 ms", -990, 121}, {"moved on 990 ms", 990, 61}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Device d;
+        d.launch();
+        int frames = 0;
+        while (d.root().currentFrame() == 1 && frames < 500) {
+            if (frames == 30) d.clock.now += c.jumpMs;
+            d.tick();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 TEST(ShellRoot, EachCalljavatestAsksForTheBannerAndStartsTheStoreService) {
     Device d;
     d.toTitle();

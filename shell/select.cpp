@@ -94,9 +94,14 @@ std::optional<std::string> StageButton::inspect(std::string_view field) const {
 namespace {
 constexpr float kButtonSize = 100;
 
-rt::ClipDef buttonDef(int n) {
+std::string buttonClass(int n) {
     char cls[16];
     std::snprintf(cls, sizeof cls, "stagebtn%02dmc", n);
+    return cls;
+}
+
+rt::ClipDef buttonDef(int n) {
+    const std::string cls = buttonClass(n);
     const std::string num = std::to_string(n);
     const rt::Rect r{0, 0, kButtonSize, kButtonSize};
     const rt::Look ready = art::button(r, 0xfff3e0ff, num, 36);
@@ -133,7 +138,7 @@ void registerSelect(rt::Registry& registry) {
     screen.placements.push_back({"heading", "selectheadmc", 1, 2, 120, 60});
     for (int n = 1; n <= keys::kStages; ++n) {
         int col = (n - 1) % 5, row = (n - 1) / 5;
-        screen.placements.push_back({buttonName(n), buttonDef(n).name, 1, 2,
+        screen.placements.push_back({buttonName(n), buttonClass(n), 1, 2,
                                      45.0f + 115.0f * static_cast<float>(col),
                                      200.0f + 130.0f * static_cast<float>(row)});
     }

@@ -6,6 +6,14 @@ namespace platform {
 
 namespace {
 
+rt::ClipDef def(std::string name, int frames, bool plays = false) {
+    rt::ClipDef d;
+    d.name = std::move(name);
+    d.frames = frames;
+    d.plays = plays;
+    return d;
+}
+
 rt::Look card(rt::Rect r, rt::Color fill, std::string label, int fontSize = 28) {
     rt::Look l;
     l.shape = rt::Shape::RoundRect;
@@ -59,16 +67,16 @@ protected:
 void registerDemoRoot(rt::Registry& registry) {
     if (registry.find("rootmc")) return;
 
-    rt::ClipDef lamp{.name = "demolampmc", .frames = 2};
+    rt::ClipDef lamp = def("demolampmc", 2);
     lamp.looks[1] = card({-110, -70, 220, 140}, 0x555566ff, "lamp: off");
     lamp.looks[2] = card({-110, -70, 220, 140}, 0xffdd55ff, "lamp: on");
     registry.add(lamp);
 
-    rt::ClipDef button{.name = "demobuttonmc", .frames = 1};
+    rt::ClipDef button = def("demobuttonmc", 1);
     button.looks[1] = card({-160, -50, 320, 100}, 0x88bbeeff, "button: switch the lamp", 24);
     registry.add<DemoButton>(button);
 
-    rt::ClipDef blink{.name = "demoblinkmc", .frames = 6, .plays = true};
+    rt::ClipDef blink = def("demoblinkmc", 6, true);
     for (int f = 1; f <= 6; ++f) {
         rt::Look l;
         l.shape = rt::Shape::Ellipse;
@@ -81,17 +89,17 @@ void registerDemoRoot(rt::Registry& registry) {
     }
     registry.add(blink);
 
-    rt::ClipDef dragCard{.name = "democardmc", .frames = 1};
+    rt::ClipDef dragCard = def("democardmc", 1);
     dragCard.looks[1] = card({-70, -90, 140, 180}, 0xf0e0c0ff, "card: drag me", 20);
     registry.add<DemoCard>(dragCard);
 
-    rt::ClipDef title{.name = "demotitlemc", .frames = 1};
+    rt::ClipDef title = def("demotitlemc", 1);
     title.looks[1] = card({-300, -60, 600, 120}, 0x334455ff, "hollowmere: runtime demo", 34);
     title.looks[1].labelColor = 0xffffffff;
     title.looks[1].hit = false;
     registry.add(title);
 
-    rt::ClipDef root{.name = "rootmc", .frames = 2, .plays = true};
+    rt::ClipDef root = def("rootmc", 2, true);
     root.labels["home"] = 2;
     rt::Look splash;
     splash.rect = {0, 0, rt::kScreenWidth, rt::kScreenHeight};

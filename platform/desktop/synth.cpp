@@ -158,7 +158,9 @@ std::vector<std::uint8_t> wavFile(const std::vector<std::int16_t>& samples, int 
         f.push_back(static_cast<std::uint8_t>(v));
         f.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* t) { f.insert(f.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) f.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
     tag("RIFF");
     u32(36 + bytes);

@@ -144,58 +144,58 @@ std::string checkExpect(const Words& w) {
 const std::map<std::string, Check, std::less<>>& checks() {
     static const std::map<std::string, Check, std::less<>> table = {
         {"store",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 3, "store KEY VALUE"); !e.empty()) return e;
              return wantValue(w[2], false);
          }},
-        {"launch", [](const Words& w) { return wantCount(w, 1, "launch"); }},
-        {"relaunch", [](const Words& w) { return wantCount(w, 1, "relaunch"); }},
+        {"launch", [](const Words& w) -> std::string { return wantCount(w, 1, "launch"); }},
+        {"relaunch", [](const Words& w) -> std::string { return wantCount(w, 1, "relaunch"); }},
         {"frames",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 2, "frames N"); !e.empty()) return e;
              return wantNonNegative(w[1], "the frame count");
          }},
         {"until", checkUntil},
-        {"tap", [](const Words& w) { return wantCount(w, 2, "tap PATH"); }},
-        {"release", [](const Words& w) { return wantCount(w, 2, "release PATH"); }},
-        {"press", [](const Words& w) { return wantCount(w, 2, "press PATH"); }},
-        {"move", [](const Words& w) { return wantCount(w, 2, "move PATH"); }},
-        {"drag", [](const Words& w) { return wantCount(w, 3, "drag PATH TARGET"); }},
+        {"tap", [](const Words& w) -> std::string { return wantCount(w, 2, "tap PATH"); }},
+        {"release", [](const Words& w) -> std::string { return wantCount(w, 2, "release PATH"); }},
+        {"press", [](const Words& w) -> std::string { return wantCount(w, 2, "press PATH"); }},
+        {"move", [](const Words& w) -> std::string { return wantCount(w, 2, "move PATH"); }},
+        {"drag", [](const Words& w) -> std::string { return wantCount(w, 3, "drag PATH TARGET"); }},
         {"swipe",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 2, "swipe left|right|up|down"); !e.empty()) return e;
              return wantOneOf(w[1], {"left", "right", "up", "down"});
          }},
         {"view",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 2, "view N"); !e.empty()) return e;
              return wantNonNegative(w[1], "the view");
          }},
-        {"show", [](const Words& w) { return wantCount(w, 2, "show PATH"); }},
+        {"show", [](const Words& w) -> std::string { return wantCount(w, 2, "show PATH"); }},
         {"key",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 2, "key back"); !e.empty()) return e;
              return wantOneOf(w[1], {"back"});
          }},
-        {"deactivate", [](const Words& w) { return wantCount(w, 1, "deactivate"); }},
-        {"activate", [](const Words& w) { return wantCount(w, 1, "activate"); }},
+        {"deactivate", [](const Words& w) -> std::string { return wantCount(w, 1, "deactivate"); }},
+        {"activate", [](const Words& w) -> std::string { return wantCount(w, 1, "activate"); }},
         {"network",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 2, "network up|down"); !e.empty()) return e;
              return wantOneOf(w[1], {"up", "down"});
          }},
         {"status",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 4, "status ad|store|analytics CODE LEVEL"); !e.empty()) return e;
              return wantOneOf(w[1], {"ad", "store", "analytics"});
          }},
         {"clock",
-         [](const Words& w) {
+         [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 2, "clock +MS"); !e.empty()) return e;
              if (w[1].size() < 2 || w[1][0] != '+') return "expected: clock +MS (e.g. clock +3000)";
              return wantNonNegative(w[1].substr(1), "the milliseconds");
          }},
-        {"mark", [](const Words& w) { return wantCount(w, 1, "mark"); }},
+        {"mark", [](const Words& w) -> std::string { return wantCount(w, 1, "mark"); }},
         {"expect", checkExpect},
     };
     return table;

@@ -84,6 +84,7 @@ void ScenarioRunner::endRun() {
     if (services_) network_ = services_->network.state();
     stage_.reset();  // the stage goes first: its clips hold on to the services
     services_.reset();
+    backend_.reset();  // the next run opens the save directory anew, as a new process would
     fingerDown_ = false;
 }
 

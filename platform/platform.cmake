@@ -51,7 +51,7 @@ endif()
 
 # The music is our own: a short tune synthesized by hm_make_music and encoded by lame.
 add_executable(hm_make_music ${CMAKE_SOURCE_DIR}/platform/tools/make_music.cpp
-                             ${CMAKE_SOURCE_DIR}/platform/desktop/synth.cpp)
+                             ${CMAKE_SOURCE_DIR}/platform/synth.cpp)
 target_include_directories(hm_make_music PRIVATE ${CMAKE_SOURCE_DIR})
 find_program(HM_LAME lame)
 if(HM_LAME)

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/desktop/synth.h"
+#include "platform/synth.h"
 
 namespace platform::desktop {
 

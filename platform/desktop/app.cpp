@@ -81,6 +81,8 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
 }
 
 DesktopApp::~DesktopApp() {
+    // Gone from the screen at once; a network probe may take a moment to give up.
+    if (window_) SDL_HideWindow(window_);
     extensions_.reset();
     network_.reset();
     storage_.reset();

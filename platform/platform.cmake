@@ -77,6 +77,8 @@ file(GLOB HM_UNIT_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 if(HM_UNIT_SRC)
   add_executable(hm_unit_tests ${HM_UNIT_SRC})
   target_link_libraries(hm_unit_tests PRIVATE hm_game hm_platform GTest::gtest GTest::gtest_main)
+  # Tests that check files of the repository (the shipped settings) find them here.
+  target_compile_definitions(hm_unit_tests PRIVATE HM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(hm_unit_tests DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()

@@ -142,3 +142,20 @@ TEST(CurlNetwork, AMonitorReportsOnceItsFirstProbeSettles) {
         monitor->onStatus({});
     }
 }
+
+#include "platform/gesture.h"
+
+TEST(Swipe, OnlyALongMostlySidewaysDragIsASwipe) {
+    struct Case {
+        rt::Point from, to;
+        int direction;
+    };
+    const Case cases[] = {
+        {{300, 500}, {200, 500}, -1}, {{300, 500}, {420, 530}, 1}, {{300, 500}, {359, 500}, 0},
+        {{300, 500}, {360, 500}, 1},  {{300, 500}, {400, 600}, 0}, {{300, 500}, {300, 300}, 0},
+        {{300, 500}, {300, 500}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::swipeDirection(c.from, c.to), c.direction)
+            << "(" << c.from.x << "," << c.from.y << ") -> (" << c.to.x << "," << c.to.y << ")";
+}

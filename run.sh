@@ -17,8 +17,11 @@ install_missing() {
         return 0
     fi
     local missing=() p
+    installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
     for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+        # Either flavour of libcurl's headers will do; they exclude each other.
+        if [ "$p" = libcurl4-openssl-dev ] && installed libcurl4-gnutls-dev; then continue; fi
+        installed "$p" || missing+=("$p")
     done
     ((${#missing[@]} == 0)) && return 0
     if [ "$(id -u)" -eq 0 ]; then

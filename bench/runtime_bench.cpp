@@ -109,6 +109,7 @@ BENCHMARK(BM_DisplayedFrameAndDraw);
 // share of the 16.7 ms a 60 Hz frame has.
 class BudgetReporter : public benchmark::ConsoleReporter {
 public:
+    BudgetReporter() : ConsoleReporter(OO_None) {}  // plain text: the figure goes into logs
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

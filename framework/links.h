@@ -10,7 +10,7 @@
 namespace framework {
 
 /// The setting that holds the network probe address (scheme and host, plain HTTP).
-inline constexpr const char* kProbeSetting = "network.probeUrl";
+inline constexpr const char* kProbeSetting = "probe.url";
 inline constexpr const char* kDefaultProbe = "http://www.wikipedia.org";
 
 /// The root's music clip: Pause / unPause (nothing when the root has none).

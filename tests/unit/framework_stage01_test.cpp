@@ -1,8 +1,11 @@
-// Smoke: stage 1 from its position to the clear panel.
+// Stage 1's items on a rearranged scene: a drop that meets two persons at once. The
+// stage's own layout keeps the persons far apart, so only a test can put them side by side.
 #include <gtest/gtest.h>
 
 #include "framework/host.h"
+#include "framework/item.h"
 #include "main/game_classes.h"
+#include "stages/st01/st01.h"
 #include "tests/unit/framework_fixture.h"
 
 namespace {
@@ -15,40 +18,34 @@ struct Stage01 : ::testing::Test {
         for (int i = 0; i < 400 && g.stage->root()->currentLabel() != "home"; ++i) g.frames(1);
         g.stage->root()->gotoAndStop("st1");
         g.frames(61);
+        ASSERT_EQ(g.at("game.bg")->currentFrame(), 2);
     }
     framework::Host* host() { return dynamic_cast<framework::Host*>(g.at("game")); }
+    stages::st01::Scene01* scene() { return dynamic_cast<stages::st01::Scene01*>(g.at("game.bg")); }
 };
 
-TEST_F(Stage01, WinsWithBothItemsOnTwoPersons) {
-    ASSERT_EQ(g.at("game")->currentFrame(), 2);
-    EXPECT_EQ(g.at("game.bg")->currentFrame(), 2);
-    g.tap("game.bg.am");
-    EXPECT_EQ(host()->inspect("itemMcList").value(), "amc");
-    g.tap("game.itWin.closeBtn");
-    g.drag("game.@amc", "game.bg.dBox.hMc");
-    EXPECT_EQ(g.at("game.bg.dBox")->currentFrame(), 2);
-    EXPECT_EQ(host()->inspect("itemMcList").value(), "");
-    g.tap("game.rightBtn");
-    g.tap("game.rightBtn");
-    EXPECT_EQ(host()->stflag, 3);
+TEST_F(Stage01, AnItemOverTwoPersonsGivesBothItsFrameAndIsUsedUpOnce) {
+    g.at("game.bg.dBox2")->x = 400;  // its hit area now overlaps person 1's
+    for (int i = 0; i < 2; ++i) g.tap("game.rightBtn");
     g.tap("game.bg.jjmc");
     g.tap("game.itWin.closeBtn");
-    g.tap("game.leftBtn");
-    EXPECT_EQ(host()->stflag, 2);
-    g.drag("game.@jjmc", "game.bg.dBox2.hMc");
-    EXPECT_EQ(g.at("game.bg.dBox2")->currentFrame(), 3);
-    g.tap("game.rightBtn");
-    g.tap("game.rightBtn");
-    EXPECT_EQ(host()->stflag, 4);
-    g.tap("game.bg.dBox3");
-    EXPECT_EQ(g.at("game.bg.dBox3")->currentFrame(), 6);
-    g.frames(28);
-    ASSERT_TRUE(g.at("game.sc")) << g.stage->root()->currentLabel();
-    EXPECT_EQ(g.at("game.sc")->currentFrame(), 1);
+    for (int i = 0; i < 2; ++i) g.tap("game.leftBtn");
+    g.tap("game.bg.am");
+    ASSERT_EQ(host()->inspect("itemMcList"), "jjmc amc");
+    rt::Clip* amc = host()->itemMcList[1].get();
+    rt::Point from = fixture::Game::centre(*amc);
+    g.stage->pointerDown(0, from);
+    g.stage->pointerMove(0, {455, 730});
     g.frames(1);
-    ASSERT_TRUE(g.at("game.sc")) << g.stage->root()->currentLabel();
-    EXPECT_EQ(g.at("game.sc")->currentFrame(), 2);
-    EXPECT_EQ(g.store().boolOr("stc2"), true);
+    g.stage->pointerUp(0, {455, 730});
+    EXPECT_EQ(g.at("game.bg.dBox")->currentFrame(), 2);
+    EXPECT_EQ(g.at("game.bg.dBox2")->currentFrame(), 2);
+    EXPECT_EQ(g.at("game.bg.dBox3")->currentFrame(), 1);
+    EXPECT_TRUE(scene()->aflag);
+    EXPECT_TRUE(scene()->bflag);
+    EXPECT_FALSE(scene()->cflag);
+    EXPECT_EQ(host()->inspect("itemMcList"), "jjmc");
+    EXPECT_FLOAT_EQ(host()->itemMcList[0]->x, 80);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_P(FailClipEnds, OpensTheGameOverOnItsPictureAtItsLastFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, FailClipEnds,
-                         ::testing::Values(FailCase{"kitfail30mc", 30, 4}, FailCase{"kitfail58mc", 58, 3}));
+                         ::testing::Values(FailCase{"kitfail30mc", 30, 4}, FailCase{"kitfail58mc", 58, 3}),
+                         [](const auto& info) { return "Picture" + std::to_string(info.param.picture); });
 
 TEST(FailClip, PlaysItsSoundAndDoesItsActionAtTheirFrames) {
     Kit kit({{"obj", "kitholdermc", 1, 2, 100, 300}}, [&](rt::Registry& r) {

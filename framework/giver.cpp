@@ -94,7 +94,7 @@ void registerItemWindow(rt::Registry& registry) {
                               .placements = {{"itMc", "itempicmc", 2, 2, 220, 290},
                                              {"closeBtn", "itwinclosebtnmc", 2, 2, 240, 495}},
                               .looks = {{1, art::nothing()},
-                                        {2, art::card({120, 240, 400, 320}, 0xfffdf2f0, "", false, 24)}}});
+                                        {2, art::card({120, 240, 400, 320}, 0xfffdf2ff, "", false, 24)}}});
     rt::ClipDef pics{.name = "itempicmc", .frames = 124};
     for (int n = 1; n <= 124; ++n) {
         auto it = pictureCaptions().find(n);

@@ -9,8 +9,14 @@ namespace framework {
 using rt::EventType;
 
 void Tutorial::onFrame(int frame) {
+    // The buttons show only once they answer, so that nobody taps a dead button.
+    if (frame == 1)
+        for (const char* name : {"closeBtn", "repBtn"})
+            if (Clip* b = child(name)) b->visible = false;
     if (frame != 500) return;
     stop();
+    for (const char* name : {"closeBtn", "repBtn"})
+        if (Clip* b = child(name)) b->visible = true;
     shell::openSave(stage());
     stage().setInputMode(rt::InputMode::TouchPoint);
     if (Clip* close = child("closeBtn"))

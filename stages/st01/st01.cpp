@@ -126,7 +126,7 @@ namespace {
 class Person : public rt::Clip {
 public:
     [[nodiscard]] const rt::Look* look() const override {
-        static const char* const kStates[] = {"", "waiting,\nempty-handed", "holds\nitem A", "holds\nitem JJ",
+        static const char* const kStates[] = {"", "holds\nnothing", "holds\nitem A", "holds\nitem JJ",
                                               "upset!", "upset!", "delighted!"};
         std::string who = name() == "dBox" ? "Person 1" : name() == "dBox2" ? "Person 2" : "Person 3";
         const int f = currentFrame();

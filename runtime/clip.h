@@ -217,6 +217,7 @@ private:
     bool playing_{false};
     std::uint64_t frameChanges_{0};  // counts frame changes, to notice nested ones
     std::uint64_t stampedTick_{0};   // the tick in which code last built or moved it
+    bool inited_{false};             // its frame-1 script has run (or was passed over)
 };
 
 }  // namespace rt

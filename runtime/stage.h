@@ -71,6 +71,8 @@ public:
     // --- frame loop -----------------------------------------------------------------
     /// One displayed frame (see the order above).
     void tick();
+    /// Runs what the platform posted to the mailbox; the frame loop does it first thing.
+    void deliverReports();
     /// Displayed frames so far.
     [[nodiscard]] std::uint64_t frameCount() const { return tick_; }
 
@@ -130,7 +132,6 @@ private:
     struct Pointer {
         Point at;
         std::weak_ptr<Clip> pressed;  // mouse-down target, for click
-        std::vector<std::weak_ptr<Clip>> hover;  // primary pointer: the clips under it
         bool down{false};
     };
     struct Drag {
@@ -141,7 +142,7 @@ private:
     void buildTree(Clip& clip);
     void runInit(const std::shared_ptr<Clip>& clip);
     void dispatch(EventType type, Clip* target, InputEvent event);
-    void rollOuts(Pointer& p, Clip* now);
+    void rollOuts(Clip* now);
     [[nodiscard]] std::uint64_t stampTick() const { return tick_; }
 
     const Registry& registry_;
@@ -155,7 +156,8 @@ private:
     std::vector<std::shared_ptr<Callback>> callbacks_;
     std::vector<std::shared_ptr<AppListener>> appListeners_;
     std::map<int, Pointer> pointers_;
-    int primary_{-1};
+    int primary_{-1};                        // the pointer that acts as the mouse
+    std::vector<std::weak_ptr<Clip>> hover_;  // the clips under the mouse, innermost first
     std::map<int, Drag> drags_;
     std::map<std::string, std::unique_ptr<Store>, std::less<>> stores_;
 };

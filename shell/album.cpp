@@ -9,6 +9,7 @@
 #include "runtime/stage.h"
 #include "runtime/store.h"
 #include "shell/album_clips.h"
+#include "shell/save_keys.h"
 
 namespace shell {
 
@@ -60,8 +61,6 @@ int albumPageOf(int picture) {
             if (n == picture) return static_cast<int>(page) + 1;
     return 0;
 }
-
-std::string albumKey(int picture) { return "fcat" + std::to_string(picture); }
 
 std::string albumEntryClass(int picture) { return "albumentry" + twoDigits(picture) + "mc"; }
 
@@ -211,10 +210,10 @@ void AlbumPagesMc::backBtnClick() {
 
 void AlbumEntryMc::readState() {
     if (!so) {
-        appid = stage().services().system ? stage().services().system->appId() : std::string{};
-        so = &stage().openStore(appid);
+        appid = stage().services().system->appId();
+        so = &openSave(stage());
     }
-    const auto v = so->intOr(albumKey(picture_), 0);
+    const auto v = so->intOr(keys::failurePicture(picture_), 0);
     i = static_cast<int>(v);
 }
 
@@ -244,7 +243,7 @@ void AlbumEntryMc::setUp() {
 
 void AlbumEntryMc::st1BtnClick() {
     if (i == 1) {
-        so->setInt(albumKey(picture_), 2);
+        so->setInt(keys::failurePicture(picture_), 2);
         so->flush();
         setUp();
     }

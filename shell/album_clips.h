@@ -27,8 +27,6 @@ inline constexpr int kAlbumPictures = 29;
 
 /// The page (1 to 3) that holds entry N in the album's layout.
 int albumPageOf(int picture);
-/// The save key of failure picture N: "fcat1" .. "fcat29".
-std::string albumKey(int picture);
 /// The class of entry N: "albumentry01mc" .. "albumentry29mc".
 std::string albumEntryClass(int picture);
 

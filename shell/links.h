@@ -18,14 +18,14 @@ inline constexpr const char* kCrossPromoAndroid = "link.crosspromo.android";
 }  // namespace settings
 
 /// The platform test: a device-maker text containing "iOS" counts as iOS, any other as Android.
-[[nodiscard]] bool isIos(const rt::Stage& stage);
+[[nodiscard]] bool isIos(rt::Stage& stage);
 
 /// The review page of the platform (App Store review form, or the Google Play page).
-[[nodiscard]] std::string reviewLink(const rt::Stage& stage);
+[[nodiscard]] std::string reviewLink(rt::Stage& stage);
 /// The game's page at the further app store, the same on every platform.
-[[nodiscard]] std::string storeLink(const rt::Stage& stage);
+[[nodiscard]] std::string storeLink(rt::Stage& stage);
 /// The cross-promotion page of the platform (never loaded; see cmmc).
-[[nodiscard]] std::string crossPromoLink(const rt::Stage& stage);
+[[nodiscard]] std::string crossPromoLink(rt::Stage& stage);
 
 /// Whether an address may be handed to the system: an https address with a host.
 [[nodiscard]] bool isSecureLink(std::string_view url);

@@ -46,12 +46,14 @@ protected:
 
 private:
     void startMusic();
+    void listenForCompletion();
     void rePlayBGM();
     void stopMusic();
     void moff();
+    void armRipple();
     void showRipple(const rt::InputEvent& e);
 
-    bool loaded_{false};  ///< "bgm.mp3" is loaded (frame 1 only)
+    bool on_{false};      ///< frame 1 has run and frame 2 has not: the music is loaded
     bool sound_{false};   ///< `soundd` as last read
     bool sflag_{false};   ///< the music is playing
 };

@@ -1,5 +1,12 @@
 #include "stages/classes.h"
 
+#include "stages/st01/st01.h"
+
 namespace stages {
-void registerClasses(rt::Registry& registry) { (void)registry; }
+
+// One line a built stage.
+void registerClasses(rt::Registry& registry) {
+    st01::registerClasses(registry);
+}
+
 }  // namespace stages

@@ -1,0 +1,110 @@
+#include "framework/giver.h"
+
+#include <map>
+
+#include "framework/art.h"
+#include "framework/host.h"
+#include "framework/item.h"
+#include "framework/scene.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+
+namespace framework {
+
+// =================================================================================
+// The give steps
+// =================================================================================
+
+bool mayGive(const rt::Clip& giver) {
+    const Scene* scene = giver.ancestor<Scene>();
+    return scene && scene->started() && !scene->playEnded() && giver.ancestor<Host>();
+}
+
+bool give(rt::Clip& giver, std::string_view itemClass, int picture) {
+    return give(giver, itemClass, picture, nullptr);
+}
+
+bool give(rt::Clip& giver, std::string_view itemClass, int picture, const CombineRule* combine) {
+    if (!mayGive(giver)) return false;
+    Host* host = giver.ancestor<Host>();
+    Scene* scene = giver.ancestor<Scene>();
+    std::string cls(itemClass);
+    if (combine && combine->lastPart && combine->lastPart(*scene)) {
+        host->itReset();
+        cls = combine->item;
+        picture = combine->picture;
+    } else if (combine && combine->countPart) {
+        combine->countPart(*scene);
+    }
+    auto item = giver.stage().createAs<Item>(cls);
+    if (!item) return false;  // not an item class: a stage table mistake, nothing given
+    host->addChild(item);
+    host->addItem(item);
+    scene->itemflag = true;
+    if (rt::Clip* win = host->child("itWin")) {
+        win->gotoAndStop(2);
+        if (rt::Clip* pic = win->child("itMc")) pic->gotoAndStop(picture);
+    }
+    return true;
+}
+
+// =================================================================================
+// Item window
+// =================================================================================
+
+void ItemWindow::onFrame(int frame) {
+    stop();
+    if (frame != 2) return;
+    parentObject = dynamic_cast<Host*>(parent());
+    if (parentObject)
+        if (Scene* s = parentObject->scene()) s->btnOff();
+    stage().services().audio->playEffect("getSE");
+    if (rt::Clip* close = child("closeBtn"))
+        close->listen(rt::EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent& e) { onTouchEnd(e); });
+}
+
+void ItemWindow::reSet() {
+    if (rt::Clip* close = child("closeBtn")) close->unlisten(rt::EventType::TouchEnd, "onTouchEnd");
+}
+
+void ItemWindow::onTouchEnd(const rt::InputEvent& e) {
+    (void)e;
+    reSet();
+    if (parentObject)
+        if (Scene* s = parentObject->scene()) s->btnOn();
+    gotoAndStop(1);
+}
+
+namespace {
+
+// What each item picture shows, for the placeholder cards.
+const std::map<int, std::string>& pictureCaptions() {
+    static const std::map<int, std::string> captions = {
+        {1, "item A"},    {27, "item JJ"},
+    };
+    return captions;
+}
+
+}  // namespace
+
+void registerItemWindow(rt::Registry& registry) {
+    // The window's card and picture take no touches: the window is not modal.
+    registry.add<ItemWindow>({.name = "itwinmc",
+                              .frames = 2,
+                              .placements = {{"itMc", "itempicmc", 2, 2, 220, 290},
+                                             {"closeBtn", "itwinclosebtnmc", 2, 2, 240, 495}},
+                              .looks = {{1, art::nothing()},
+                                        {2, art::card({120, 240, 400, 320}, 0xfffdf2f0, "", false, 24)}}});
+    rt::ClipDef pics{.name = "itempicmc", .frames = 124};
+    for (int n = 1; n <= 124; ++n) {
+        auto it = pictureCaptions().find(n);
+        std::string caption = it != pictureCaptions().end() ? it->second : "item picture " + std::to_string(n);
+        pics.looks[n] = art::card({0, 0, 200, 190}, 0xfff7c2ff, caption, false, 26);
+    }
+    registry.add(std::move(pics));
+    registry.add({.name = "itwinclosebtnmc",
+                  .frames = 1,
+                  .looks = {{1, art::card({0, 0, 160, 55}, art::kButton, "OK, close", true)}}});
+}
+
+}  // namespace framework

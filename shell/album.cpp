@@ -9,6 +9,7 @@
 #include "runtime/stage.h"
 #include "runtime/store.h"
 #include "shell/album_clips.h"
+#include "shell/press_button.h"
 #include "shell/save_keys.h"
 
 namespace shell {
@@ -228,8 +229,11 @@ void AlbumEntryMc::onFrame(int frame) {
         stop();
         parentObject = upAs<AlbumMc>(2);
         setUp();
-        if (auto* btn = child("st1Btn"))
+        if (auto* btn = child("st1Btn")) {
+            // Entry 18's picture button is a press-feedback face; it says what it does too.
+            if (auto* face = dynamic_cast<PressButton*>(btn)) face->setCaption("view");
             btn->listen(rt::EventType::Click, "st1BtnClick", [this](const rt::InputEvent&) { st1BtnClick(); });
+        }
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include "runtime/stage.h"
 #include "shell/album.h"
 #include "shell/album_clips.h"
+#include "shell/press_button.h"
 
 namespace {
 
@@ -42,13 +43,8 @@ class AlbumLayout : public ::testing::Test {
 protected:
     void SetUp() override {
         shell::registerAlbum(registry);
-        // The picture button of entry 18 belongs to the shell's press-feedback family;
-        // here a face of the same size as the other thumbnails stands in for it.
-        rt::ClipDef face;
-        face.name = "albumbtnmc";
-        face.frames = 2;
-        face.looks[1].rect = {0, 0, 160, 150};
-        registry.add(std::move(face));
+        // The picture button of entry 18 belongs to the shell's press-feedback family.
+        shell::registerPressButtons(registry);
         for (int n = 1; n <= shell::kAlbumPictures; ++n) backend.saved["fcat" + std::to_string(n)] = std::int64_t{1};
         rt::Services services;
         services.system = &system;

@@ -143,7 +143,11 @@ private:
 };
 
 const TouchTrapSpec kTrap{.area = "", .failFrame = 2, .katya = true};
-const FailClipSpec kFail26b{.last = 30, .picture = 26};
+// The trap still answers while the clear cue and the ending trigger run. Its failure clip
+// is longer than the cue, so that a game-over panel it opens after the winning touch can
+// never reach its count (frame 60) before the ending takes the stage away: the ending
+// counts no result.
+const FailClipSpec kFail26b{.last = 40, .picture = 26};
 
 // =================================================================================
 // Art
@@ -328,7 +332,7 @@ void registerObjects(rt::Registry& registry) {
                                       .looks = {{1, card(trap, kTrapFill, "trap", true, 22, 0xffffffff)},
                                                 {2, card(trap, kTrapFill, "trap (sprung)", true, 20, 0xffffffff)}}});
     registry.add<FailClipOf<kFail26b>>({.name = "st25fail26bmc",
-                                        .frames = 30,
+                                        .frames = 40,
                                         .plays = true,
                                         .looks = {{1, card({0, 0, kTrapSize, 50}, kFail, "snap!", false)}},
                                         .loops = false});

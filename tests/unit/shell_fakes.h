@@ -174,12 +174,14 @@ struct Device {
     rt::Settings settings{testSettings()};
     rt::Mailbox mailbox;
     std::unique_ptr<rt::Stage> stage;
+    /// Where the save lives; the in-memory one unless a test gives another.
+    rt::StoreBackend* backend{&storage};
 
     rt::Services services() {
         rt::Services s;
         s.clock = &clock;
         s.audio = &audio;
-        s.storage = &storage;
+        s.storage = backend;
         s.extensions = &extensions;
         s.network = &network;
         s.system = &system;

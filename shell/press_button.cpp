@@ -51,7 +51,7 @@ const rt::Look* PressButton::look() const {
     const rt::Look* base = rt::Clip::look();
     if (!base) return nullptr;
     look_ = *base;
-    std::string caption = caption_.empty() ? name() : caption_;
+    std::string caption = !caption_.empty() ? caption_ : !base->label.empty() ? base->label : name();
     look_.label = pressed() ? "[" + caption + "]" : caption;
     return &look_;
 }
@@ -76,11 +76,12 @@ void StoreButton::action() { openLink(stage(), storeLink(stage())); }
 
 namespace {
 template <class T>
-void addButton(rt::Registry& registry, const char* cls, rt::Rect rect, rt::Color up, rt::Color down) {
+void addButton(rt::Registry& registry, const char* cls, const char* caption, rt::Rect rect, rt::Color up,
+               rt::Color down) {
     auto d = art::clipDef(cls, 2);
     d.labels = {{"off", 1}, {"on", 2}};
-    d.looks[1] = art::button(rect, up, "");
-    d.looks[2] = art::button(rect, down, "");
+    d.looks[1] = art::button(rect, up, caption);
+    d.looks[2] = art::button(rect, down, caption);
     registry.add<T>(std::move(d));
 }
 }  // namespace
@@ -88,13 +89,14 @@ void addButton(rt::Registry& registry, const char* cls, rt::Rect rect, rt::Color
 void registerPressButtons(rt::Registry& registry) {
     // Each button's origin is its top-left corner.
     const rt::Rect wide{0, 0, 180, 80};
-    addButton<PlainPressButton>(registry, "pressbtnmc", wide, 0xe0e0e0ff, 0x9e9e9eff);
-    addButton<ShareButton>(registry, "sharebtnmc", wide, 0x90caf9ff, 0x5d99c6ff);
-    addButton<EndHomeButton>(registry, "endhomebtnmc", wide, 0xffcc80ff, 0xc89b50ff);
-    addButton<AlbumButton>(registry, "albumbtnmc", {0, 0, 120, 120}, 0xf8bbd0ff, 0xc48b9fff);
-    addButton<ReviewButton>(registry, "reviewbtnmc", wide, 0xfff59dff, 0xcbc26eff);
-    addButton<StoreButton>(registry, "storebtnmc", wide, 0xa5d6a7ff, 0x75a478ff);
-    addButton<HostPressButton>(registry, "hostpressbtnmc", {0, 0, 100, 80}, 0xe0e0e0ff, 0x9e9e9eff);
+    // An empty caption shows the instance name: the plain faces serve many controls.
+    addButton<PlainPressButton>(registry, "pressbtnmc", "", wide, 0xe0e0e0ff, 0x9e9e9eff);
+    addButton<ShareButton>(registry, "sharebtnmc", "share", wide, 0x90caf9ff, 0x5d99c6ff);
+    addButton<EndHomeButton>(registry, "endhomebtnmc", "back to title", wide, 0xffcc80ff, 0xc89b50ff);
+    addButton<AlbumButton>(registry, "albumbtnmc", "", {0, 0, 120, 120}, 0xf8bbd0ff, 0xc48b9fff);
+    addButton<ReviewButton>(registry, "reviewbtnmc", "review", wide, 0xfff59dff, 0xcbc26eff);
+    addButton<StoreButton>(registry, "storebtnmc", "store", wide, 0xa5d6a7ff, 0x75a478ff);
+    addButton<HostPressButton>(registry, "hostpressbtnmc", "menu", {0, 0, 100, 80}, 0xe0e0e0ff, 0x9e9e9eff);
 }
 
 }  // namespace shell

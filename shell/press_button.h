@@ -34,7 +34,7 @@ class PressButton : public rt::Clip {
 public:
     /// An action run on every press, after the click sound and the class's own action.
     void setAction(std::function<void()> action) { holderAction_ = std::move(action); }
-    /// The caption drawn on the button; by default its instance name.
+    /// The caption drawn on the button; by default its class's, else its instance name.
     void setCaption(std::string caption) { caption_ = std::move(caption); }
 
     [[nodiscard]] bool pressed() const { return currentFrame() == 2; }

@@ -83,6 +83,7 @@ void registerScreens(rt::Registry& registry) {
     auto badge = art::clipDef("endbadgemc", 2);
     badge.looks[1] = art::picture({0, 0, 240, 60}, 0x42424280, "ending not yet seen", 18,
                                   rt::Shape::RoundRect);
+    badge.looks[1].labelColor = 0xe0e0e0ff;
     badge.looks[2] = art::picture({0, 0, 240, 60}, 0xffd54fff, "ENDING SEEN", 24, rt::Shape::RoundRect);
     registry.add<EndBadge>(std::move(badge));
 

@@ -159,6 +159,7 @@ void ArmedTarget::onFrame(int frame) {
 }
 
 void ArmedTarget::dBoxTouchEnd() {
+    if (spec_.when && !spec_.when(*this)) return;
     if (rt::Clip* on = area(spec_.area)) on->unlisten(EventType::TouchEnd, "dBoxTouchEnd");
     if (!spec_.endChild.empty()) {
         if (rt::Clip* c = find(spec_.endChild)) c->gotoAndStop(2);

@@ -179,6 +179,9 @@ struct ArmedTargetSpec {
     std::string area{"hMc"};    ///< the touch area ("" itself)
     std::string endChild{};     ///< set: the touch shows frame 2 of this child instead of E
     Action further{};           ///< further actions of the touch, before Reset
+    /// A condition on the touch: while it does not hold, a touch does nothing and the
+    /// target goes on listening (stage 25's dBox needs aflag).
+    std::function<bool(Kind&)> when{};
 };
 
 class ArmedTarget : public Kind {

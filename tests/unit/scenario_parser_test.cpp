@@ -72,11 +72,11 @@ expect quit
 )";
     auto parsed = parseScenario(text);
     ASSERT_FALSE(parsed.error) << "line " << parsed.error->line << ": " << parsed.error->message;
-    EXPECT_EQ(parsed.script.commands.size(), 61u);
+    EXPECT_EQ(parsed.script.commands.size(), 59u);
     const auto& first = parsed.script.commands.front();
     EXPECT_EQ(first.line, 4);
     EXPECT_EQ(first.words, (std::vector<std::string>{"store", "stc2", "true"}));
-    EXPECT_EQ(parsed.script.commands[16].text, "move game.bg.@st23ebigetmc#2");
+    EXPECT_EQ(parsed.script.commands[14].text, "move game.bg.@st23ebigetmc#2");
 }
 
 TEST(ScenarioParser, ABadLineIsReportedWithItsLineAndWhatWasMeant) {

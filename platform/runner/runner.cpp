@@ -336,6 +336,10 @@ std::string ScenarioRunner::execute(const Command& c) {
         endRun();
         return launch();
     }
+    if (verb == "network" && !stage_) {
+        network_ = w[1] == "up";  // the world before launch: the first monitor reports it
+        return "";
+    }
     if (verb == "expect") {
         result = expect(c);
         deliver();

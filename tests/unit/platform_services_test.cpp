@@ -52,7 +52,9 @@ TEST(StandInExtensions, AnswerAsTheServicesWouldAndLogNoArgument) {
         mailbox.drain();
         EXPECT_EQ(heard, c.statuses);
         EXPECT_EQ(asked.size(), std::string(c.op) == "sdkExit" ? 1u : 0u);
-        if (!asked.empty()) EXPECT_EQ(asked[0], "Quit the game?");
+        if (!asked.empty()) {
+            EXPECT_EQ(asked[0], "Quit the game?");
+        }
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find(c.op), std::string::npos);
         EXPECT_EQ(logged[0].find("0123456789abcdef"), std::string::npos) << "an argument was logged";

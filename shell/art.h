@@ -1,0 +1,55 @@
+#pragma once
+// Placeholder art of the shell's clips: labelled shapes, so that every object and its
+// state can be told apart on the screen.
+
+#include <string>
+
+#include "runtime/clip.h"
+
+namespace shell::art {
+
+inline rt::ClipDef clipDef(std::string name, int frames, bool plays = false) {
+    rt::ClipDef d;
+    d.name = std::move(name);
+    d.frames = frames;
+    d.plays = plays;
+    return d;
+}
+
+/// A shape that takes touches, with a caption.
+inline rt::Look button(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
+                       rt::Shape shape = rt::Shape::RoundRect) {
+    rt::Look l;
+    l.shape = shape;
+    l.rect = rect;
+    l.fill = fill;
+    l.label = std::move(label);
+    l.fontSize = fontSize;
+    return l;
+}
+
+/// Drawn art that lets touches through to what lies below.
+inline rt::Look picture(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
+                        rt::Shape shape = rt::Shape::Rect) {
+    rt::Look l = button(rect, fill, std::move(label), fontSize, shape);
+    l.hit = false;
+    return l;
+}
+
+/// Nothing drawn, nothing hit.
+inline rt::Look nothing() {
+    rt::Look l;
+    l.shape = rt::Shape::None;
+    l.outline = 0;
+    l.hit = false;
+    return l;
+}
+
+/// A full-screen backdrop that takes no touches.
+inline rt::Look backdrop(rt::Color fill, std::string label = "") {
+    rt::Look l = picture({0, 0, rt::kScreenWidth, rt::kScreenHeight}, fill, std::move(label), 30);
+    l.outline = 0;
+    return l;
+}
+
+}  // namespace shell::art

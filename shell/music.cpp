@@ -1,0 +1,132 @@
+#include "shell/music.h"
+
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "shell/art.h"
+#include "shell/save_keys.h"
+
+namespace shell {
+
+namespace {
+constexpr const char* kRippleKey = "bgmmc.onTouchBegin";
+constexpr int kRippleFrames = 10;  // 2..9 the ring grows, 10 is empty again
+}  // namespace
+
+void MusicClip::onFrame(int frame) {
+    auto& services = stage().services();
+    if (frame == 1) {
+        stop();
+        on_ = true;
+        // A new load each time the music is turned on.
+        if (!services.audio->loadMusic(kMusicFile) && services.log)
+            services.log->debug(std::string("music file missing or unreadable: ") + kMusicFile);
+        SoundSwich();
+        stage().onApp(rt::AppEventType::Deactivate, *this, "onDeactivate",
+                      [this](rt::AppEvent&) { Pause(); });
+        stage().onApp(rt::AppEventType::Activate, *this, "onActivate",
+                      [this](rt::AppEvent&) { unPause(); });
+        if (!sflag_) startMusic();
+        stage().setInputMode(rt::InputMode::TouchPoint);
+        armRipple();
+    } else if (frame == 2) {
+        stop();
+        moff();
+        stopMusic();
+        services.audio->unloadMusic();
+        on_ = false;
+        // The ripple stays armed on every screen.
+        armRipple();
+    }
+}
+
+void MusicClip::SoundSwich() {
+    sound_ = muted(openSave(stage()));
+    stage().services().audio->setVolume(sound_ ? 0.0f : kVolumeOn);
+}
+
+void MusicClip::startMusic() {
+    auto* audio = stage().services().audio;
+    audio->playMusic(kMusicLoops);
+    listenForCompletion();
+    sflag_ = true;
+}
+
+void MusicClip::listenForCompletion() {
+    std::weak_ptr<rt::Clip> weak = weak_from_this();
+    stage().services().audio->onMusicComplete([weak] {
+        if (auto me = weak.lock()) static_cast<MusicClip*>(me.get())->rePlayBGM();
+    });
+}
+
+void MusicClip::rePlayBGM() {
+    // A completion already on its way when the music was paused or turned off must not
+    // start it again.
+    if (!on_ || !sflag_) return;
+    stage().services().audio->playMusic(kMusicLoops);
+    listenForCompletion();
+}
+
+void MusicClip::stopMusic() {
+    auto* audio = stage().services().audio;
+    audio->onMusicComplete({});
+    audio->stopMusic();
+    sflag_ = false;
+}
+
+void MusicClip::Pause() {
+    if (!on_) return;
+    stopMusic();
+}
+
+void MusicClip::unPause() {
+    if (!on_ || sflag_) return;
+    startMusic();
+}
+
+void MusicClip::moff() {
+    stage().offApp(rt::AppEventType::Deactivate, *this, "onDeactivate");
+    stage().offApp(rt::AppEventType::Activate, *this, "onActivate");
+}
+
+void MusicClip::armRipple() {
+    std::weak_ptr<rt::Clip> weak = weak_from_this();
+    stage().top().listen(rt::EventType::TouchEnd, kRippleKey, [weak](const rt::InputEvent& e) {
+        if (auto me = weak.lock()) static_cast<MusicClip*>(me.get())->showRipple(e);
+    });
+}
+
+void MusicClip::showRipple(const rt::InputEvent& e) {
+    rt::Clip* ripple = child("pointMc");
+    if (!ripple) return;
+    rt::Point local = globalToLocal(e.stage);
+    ripple->x = local.x;
+    ripple->y = local.y;
+    ripple->gotoAndPlay(2);
+}
+
+std::optional<std::string> MusicClip::inspect(std::string_view field) const {
+    if (field == "sflag") return sflag_ ? "true" : "false";
+    if (field == "sound") return sound_ ? "true" : "false";
+    return rt::Clip::inspect(field);
+}
+
+void registerMusic(rt::Registry& registry) {
+    auto ripple = art::clipDef("pointmc", kRippleFrames);
+    ripple.loops = false;
+    ripple.looks[1] = art::nothing();
+    for (int f = 2; f < kRippleFrames; ++f) {
+        float r = 8.0f * static_cast<float>(f);
+        ripple.looks[f] = art::picture({-r, -r, 2 * r, 2 * r}, 0xffffff40, "", 12, rt::Shape::Ellipse);
+    }
+    ripple.looks[kRippleFrames] = art::nothing();
+    registry.add(std::move(ripple));
+
+    auto music = art::clipDef("bgmmc", 2);
+    music.placements.push_back({"pointMc", "pointmc", 1, 2, 0, 0});
+    music.looks[1] = art::picture({548, 1100, 84, 28}, 0x2e7d32c0, "music on", 16, rt::Shape::RoundRect);
+    music.looks[2] = art::picture({548, 1100, 84, 28}, 0x555555c0, "music off", 16, rt::Shape::RoundRect);
+    music.looks[1].labelColor = music.looks[2].labelColor = 0xffffffff;
+    registry.add<MusicClip>(std::move(music));
+}
+
+}  // namespace shell

@@ -1,0 +1,119 @@
+#include "shell/screens.h"
+
+#include <string>
+
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "shell/art.h"
+#include "shell/root.h"
+#include "shell/save_keys.h"
+
+namespace shell {
+
+// --- title ------------------------------------------------------------------------
+
+void TitleClip::onFrame(int frame) {
+    if (frame != 1) return;
+    stop();
+    if (rt::Clip* st = child("stBtn"))
+        st->listen(rt::EventType::Click, "stBtnClick", [this](const rt::InputEvent&) { stBtnClick(); });
+}
+
+void TitleClip::stBtnClick() {
+    if (rt::Clip* root = stage().root()) root->gotoAndStop("select");
+    reSet();
+}
+
+void TitleClip::reSet() {
+    if (rt::Clip* st = child("stBtn")) st->unlisten(rt::EventType::Click, "stBtnClick");
+}
+
+void EndBadge::onFrame(int frame) {
+    stop();
+    if (frame != 1) return;
+    flag = openSave(stage()).boolOr(keys::kEndingSeen);
+    if (flag) gotoAndStop(2);
+}
+
+// --- ending -----------------------------------------------------------------------
+
+void EndingClip::onFrame(int frame) {
+    if (frame == kEndSoundFrame) {
+        stage().services().audio->playEffect("endSE");
+    } else if (frame == kFrames) {
+        stop();
+        stage().services().audio->playEffect("shakinSE");
+    }
+}
+
+const rt::Look* EndingClip::look() const {
+    const rt::Look* base = rt::Clip::look();
+    if (!base) return nullptr;
+    look_ = *base;
+    look_.label = currentFrame() < kFrames
+                      ? "THE END ... " + std::to_string(currentFrame()) + " / " + std::to_string(kFrames)
+                      : "THE END - thank you for playing";
+    return &look_;
+}
+
+// --- cross-promotion window -------------------------------------------------------
+
+void CrossPromoClip::onFrame(int frame) {
+    stop();
+    if (frame == 1) {
+        auto* root = dynamic_cast<RootClip*>(stage().root());
+        if (root && root->opf) {
+            root->opf = false;
+            gotoAndStop(2);
+        }
+    } else if (frame == 2) {
+        // Closed again at once: the open frame is never displayed. The web view is
+        // left out: nothing of the page would ever show.
+        gotoAndStop(1);
+    }
+}
+
+// --- classes ----------------------------------------------------------------------
+
+void registerScreens(rt::Registry& registry) {
+    auto stBtn = art::clipDef("stbtnmc", 1);
+    stBtn.looks[1] = art::button({0, 0, 300, 110}, 0xffb300ff, "START", 40);
+    registry.add(std::move(stBtn));
+
+    auto badge = art::clipDef("endbadgemc", 2);
+    badge.looks[1] = art::picture({0, 0, 240, 60}, 0x42424280, "ending not yet seen", 18,
+                                  rt::Shape::RoundRect);
+    badge.looks[1].labelColor = 0xe0e0e0ff;
+    badge.looks[2] = art::picture({0, 0, 240, 60}, 0xffd54fff, "ENDING SEEN", 24, rt::Shape::RoundRect);
+    registry.add<EndBadge>(std::move(badge));
+
+    auto title = art::clipDef("titlemc", 1);
+    title.looks[1] = art::backdrop(0x283593ff, "");
+    title.placements.push_back({"logo", "titlelogomc", 1, 1, 70, 220});
+    title.placements.push_back({"stBtn", "stbtnmc", 1, 1, 170, 700});
+    title.placements.push_back({"badge", "endbadgemc", 1, 1, 200, 880});
+    registry.add<TitleClip>(std::move(title));
+
+    auto logo = art::clipDef("titlelogomc", 1);
+    logo.looks[1] = art::picture({0, 0, 500, 200}, 0x5c6bc0ff, "HOLLOWMERE", 56, rt::Shape::RoundRect);
+    registry.add(std::move(logo));
+
+    auto ending = art::clipDef("endmc", EndingClip::kFrames, true);
+    ending.loops = false;
+    ending.looks[1] = art::backdrop(0x3e2723ff, "THE END");
+    ending.placements.push_back({"closeBtn", "endhomebtnmc", 1, EndingClip::kFrames, 230, 980});
+    registry.add<EndingClip>(std::move(ending));
+
+    auto cmBtn = art::clipDef("cmwindbtnmc", 2);
+    cmBtn.labels = {{"off", 1}, {"on", 2}};
+    cmBtn.looks[1] = art::button({0, 0, 80, 80}, 0xef5350ff, "x");
+    registry.add(std::move(cmBtn));
+
+    auto cm = art::clipDef("cmmc", 2);
+    cm.looks[1] = art::nothing();
+    cm.looks[2] = art::picture({40, 200, 560, 700}, 0xffffffff, "cross promotion", 30);
+    cm.placements.push_back({"cmwind_btn", "cmwindbtnmc", 2, 2, 500, 210});
+    registry.add<CrossPromoClip>(std::move(cm));
+}
+
+}  // namespace shell

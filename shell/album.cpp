@@ -1,5 +1,412 @@
 #include "shell/album.h"
 
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "runtime/store.h"
+#include "shell/album_clips.h"
+#include "shell/press_button.h"
+#include "shell/save_keys.h"
+
 namespace shell {
-void registerAlbum(rt::Registry& registry) { (void)registry; }
+
+// ============================================================================================
+// Layout
+// ============================================================================================
+namespace {
+
+// Pages in the order the album lays them out: page 1 ends with picture 28, page 2 with 29.
+constexpr std::array<std::array<int, 12>, 3> kPages{{
+    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 28},
+    {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 29},
+    {23, 24, 25, 26, 27, 0, 0, 0, 0, 0, 0, 0},
+}};
+
+// A page is a grid of three columns and four rows of entries.
+constexpr float kEntryW = 170, kEntryH = 200;
+constexpr float kGridLeft = 40, kGridTop = 120, kColPitch = 195, kRowPitch = 210;
+constexpr float kThumbX = 5, kThumbY = 40, kThumbW = 160, kThumbH = 150;
+
+// The picture that album entry 18 opens is the one whose thumbnail is a press-feedback face.
+constexpr int kPressFacePicture = 18;
+
+constexpr const char* kSwipeKey = "albumSwipe";
+constexpr const char* kEaseKey = "eMove";
+
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+rt::Look card(rt::Rect r, rt::Color fill, std::string label, bool hit = true, int fontSize = 22) {
+    rt::Look l;
+    l.shape = rt::Shape::RoundRect;
+    l.rect = r;
+    l.fill = fill;
+    l.label = std::move(label);
+    l.hit = hit;
+    l.fontSize = fontSize;
+    return l;
+}
+
+}  // namespace
+
+int albumPageOf(int picture) {
+    for (std::size_t page = 0; page < kPages.size(); ++page)
+        for (int n : kPages[page])
+            if (n == picture) return static_cast<int>(page) + 1;
+    return 0;
+}
+
+std::string albumEntryClass(int picture) { return "albumentry" + twoDigits(picture) + "mc"; }
+
+// ============================================================================================
+// AlbumMc
+// ============================================================================================
+
+void AlbumMc::onFrame(int frame) {
+    if (frame != 1) return;
+    stop();
+    if (auto* ss = child("ss")) {
+        if (auto* r = ss->child("rightBtn"))
+            r->listen(rt::EventType::Click, "rightBtnClick", [this](const rt::InputEvent&) { rightBtnClick(); });
+        if (auto* l = ss->child("leftBtn"))
+            l->listen(rt::EventType::Click, "leftBtnClick", [this](const rt::InputEvent&) { leftBtnClick(); });
+    }
+    pMax = 3;
+    p = 1;
+    textCalm = 1.8;
+    w = 720;
+    fMove();
+    stage().setInputMode(rt::InputMode::Gesture);
+    // The swipe listens on the top clip, which outlives the album; the handler holds the
+    // album weakly so that a screen torn down without its back control leaves nothing to
+    // call into.
+    std::weak_ptr<rt::Clip> self = weak_from_this();
+    stage().top().listen(rt::EventType::Swipe, kSwipeKey, [self](const rt::InputEvent& e) {
+        auto album = std::dynamic_pointer_cast<AlbumMc>(self.lock());
+        if (album && album->onStage()) album->onSwipe(e);
+    });
+}
+
+void AlbumMc::armEasing() {
+    // Registering the same owner and key again changes nothing: a running slide goes on.
+    stage().onEnterFrame(*this, kEaseKey, [this] { eMove(); });
+}
+
+void AlbumMc::rightBtnClick() {
+    if (p < pMax) {
+        armEasing();
+        ++p;
+    }
+}
+
+void AlbumMc::leftBtnClick() {
+    if (p > 1) {
+        armEasing();
+        --p;
+    }
+}
+
+void AlbumMc::onSwipe(const rt::InputEvent& e) {
+    if (e.offsetX < 0)
+        rightBtnClick();
+    else if (e.offsetX > 0)
+        leftBtnClick();
+}
+
+void AlbumMc::placeRooms(float room1x) {
+    rt::Clip* prev = child("room1");
+    if (!prev) return;
+    prev->x = room1x;
+    for (int k = 2; k <= pMax; ++k) {
+        rt::Clip* room = child("room" + std::to_string(k));
+        if (!room) break;
+        room->x = prev->x + static_cast<float>(w);
+        prev = room;
+    }
+}
+
+void AlbumMc::eMove() {
+    rt::Clip* room1 = child("room1");
+    if (!room1) return;
+    const double target = -static_cast<double>(w) * (p - 1);
+    const double x = room1->x;
+    placeRooms(static_cast<float>(x + (target - x) / textCalm));
+    if (auto* ss = child("ss")) ss->gotoAndStop(p);
+}
+
+void AlbumMc::fMove() {
+    placeRooms(static_cast<float>(-w * (p - 1)));
+    if (auto* ss = child("ss")) ss->gotoAndStop(p);
+}
+
+void AlbumMc::Reset() {
+    if (auto* ss = child("ss")) {
+        if (auto* r = ss->child("rightBtn")) r->unlisten(rt::EventType::Click, "rightBtnClick");
+        if (auto* l = ss->child("leftBtn")) l->unlisten(rt::EventType::Click, "leftBtnClick");
+    }
+    stage().offEnterFrame(*this, kEaseKey);
+    stage().top().unlisten(rt::EventType::Swipe, kSwipeKey);
+}
+
+std::optional<std::string> AlbumMc::inspect(std::string_view field) const {
+    if (field == "p") return std::to_string(p);
+    if (field == "pMax") return std::to_string(pMax);
+    if (field == "w") return std::to_string(w);
+    return rt::Clip::inspect(field);
+}
+
+// ============================================================================================
+// AlbumPagesMc (`ss`)
+// ============================================================================================
+
+void AlbumPagesMc::onFrame(int frame) {
+    rt::Clip* left = child("leftBtn");
+    rt::Clip* right = child("rightBtn");
+    switch (frame) {
+    case 1:
+        parentObject = dynamic_cast<AlbumMc*>(parent());
+        if (auto* back = child("backBtn"))
+            back->listen(rt::EventType::Click, "backBtnClick", [this](const rt::InputEvent&) { backBtnClick(); });
+        stop();
+        if (right) right->visible = true;
+        if (left) left->visible = false;
+        break;
+    case 2:
+        stop();
+        if (right) right->visible = true;
+        if (left) left->visible = true;
+        break;
+    case 3:
+        stop();
+        if (right) right->visible = false;
+        if (left) left->visible = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void AlbumPagesMc::off() {
+    if (auto* back = child("backBtn")) back->unlisten(rt::EventType::Click, "backBtnClick");
+    if (parentObject) parentObject->Reset();
+}
+
+void AlbumPagesMc::backBtnClick() {
+    off();
+    // The album and everything on it go with the root's move: nothing of it may be
+    // touched after this line.
+    if (rt::Clip* root = stage().root()) root->gotoAndStop("select");
+}
+
+// ============================================================================================
+// AlbumEntryMc
+// ============================================================================================
+
+void AlbumEntryMc::readState() {
+    if (!so) {
+        appid = stage().services().system->appId();
+        so = &openSave(stage());
+    }
+    const auto v = so->intOr(keys::failurePicture(picture_), 0);
+    i = static_cast<int>(v);
+}
+
+void AlbumEntryMc::onFrame(int frame) {
+    switch (frame) {
+    case 1:
+        stop();
+        readState();
+        if (i >= 1) gotoAndStop(2);
+        break;
+    case 2:
+        stop();
+        parentObject = upAs<AlbumMc>(2);
+        setUp();
+        if (auto* btn = child("st1Btn")) {
+            // Entry 18's picture button is a press-feedback face; it says what it does too.
+            if (auto* face = dynamic_cast<PressButton*>(btn)) face->setCaption("view");
+            btn->listen(rt::EventType::Click, "st1BtnClick", [this](const rt::InputEvent&) { st1BtnClick(); });
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void AlbumEntryMc::setUp() {
+    readState();
+    if (auto* mark = child("newMc")) mark->visible = (i == 1);
+}
+
+void AlbumEntryMc::st1BtnClick() {
+    if (i == 1) {
+        so->setInt(keys::failurePicture(picture_), 2);
+        so->flush();
+        setUp();
+    }
+    AlbumMc* album = parentObject ? parentObject : upAs<AlbumMc>(2);
+    if (!album) return;
+    if (auto* detail = album->child("plof1Mc")) detail->gotoAndStop(picture_ + 1);
+}
+
+std::optional<std::string> AlbumEntryMc::inspect(std::string_view field) const {
+    if (field == "i") return std::to_string(i);
+    return rt::Clip::inspect(field);
+}
+
+// ============================================================================================
+// AlbumCloseMc
+// ============================================================================================
+
+void AlbumCloseMc::onFrame(int frame) {
+    if (frame != 1) return;
+    stop();
+    parentObject = parent();
+    if (auto* btn = child("closeBtn"))
+        btn->listen(rt::EventType::Click, "closeBtnClick", [this](const rt::InputEvent&) { closeBtnClick(); });
+}
+
+void AlbumCloseMc::closeBtnClick() { reSet(); }
+
+void AlbumCloseMc::reSet() {
+    if (auto* btn = child("closeBtn")) btn->unlisten(rt::EventType::Click, "closeBtnClick");
+    // Closing removes this clip with the picture frame that holds it.
+    if (parentObject) parentObject->gotoAndStop(1);
+}
+
+// ============================================================================================
+// Registration
+// ============================================================================================
+namespace {
+
+template <int N>
+class AlbumEntryOf : public AlbumEntryMc {
+public:
+    AlbumEntryOf() : AlbumEntryMc(N) {}
+};
+
+template <int... Ns>
+void addEntries(rt::Registry& reg, std::integer_sequence<int, Ns...>) {
+    auto one = [&reg](auto n, int picture) {
+        rt::ClipDef def;
+        def.name = albumEntryClass(picture);
+        def.frames = 2;
+        // Locked: a grey card that takes no action.
+        def.looks[1] = card({0, 0, kEntryW, kEntryH}, 0x8a8a8aff, "locked");
+        // Seen: the frame around the thumbnail; the thumbnail is the tap target.
+        def.looks[2] = card({0, 0, kEntryW, kEntryH}, 0xf2e6c8ff, "", false);
+        def.placements = {
+            {"numMc", "albumnum" + twoDigits(picture) + "mc", 1, 2, 0, 0},
+            {"st1Btn", picture == kPressFacePicture ? "albumbtnmc" : "albumthumbmc", 2, 2, kThumbX, kThumbY},
+            {"newMc", "albumnewmc", 2, 2, kEntryW - 66, kEntryH - 44},
+        };
+        reg.add<AlbumEntryOf<decltype(n)::value>>(std::move(def));
+
+        rt::ClipDef num;
+        num.name = "albumnum" + twoDigits(picture) + "mc";
+        num.looks[1] = card({0, 0, kEntryW, 36}, 0x3b3b58ff, "No. " + std::to_string(picture), false, 20);
+        num.looks[1].labelColor = 0xffffffff;
+        reg.add(std::move(num));
+    };
+    (one(std::integral_constant<int, Ns + 1>{}, Ns + 1), ...);
+}
+
+}  // namespace
+
+void registerAlbum(rt::Registry& registry) {
+    // The screen and its strip of pages.
+    {
+        rt::ClipDef def;
+        def.name = "albummc";
+        def.frames = 1;
+        def.looks[1] = card({0, 0, rt::kScreenWidth, rt::kScreenHeight}, 0x1f2a3aff, "", false);
+        def.looks[1].shape = rt::Shape::Rect;
+        def.placements = {
+            {"room1", "albumroom1mc", 1, 1, 0, 0},
+            {"room2", "albumroom2mc", 1, 1, 720, 0},
+            {"room3", "albumroom3mc", 1, 1, 1440, 0},
+            {"ss", "ssmc", 1, 1, 0, 0},
+            {"plof1Mc", "albumdetailmc", 1, 1, 0, 0},
+        };
+        registry.add<AlbumMc>(std::move(def));
+    }
+    for (std::size_t page = 0; page < kPages.size(); ++page) {
+        rt::ClipDef def;
+        def.name = "albumroom" + std::to_string(page + 1) + "mc";
+        for (std::size_t slot = 0; slot < kPages[page].size(); ++slot) {
+            const int n = kPages[page][slot];
+            if (n == 0) continue;
+            const float x = kGridLeft + kColPitch * static_cast<float>(slot % 3);
+            const float y = kGridTop + kRowPitch * static_cast<float>(slot / 3);
+            def.placements.push_back({"entry" + std::to_string(n), albumEntryClass(n), 1, 1, x, y});
+        }
+        registry.add(std::move(def));
+    }
+
+    // The page controls: the same three controls on each page's frame.
+    {
+        rt::ClipDef def;
+        def.name = "ssmc";
+        def.frames = 3;
+        for (int k = 1; k <= 3; ++k) {
+            def.looks[k] = card({0, 0, rt::kScreenWidth, 90}, 0x2e3f57ff,
+                                "Album - page " + std::to_string(k) + " of 3", false, 28);
+            def.looks[k].shape = rt::Shape::Rect;
+            def.looks[k].labelColor = 0xffffffff;
+        }
+        def.placements = {
+            {"leftBtn", "albumleftbtnmc", 1, 3, 20, 1000},
+            {"rightBtn", "albumrightbtnmc", 1, 3, 490, 1000},
+            {"backBtn", "albumbackbtnmc", 1, 3, 220, 1010},
+        };
+        registry.add<AlbumPagesMc>(std::move(def));
+    }
+    auto control = [&registry](const char* name, rt::Rect r, rt::Color fill, const char* label) {
+        rt::ClipDef def;
+        def.name = name;
+        def.looks[1] = card(r, fill, label, true, 26);
+        registry.add(std::move(def));
+    };
+    control("albumleftbtnmc", {0, 0, 130, 100}, 0x6fa8dcff, "< prev");
+    control("albumrightbtnmc", {0, 0, 130, 100}, 0x6fa8dcff, "next >");
+    control("albumbackbtnmc", {0, 0, 200, 90}, 0xe6b85cff, "back");
+    control("albumthumbmc", {0, 0, kThumbW, kThumbH}, 0xfff8e8ff, "view");
+    control("albumclosebtnmc", {0, 0, 140, 70}, 0xd9534fff, "close");
+    {
+        rt::ClipDef def;
+        def.name = "albumnewmc";
+        def.looks[1] = card({0, 0, 60, 36}, 0xe53935ff, "NEW", false, 20);
+        def.looks[1].labelColor = 0xffffffff;
+        registry.add(std::move(def));
+    }
+    addEntries(registry, std::make_integer_sequence<int, kAlbumPictures>{});
+
+    // The detail view: closed at frame 1, failure picture N at frame N + 1, each picture
+    // frame with a close clip of its own.
+    {
+        rt::ClipDef def;
+        def.name = "albumdetailmc";
+        def.frames = kAlbumPictures + 1;
+        for (int n = 1; n <= kAlbumPictures; ++n) {
+            def.looks[n + 1] = card({20, 110, 600, 860}, 0xfffdf5ff, "Failure picture " + std::to_string(n),
+                                    true, 40);
+            def.placements.push_back({"closeMc", "albumdetailclosemc", n + 1, n + 1, 0, 0});
+        }
+        registry.add(std::move(def));
+    }
+    {
+        rt::ClipDef def;
+        def.name = "albumdetailclosemc";
+        def.placements = {{"closeBtn", "albumclosebtnmc", 1, 1, 465, 125}};
+        registry.add<AlbumCloseMc>(std::move(def));
+    }
+}
+
 }  // namespace shell

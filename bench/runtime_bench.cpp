@@ -1,0 +1,140 @@
+// One displayed frame of a game-sized tree: 500 clips, 10 of them playing animations,
+// and 20 per-frame callbacks that each test two clips for overlap, as dragged items do.
+// After the table, each benchmark's frame cost is printed as a share of a 60 Hz frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/registry.h"
+#include "runtime/render.h"
+#include "runtime/stage.h"
+
+namespace {
+
+constexpr int kGroups = 50;       // each group is itself a clip with 9 children: 500 clips
+constexpr int kPerGroup = 9;
+constexpr int kAnimations = 10;
+constexpr int kOverlapTests = 20;
+
+rt::ClipDef def(std::string name, int frames, bool plays = false) {
+    rt::ClipDef d;
+    d.name = std::move(name);
+    d.frames = frames;
+    d.plays = plays;
+    rt::Look l;
+    l.rect = {-20, -20, 40, 40};
+    l.label = d.name;
+    d.looks[1] = l;
+    return d;
+}
+
+class Root : public rt::Clip {
+protected:
+    void onFrame(int frame) override {
+        if (frame != 1) return;
+        // Pairs of clips in neighbouring groups, tested once per displayed frame.
+        for (int i = 0; i < kOverlapTests; ++i) {
+            rt::Clip* a = find("g" + std::to_string(i % kGroups) + ".c" + std::to_string(i % kPerGroup));
+            rt::Clip* b = find("g" + std::to_string((i + 1) % kGroups) + ".c" + std::to_string((i + 3) % kPerGroup));
+            stage().onEnterFrame(*this, "overlap" + std::to_string(i), [a, b, this] { hits += a->hitTestObject(*b); });
+        }
+    }
+
+public:
+    long hits{0};
+};
+
+void registerTree(rt::Registry& r) {
+    r.add(def("leafmc", 1));
+    r.add(def("animmc", 12, true));
+    rt::ClipDef group = def("groupmc", 1);
+    rt::ClipDef animGroup = def("animgroupmc", 1);
+    for (int c = 0; c < kPerGroup; ++c) {
+        float x = static_cast<float>(c % 3) * 30, y = static_cast<float>(c / 3) * 30;
+        group.placements.push_back({"c" + std::to_string(c), "leafmc", 1, 1, x, y});
+        animGroup.placements.push_back({"c" + std::to_string(c), c == 0 ? "animmc" : "leafmc", 1, 1, x, y});
+    }
+    r.add(group);
+    r.add(animGroup);
+    rt::ClipDef root = def("benchrootmc", 1);
+    root.looks.clear();
+    for (int g = 0; g < kGroups; ++g)
+        root.placements.push_back({"g" + std::to_string(g), g < kAnimations ? "animgroupmc" : "groupmc", 1, 1,
+                                   static_cast<float>((g % 5) * 120 + 40), static_cast<float>((g / 5) * 100 + 40)});
+    r.add<Root>(root);
+}
+
+class CountingCanvas : public rt::Canvas {
+public:
+    void drawLook(const rt::Look& look, rt::Point origin, float alpha) override {
+        drawn += static_cast<long>(look.rect.w + origin.x + alpha) != 0;
+    }
+    long drawn{0};
+};
+
+void BM_DisplayedFrame(benchmark::State& state) {
+    rt::Registry registry;
+    registerTree(registry);
+    rt::Mailbox mailbox;
+    rt::Services services;
+    services.mailbox = &mailbox;
+    rt::Stage stage(registry, services);
+    stage.setRoot("benchrootmc");
+    for (auto _ : state) stage.tick();
+    benchmark::DoNotOptimize(static_cast<Root*>(stage.root())->hits);
+}
+BENCHMARK(BM_DisplayedFrame);
+
+void BM_DisplayedFrameAndDraw(benchmark::State& state) {
+    rt::Registry registry;
+    registerTree(registry);
+    rt::Mailbox mailbox;
+    rt::Services services;
+    services.mailbox = &mailbox;
+    rt::Stage stage(registry, services);
+    stage.setRoot("benchrootmc");
+    CountingCanvas canvas;
+    for (auto _ : state) {
+        stage.tick();
+        rt::drawTree(stage.top(), canvas);
+    }
+    benchmark::DoNotOptimize(canvas.drawn);
+}
+BENCHMARK(BM_DisplayedFrameAndDraw);
+
+// The console table, then one line per benchmark: its time per displayed frame as a
+// share of the 16.7 ms a 60 Hz frame has.
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    BudgetReporter() : ConsoleReporter(OO_None) {}  // plain text: the figure goes into logs
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.iterations == 0) continue;
+            double seconds = run.GetAdjustedRealTime() / 1e9;  // the default unit is ns
+            lines_.push_back(run.benchmark_name() + ": " + std::to_string(seconds * 1e6) + " us per frame = " +
+                             std::to_string(seconds / (1.0 / 60.0) * 100.0) + "% of a 60 Hz frame's budget");
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& line : lines_) std::printf("%s\n", line.c_str());
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Placeholder art: captioned cards that say what a thing is and what state it is in.
+
+#include <string>
+
+#include "runtime/clip.h"
+
+namespace framework::art {
+
+inline constexpr rt::Color kInk = 0x111111ff;
+inline constexpr rt::Color kPaper = 0xf4efe2ff;
+inline constexpr rt::Color kPanel = 0x1d2433f0;   ///< full-screen panels
+inline constexpr rt::Color kButton = 0xf2c14eff;
+inline constexpr rt::Color kDim = 0x9a9a9aff;
+inline constexpr rt::Color kClear = 0x00000000;   ///< hit areas: drawn as an outline only
+
+/// A filled card with a caption.
+inline rt::Look card(rt::Rect rect, rt::Color fill, std::string label, bool hit = true,
+                     int fontSize = 22, rt::Color ink = kInk) {
+    rt::Look l;
+    l.shape = rt::Shape::RoundRect;
+    l.rect = rect;
+    l.fill = fill;
+    l.label = std::move(label);
+    l.labelColor = ink;
+    l.fontSize = fontSize;
+    l.hit = hit;
+    return l;
+}
+
+/// A look that draws nothing and takes no touches (a closed panel, an empty holder).
+inline rt::Look nothing() {
+    rt::Look l;
+    l.shape = rt::Shape::None;
+    l.outline = 0;
+    l.hit = false;
+    return l;
+}
+
+/// A hit area: an outlined, see-through rectangle that takes touches.
+inline rt::Look hitArea(rt::Rect rect) {
+    rt::Look l;
+    l.shape = rt::Shape::Rect;
+    l.rect = rect;
+    l.fill = kClear;
+    l.outline = 0x33333355;
+    l.hit = true;
+    return l;
+}
+
+/// A panel that covers the whole screen and takes every touch.
+inline rt::Look fullScreen(std::string label, rt::Color fill = kPanel) {
+    rt::Look l = card({0, 0, rt::kScreenWidth, rt::kScreenHeight}, fill, std::move(label), true, 40,
+                      0xffffffff);
+    l.shape = rt::Shape::Rect;
+    return l;
+}
+
+}  // namespace framework::art

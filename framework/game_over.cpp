@@ -1,0 +1,161 @@
+#include "framework/game_over.h"
+
+#include "framework/art.h"
+#include "framework/host.h"
+#include "framework/links.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "shell/save_keys.h"
+
+namespace framework {
+
+namespace {
+
+class FailurePicture : public rt::Clip {
+public:
+    /// The stored state of the picture shown.
+    std::int64_t fcat{0};
+
+    void select(int n) {
+        gotoAndStop(n);
+        rt::Store& so = shell::openSave(stage());
+        const std::string key = shell::keys::failurePicture(n);
+        fcat = so.intOr(key);
+        if (fcat <= 1) {
+            so.setInt(key, 1);
+            so.flush();
+        }
+    }
+
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override {
+        if (field == "fcat") return std::to_string(fcat);
+        return std::nullopt;
+    }
+
+protected:
+    void onFrame(int) override { stop(); }
+};
+
+// What each failure picture shows, for the placeholder cards.
+std::string pictureCaption(int n) {
+    switch (n) {
+        case 1: return "Failure 1\nStung by the\nbeehive";
+        case 2: return "Failure 2\nNobody had\nanything yet";
+        case 3: return "Failure 3\nThe wrong\nperson asked";
+        default: return "Failure " + std::to_string(n);
+    }
+}
+
+}  // namespace
+
+void selectFailurePicture(rt::Clip& gimg, int picture) {
+    if (auto* p = dynamic_cast<FailurePicture*>(&gimg)) p->select(picture);
+}
+
+// =================================================================================
+// The panel
+// =================================================================================
+
+void GameOverPanel::onFrame(int frame) {
+    rt::Stage& st = stage();
+    if (frame == 1) {
+        pauseMusic(st);
+        showAdBackdrop(st, 2);
+        jflag = false;
+        monitor = startProbe(st);
+        if (monitor) {
+            std::weak_ptr<rt::Clip> weak = weak_from_this();
+            monitor->onStatus([weak] {
+                if (auto self = std::dynamic_pointer_cast<GameOverPanel>(weak.lock())) self->checkHTTP();
+            });
+        }
+        if (Clip* hint = child("hintBtn")) hint->alpha = 0.3f;
+    }
+    if (frame == 10) sePlay();
+    if (frame == 60) {
+        stop();
+        shell::countResult(shell::openSave(st));
+        parentObject = ancestor<Host>();
+        st.onEnterFrame(*this, "moveStage", [this] { moveStage(); });
+        loadRewardedVideo(st);
+        if (Clip* be = child("beBtn")) be->listen(rt::EventType::TouchEnd, "beBtnClick", [this](const rt::InputEvent&) { beBtnClick(); });
+        if (Clip* re = child("reBtn")) re->listen(rt::EventType::TouchEnd, "reBtnClick", [this](const rt::InputEvent&) { reBtnClick(); });
+    }
+}
+
+void GameOverPanel::checkHTTP() { jflag = monitor && monitor->available(); }
+
+void GameOverPanel::sePlay() { playEffect(stage(), "sippaiSE"); }
+
+void GameOverPanel::moveStage() {
+    Clip* hint = child("hintBtn");
+    if (!hint) return;
+    if (jflag) {
+        hint->alpha = 1;
+        hint->listen(rt::EventType::TouchEnd, "hintBtnClick", [this](const rt::InputEvent&) { hintBtnClick(); });
+    } else {
+        hint->alpha = 0.3f;
+        hint->unlisten(rt::EventType::TouchEnd, "hintBtnClick");
+    }
+}
+
+void GameOverPanel::hintBtnClick() {
+    showRewardedVideo(stage());
+    if (Clip* root = stage().root())
+        if (Clip* hint = root->child("hint")) hint->gotoAndStop(2);
+}
+
+void GameOverPanel::beBtnClick() {
+    reSet();
+    if (Clip* root = stage().root()) root->gotoAndStop("select");
+}
+
+void GameOverPanel::reBtnClick() {
+    reSet();
+    if (Clip* host = parentObject) host->gotoAndStop(1);
+}
+
+void GameOverPanel::reSet() {
+    unpauseMusic(stage());
+    showAdBackdrop(stage(), 1);
+    for (auto [name, key] : {std::pair{"hintBtn", "hintBtnClick"}, {"beBtn", "beBtnClick"}, {"reBtn", "reBtnClick"}})
+        if (Clip* c = child(name)) c->unlisten(rt::EventType::TouchEnd, key);
+    stage().offEnterFrame(*this, "moveStage");
+}
+
+std::optional<std::string> GameOverPanel::inspect(std::string_view field) const {
+    if (field == "jflag") return jflag ? "true" : "false";
+    return std::nullopt;
+}
+
+void registerGameOver(rt::Registry& registry) {
+    registry.add({.name = "goverholdermc",
+                  .frames = 22,
+                  .placements = {{"gmc", "govermc", 2, 22, 0, 0}, {"nopic", "gonopicmc", 22, 22, 170, 260}},
+                  .looks = {{1, art::nothing()}}});
+    registry.add<GameOverPanel>(
+        {.name = "govermc",
+         .frames = 60,
+         .plays = true,
+         .placements = {{"title", "gotitlemc", 1, 60, 0, 0},
+                        {"gimg", "gimgmc", 1, 60, 170, 260},
+                        {"hintBtn", "gohintbtnmc", 1, 60, 40, 720},
+                        {"reBtn", "goretrybtnmc", 1, 60, 240, 720},
+                        {"beBtn", "gobackbtnmc", 1, 60, 440, 720}},
+         .looks = {{1, art::fullScreen("")}},
+         .loops = false});
+    registry.add({.name = "gotitlemc",
+                  .frames = 1,
+                  .looks = {{1, art::card({120, 120, 400, 100}, 0xb3261eff, "GAME OVER", false, 48, 0xffffffff)}}});
+    rt::ClipDef pics{.name = "gimgmc", .frames = 29};
+    for (int n = 1; n <= 29; ++n) pics.looks[n] = art::card({0, 0, 300, 300}, art::kPaper, pictureCaption(n), false, 30);
+    registry.add<FailurePicture>(std::move(pics));
+    registry.add({.name = "gonopicmc",
+                  .frames = 1,
+                  .looks = {{1, art::card({0, 0, 300, 300}, art::kPaper, "A dead end\n(no picture)", false, 30)}}});
+    registry.add({.name = "gohintbtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Hint")}}});
+    registry.add({.name = "goretrybtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Retry")}}});
+    registry.add({.name = "gobackbtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Back")}}});
+}
+
+}  // namespace framework

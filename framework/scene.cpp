@@ -1,0 +1,175 @@
+#include "framework/scene.h"
+
+#include <cstdio>
+
+#include "framework/art.h"
+#include "framework/host.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+
+namespace framework {
+
+// =================================================================================
+// Scene
+// =================================================================================
+
+void Scene::onFrame(int frame) {
+    if (frame != 2) return;
+    stop();
+    clearState();
+    itemflag = false;
+    parentObject = dynamic_cast<Host*>(parent());
+    armed_.clear();
+    ended_ = false;
+    started_ = true;
+    armTargets();
+}
+
+void Scene::armTarget(std::string_view path, std::string key, rt::Handler handler) {
+    Clip* target = find(path);
+    if (!target) return;
+    target->listen(rt::EventType::TouchEnd, key, std::move(handler));
+    armed_.push_back({target->weak_from_this(), std::move(key)});
+}
+
+void Scene::useTouchPoints() { stage().setInputMode(rt::InputMode::TouchPoint); }
+
+void Scene::Reset() {
+    if (!started_ || ended_) return;
+    ended_ = true;
+    Host* host = parentObject;
+    if (!host) return;
+    if (itemflag) host->itReset();
+    for (const char* name : {"leftBtn", "rightBtn", "botmb"})
+        if (Clip* c = host->child(name)) c->gotoAndStop(2);
+    if (Clip* me = host->child("meBtn")) me->visible = false;
+    for (const auto& a : armed_)
+        if (auto c = a.clip.lock()) c->unlisten(rt::EventType::TouchEnd, a.key);
+    armed_.clear();
+}
+
+void Scene::btnOn() {
+    if (!started_ || !parentObject) return;
+    Clip* left = parentObject->child("leftBtn");
+    Clip* right = parentObject->child("rightBtn");
+    if (!left || !right) return;
+    switch (parentObject->stflag) {
+        case 1: left->visible = false; right->visible = true; break;
+        case 2:
+        case 3: left->visible = true; right->visible = true; break;
+        case 4: left->visible = true; right->visible = false; break;
+        default: break;
+    }
+}
+
+void Scene::btnOff() {
+    if (!started_ || !parentObject) return;
+    for (const char* name : {"leftBtn", "rightBtn"})
+        if (Clip* c = parentObject->child(name)) c->visible = false;
+}
+
+void Scene::show(std::string_view path, int frame) const {
+    if (Clip* c = find(path)) c->gotoAndStop(frame);
+}
+
+void Scene::playFrom(std::string_view path, int frame) const {
+    if (Clip* c = find(path)) c->gotoAndPlay(frame);
+}
+
+void Scene::next(std::string_view path) const {
+    if (Clip* c = find(path)) c->nextFrame();
+}
+
+int Scene::frameOf(std::string_view path) const {
+    Clip* c = find(path);
+    return c ? c->currentFrame() : 0;
+}
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    if (field == "itemflag") return itemflag ? "true" : "false";
+    if (field == "ended") return ended_ ? "true" : "false";
+    return std::nullopt;
+}
+
+// =================================================================================
+// View arrows
+// =================================================================================
+
+namespace {
+
+struct ViewStep {
+    float from;
+    float to;
+    int stflag;
+    bool callsBtnOn;
+};
+
+// The arrows compare the scene's x exactly and act on the first row that matches;
+// between views 2 and 3 both arrows are shown at both ends, so no btnOn is needed.
+constexpr ViewStep kRightSteps[] = {{0, -514, 2, true}, {-514, -814, 3, false}, {-814, -1250, 4, true}};
+constexpr ViewStep kLeftSteps[] = {{-1250, -814, 3, true}, {-814, -514, 2, false}, {-514, 0, 1, true}};
+
+template <bool Right>
+class ViewArrow : public rt::Clip {
+public:
+    Host* parentObject{nullptr};
+
+protected:
+    void onFrame(int frame) override {
+        stop();
+        if (frame != 1) return;
+        if (!Right) visible = false;
+        parentObject = dynamic_cast<Host*>(parent());
+        listen(rt::EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) { onTouchEnd(); });
+    }
+
+private:
+    void onTouchEnd() {
+        if (!parentObject) return;
+        Scene* scene = parentObject->scene();
+        if (!scene) return;
+        for (const ViewStep& s : Right ? kRightSteps : kLeftSteps) {
+            if (scene->x != s.from) continue;
+            scene->x = s.to;
+            parentObject->stflag = s.stflag;
+            if (s.callsBtnOn) scene->btnOn();
+            return;
+        }
+    }
+};
+
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+}  // namespace
+
+void registerArrows(rt::Registry& registry) {
+    const rt::Rect r{0, 0, 70, 120};
+    registry.add<ViewArrow<true>>({.name = "rightbtnmc",
+                                   .frames = 2,
+                                   .looks = {{1, art::card(r, art::kButton, ">", true, 48)},
+                                             {2, art::card(r, art::kDim, ">", true, 48)}}});
+    registry.add<ViewArrow<false>>({.name = "leftbtnmc",
+                                    .frames = 2,
+                                    .looks = {{1, art::card(r, art::kButton, "<", true, 48)},
+                                              {2, art::card(r, art::kDim, "<", true, 48)}}});
+}
+
+void registerBlankScenes(rt::Registry& registry) {
+    for (int n = 1; n <= 25; ++n) {
+        const std::string name = "st" + twoDigits(n) + "bgmc";
+        if (registry.find(name)) continue;
+        registry.add<Scene>(
+            {.name = name,
+             .frames = 2,
+             .plays = true,
+             .looks = {{1, art::card({0, 90, 1890, 820}, 0xdfe7d5ff,
+                                     "Stage " + std::to_string(n) + ": nothing here yet", false, 32)}},
+             .loops = false});
+    }
+}
+
+}  // namespace framework

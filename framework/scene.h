@@ -1,0 +1,89 @@
+#pragma once
+// The scene protocol `scenemc`: the host's `bg`, one class per stage (st01bgmc..st25bgmc).
+//
+//   frame 1  nothing: the scene plays on into frame 2 on the next displayed frame
+//   frame 2  start-up: stop, clear the stage state (clearState), itemflag = false,
+//            parentObject = the host, then the stage arms its own touch targets
+//            (armTargets, through armTarget so that Reset knows what to disarm)
+//
+// Reset() ends play: the bar is emptied (while itemflag is true), the arrows and the
+// bar show their end-of-play frame, the menu button is hidden and the scene's own
+// targets are disarmed. It acts once per play and not before the start-up; after it,
+// givers no longer give (see giver.h).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/clip.h"
+
+namespace rt {
+class Registry;
+}
+
+namespace framework {
+
+class Host;
+
+class Scene : public rt::Clip {
+public:
+    /// Some giver gave an item during this play; read by Reset.
+    bool itemflag{false};
+    /// The host, taken at the start-up.
+    Host* parentObject{nullptr};
+
+    /// Ends play (once; nothing before the start-up).
+    void Reset();
+    /// Shows the arrows that fit the view `stflag`.
+    void btnOn();
+    /// Hides both arrows.
+    void btnOff();
+
+    [[nodiscard]] bool started() const { return started_; }
+    /// True once Reset has run in this play.
+    [[nodiscard]] bool playEnded() const { return ended_; }
+
+    // Steps that stage rules use on their objects, by a path from the scene.
+    /// Shows frame n of the clip at `path` (nothing if the scene lacks it).
+    void show(std::string_view path, int frame) const;
+    /// Plays the clip at `path` on from frame n.
+    void playFrom(std::string_view path, int frame) const;
+    /// Moves the clip at `path` on to its next frame and stops there.
+    void next(std::string_view path) const;
+    /// The frame the clip at `path` shows, or 0 when the scene lacks it.
+    [[nodiscard]] int frameOf(std::string_view path) const;
+
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+
+protected:
+    void onFrame(int frame) override;
+    /// Every stage flag false, every counter 0 (fields are fresh anyway: a retry builds
+    /// a new scene; this is the place for start values other than false and 0).
+    virtual void clearState() {}
+    /// Arms the stage's own touch targets with armTarget (and switches to touch points
+    /// first where the stage does).
+    virtual void armTargets() {}
+    /// Arms touch end on the clip at `path` under `key`; Reset disarms exactly these.
+    void armTarget(std::string_view path, std::string key, rt::Handler handler);
+    /// Switches touch input to single touch points.
+    void useTouchPoints();
+
+private:
+    struct Armed {
+        std::weak_ptr<rt::Clip> clip;
+        std::string key;
+    };
+    std::vector<Armed> armed_;
+    bool started_{false};
+    bool ended_{false};
+};
+
+/// Declares a blank scene `stNNbgmc` for every stage 1..25 that has none yet, so that
+/// every stage position works as an empty host until its stage is built.
+void registerBlankScenes(rt::Registry& registry);
+
+/// The view arrows rightbtnmc and leftbtnmc.
+void registerArrows(rt::Registry& registry);
+
+}  // namespace framework

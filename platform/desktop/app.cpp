@@ -1,0 +1,220 @@
+#include "platform/desktop/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/gesture.h"
+#include "platform/paths.h"
+#include "platform/settings_file.h"
+#include "runtime/render.h"
+
+namespace platform::desktop {
+
+namespace {
+
+constexpr const char* kFontFile = "assets/label-font.ttf";
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool askYesNo(SDL_Window* window, const std::string& question) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "hollowmere", question.c_str(),
+                           SDL_arraysize(buttons), buttons, nullptr};
+    int pressed = 0;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settings& settings)
+    : settings_(settings), system_(appIdOf(settings), settings.get("deviceMaker", "Desktop")) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // a mouse is not also a finger
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "hollowmere: cannot open a window (%s)\n", SDL_GetError());
+        return;
+    }
+    // As tall as the display allows, at the screen's portrait proportions.
+    int h = static_cast<int>(rt::kScreenHeight), w = static_cast<int>(rt::kScreenWidth);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        h = std::min(h, static_cast<int>(usable.h * 0.92));
+        w = static_cast<int>(std::lround(h * rt::kScreenWidth / rt::kScreenHeight));
+    }
+    window_ = SDL_CreateWindow("hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::fprintf(stderr, "hollowmere: cannot open a window (%s)\n", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_, 160, 284);
+    // The logical size letterboxes the screen and maps mouse and finger positions back
+    // into its pixels.
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(rt::kScreenWidth), static_cast<int>(rt::kScreenHeight));
+
+    std::filesystem::path font = programDir / kFontFile;
+    if (!std::filesystem::exists(font)) {
+        std::fprintf(stderr, "hollowmere: no font at %s; trying %s\n", font.c_str(), kSystemFont);
+        font = kSystemFont;
+    }
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, font);
+    audio_ = std::make_unique<SdlAudio>(programDir, mailbox_);
+
+    std::string appId = appIdOf(settings);
+    std::filesystem::path saves = dataDir(appId);
+    if (saves.empty()) std::fprintf(stderr, "hollowmere: neither XDG_DATA_HOME nor HOME is set; progress will not be kept\n");
+    storage_ = std::make_unique<SqliteStoreBackend>(saves);
+    network_ = std::make_unique<CurlNetwork>(mailbox_);
+    extensions_ = std::make_unique<StandInExtensions>(
+        mailbox_, [this](const std::string& q) { return askYesNo(window_, q); },
+        [](const std::string& line) { std::fprintf(stderr, "hollowmere: %s\n", line.c_str()); });
+
+    period_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(frameRateOf(settings));
+    next_ = SDL_GetPerformanceCounter();
+}
+
+DesktopApp::~DesktopApp() {
+    // Gone from the screen at once; a network probe may take a moment to give up.
+    if (window_) SDL_HideWindow(window_);
+    extensions_.reset();
+    network_.reset();
+    storage_.reset();
+    audio_.reset();
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+rt::Services DesktopApp::services() {
+    rt::Services s;
+    s.clock = &clock_;
+    s.audio = audio_.get();
+    s.storage = storage_.get();
+    s.extensions = extensions_.get();
+    s.network = network_.get();
+    s.system = &system_;
+    s.log = &log_;
+    s.settings = &settings_;
+    s.mailbox = &mailbox_;
+    return s;
+}
+
+int DesktopApp::touchId(std::int64_t finger) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    int id = 1;
+    for (bool taken = true; taken; ) {
+        taken = false;
+        for (auto& [f, used] : fingers_)
+            if (used == id) {
+                taken = true;
+                ++id;
+            }
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void DesktopApp::pointerDown(rt::Stage& stage, int id, rt::Point at) {
+    touches_[id] = Touch{at};
+    stage.pointerDown(id, at);
+}
+
+void DesktopApp::pointerUp(rt::Stage& stage, int id, rt::Point at) {
+    stage.pointerUp(id, at);
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    rt::Point start = it->second.start;
+    touches_.erase(it);
+    // In gesture mode a mostly horizontal drag is a swipe.
+    if (stage.inputMode() != rt::InputMode::Gesture) return;
+    if (int dir = swipeDirection(start, at)) stage.swipe(dir, 0, start);
+}
+
+void DesktopApp::setActive(rt::Stage& stage, bool active) {
+    if (active == active_) return;
+    active_ = active;
+    stage.raiseApp(active ? rt::AppEventType::Activate : rt::AppEventType::Deactivate);
+}
+
+void DesktopApp::handleInput(rt::Stage& stage) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: system_.quit(); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointerDown(stage, 0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    pointerUp(stage, 0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    stage.pointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger positions come normalised to the logical screen.
+                rt::Point at{e.tfinger.x * rt::kScreenWidth, e.tfinger.y * rt::kScreenHeight};
+                int id = touchId(static_cast<std::int64_t>(e.tfinger.fingerId));
+                if (e.type == SDL_FINGERDOWN) pointerDown(stage, id, at);
+                else if (e.type == SDL_FINGERMOTION) stage.pointerMove(id, at);
+                else {
+                    pointerUp(stage, id, at);
+                    fingers_.erase(static_cast<std::int64_t>(e.tfinger.fingerId));
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    if (!stage.raiseApp(rt::AppEventType::BackKey)) system_.quit();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: setActive(stage, false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: setActive(stage, true); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+bool DesktopApp::frameDue() {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now < next_) return false;
+    next_ += period_;
+    // Far behind (the window was dragged, a dialog was open): skip ahead, don't race.
+    if (now > next_ + 4 * period_) next_ = now + period_;
+    return true;
+}
+
+void DesktopApp::draw(rt::Stage& stage) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    rt::drawTree(stage.top(), *canvas_);
+    SDL_RenderPresent(renderer_);
+}
+
+void DesktopApp::waitForNextFrame() {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= next_) return;
+    std::uint64_t ms = (next_ - now) * 1000 / SDL_GetPerformanceFrequency();
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(ms, 50)));
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,74 @@
+#pragma once
+// The desktop front end: one SDL2 window showing the 640 x 1136 portrait screen scaled
+// to fit, the mouse as finger 0 and real fingers as further touch points, the back key,
+// focus as activate / deactivate, and every desktop service of a run.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/curl_network.h"
+#include "platform/desktop/audio.h"
+#include "platform/desktop/canvas.h"
+#include "platform/desktop/system.h"
+#include "platform/sqlite_store.h"
+#include "platform/standin_extensions.h"
+#include "runtime/stage.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform::desktop {
+
+class DesktopApp {
+public:
+    DesktopApp(const std::filesystem::path& programDir, const rt::Settings& settings);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    /// False when no window could be opened (the reason is on stderr).
+    [[nodiscard]] bool ready() const { return renderer_ != nullptr; }
+    [[nodiscard]] rt::Services services();
+    /// False once the game or the player asked to quit.
+    [[nodiscard]] bool running() const { return !system_.quitAsked(); }
+
+    /// Hands every pending window event to the stage, each to its end.
+    void handleInput(rt::Stage& stage);
+    /// True when the next displayed frame is due; call until false.
+    bool frameDue();
+    void draw(rt::Stage& stage);
+    /// Sleeps until the next frame is due (or input may be waiting).
+    void waitForNextFrame();
+
+private:
+    struct Touch {
+        rt::Point start;
+    };
+    void pointerDown(rt::Stage& stage, int id, rt::Point at);
+    void pointerUp(rt::Stage& stage, int id, rt::Point at);
+    void setActive(rt::Stage& stage, bool active);
+    int touchId(std::int64_t finger);
+
+    const rt::Settings& settings_;
+    SDL_Window* window_{nullptr};
+    SDL_Renderer* renderer_{nullptr};
+    rt::Mailbox mailbox_;
+    SystemClock clock_;
+    DesktopSystem system_;
+    StderrLogger log_;
+    std::unique_ptr<SqliteStoreBackend> storage_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<CurlNetwork> network_;
+    std::unique_ptr<StandInExtensions> extensions_;
+
+    std::uint64_t period_{0};  // performance-counter ticks per displayed frame
+    std::uint64_t next_{0};
+    bool active_{true};
+    std::map<int, Touch> touches_;
+    std::map<std::int64_t, int> fingers_;  // SDL finger -> touch point (the mouse is 0)
+};
+
+}  // namespace platform::desktop

@@ -1,0 +1,102 @@
+# Platform layer, the game binary, tests and benchmarks.
+#
+#   hm_platform          headless services, scenario runner, SQLite saves, libcurl probes
+#   hm_platform_desktop  SDL2 window, renderer, input and SDL2_mixer audio
+#   hollowmere           the game (build/hollowmere), desktop or --headless
+#   hm_unit_tests        tests/unit/*.cpp, one GoogleTest binary
+#   hm_bench             bench/*.cpp, Google Benchmark
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf)
+
+file(GLOB HM_PLATFORM_SRC CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/platform/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/headless/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/runner/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/demo/*.cpp)
+add_library(hm_platform STATIC ${HM_PLATFORM_SRC})
+target_link_libraries(hm_platform PUBLIC hm_runtime SQLite::SQLite3 CURL::libcurl Threads::Threads)
+
+file(GLOB HM_DESKTOP_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/desktop/*.cpp)
+add_library(hm_platform_desktop STATIC ${HM_DESKTOP_SRC})
+target_link_libraries(hm_platform_desktop PUBLIC hm_platform PkgConfig::SDL2)
+
+add_executable(hollowmere ${CMAKE_SOURCE_DIR}/main/main.cpp)
+target_link_libraries(hollowmere PRIVATE hm_game hm_platform_desktop)
+set_target_properties(hollowmere PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# --- what lies beside the program ------------------------------------------------
+# settings.ini, the font and the music are copied or made next to build/hollowmere,
+# where the game looks for them.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/settings.ini
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/settings.ini ${CMAKE_BINARY_DIR}/settings.ini
+  DEPENDS ${CMAKE_SOURCE_DIR}/settings.ini)
+set(HM_BESIDE ${CMAKE_BINARY_DIR}/settings.ini)
+
+set(HM_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "TrueType font for labels")
+if(EXISTS ${HM_FONT_SOURCE})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/assets/label-font.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HM_FONT_SOURCE} ${CMAKE_BINARY_DIR}/assets/label-font.ttf
+    DEPENDS ${HM_FONT_SOURCE})
+  list(APPEND HM_BESIDE ${CMAKE_BINARY_DIR}/assets/label-font.ttf)
+else()
+  message(WARNING "No font at ${HM_FONT_SOURCE} (Debian package fonts-dejavu-core): labels will not be drawn")
+endif()
+
+# The music is our own: a short tune synthesized by hm_make_music and encoded by lame.
+add_executable(hm_make_music ${CMAKE_SOURCE_DIR}/platform/tools/make_music.cpp
+                             ${CMAKE_SOURCE_DIR}/platform/synth.cpp)
+target_include_directories(hm_make_music PRIVATE ${CMAKE_SOURCE_DIR})
+find_program(HM_LAME lame)
+if(HM_LAME)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/bgm.mp3
+    COMMAND hm_make_music ${CMAKE_BINARY_DIR}/bgm.wav
+    COMMAND ${HM_LAME} --quiet -b 96 ${CMAKE_BINARY_DIR}/bgm.wav ${CMAKE_BINARY_DIR}/bgm.mp3
+    COMMAND ${CMAKE_COMMAND} -E remove ${CMAKE_BINARY_DIR}/bgm.wav
+    DEPENDS hm_make_music)
+  list(APPEND HM_BESIDE ${CMAKE_BINARY_DIR}/bgm.mp3)
+else()
+  message(WARNING "lame not found (Debian package lame): the game will run without music")
+endif()
+add_custom_target(hm_beside ALL DEPENDS ${HM_BESIDE})
+add_dependencies(hollowmere hm_beside)
+
+# --- tests ----------------------------------------------------------------------
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB HM_UNIT_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+if(HM_UNIT_SRC)
+  add_executable(hm_unit_tests ${HM_UNIT_SRC})
+  target_link_libraries(hm_unit_tests PRIVATE hm_game hm_platform GTest::gtest GTest::gtest_main)
+  # Tests that check files of the repository (the shipped settings) find them here.
+  target_compile_definitions(hm_unit_tests PRIVATE HM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(hm_unit_tests DISCOVERY_MODE PRE_TEST
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endif()
+
+# Every scenario file is one test, named by its path under tests/scenarios.
+file(GLOB_RECURSE HM_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scn)
+foreach(scn ${HM_SCENARIOS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})
+  add_test(NAME ${name} COMMAND hollowmere --headless --scenario ${scn})
+endforeach()
+
+# --- benchmarks -----------------------------------------------------------------
+if(HOLLOWMERE_BENCH)
+  find_package(benchmark REQUIRED)
+  file(GLOB HM_BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  if(HM_BENCH_SRC)
+    add_executable(hm_bench ${HM_BENCH_SRC})
+    target_link_libraries(hm_bench PRIVATE hm_runtime benchmark::benchmark)
+    set_target_properties(hm_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  endif()
+endif()

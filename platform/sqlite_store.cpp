@@ -1,0 +1,252 @@
+#include "platform/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <set>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One row per key. `kind` keeps the value's type apart from SQLite's loose typing, so a
+// Boolean never reads back as an integer.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " store TEXT NOT NULL,"
+    " key TEXT NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " value NOT NULL,"
+    " PRIMARY KEY (store, key))";
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+Stmt prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) return Stmt{};
+    return Stmt{s};
+}
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Errors that mean the file is not (or no longer) a save we can read, as opposed to a
+// busy lock or a full disk, after which the file itself is fine.
+bool meansUnreadable(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+           primary == SQLITE_ERROR;
+}
+
+std::string stamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+SqliteStoreBackend::SqliteStoreBackend(fs::path dir, Report report)
+    : dir_(std::move(dir)), file_(dir_ / kFileName), report_(std::move(report)) {
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec) {
+        say("cannot create the save directory " + dir_.string() + " (" + ec.message() +
+            "); progress will not be kept");
+        return;
+    }
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace, ec);
+    open();
+}
+
+SqliteStoreBackend::~SqliteStoreBackend() { close(); }
+
+void SqliteStoreBackend::say(const std::string& message) const {
+    if (report_) report_(message);
+    else std::fprintf(stderr, "hollowmere: %s\n", message.c_str());
+}
+
+void SqliteStoreBackend::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool SqliteStoreBackend::open() {
+    close();
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        say("cannot open the save file " + file_.string() + " (" + sqlite3_errstr(rc) +
+            "); progress will not be kept");
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db_, 1);
+
+    // The first statements read the file header and the schema: a file that is not a
+    // database, or a damaged one, shows here.
+    auto failure = [&]() -> std::string {
+        if (!exec(db_, "PRAGMA journal_mode=WAL")) return sqlite3_errmsg(db_);
+        if (!exec(db_, "PRAGMA synchronous=FULL")) return sqlite3_errmsg(db_);
+        Stmt check = prepare(db_, "PRAGMA quick_check");
+        if (!check) return sqlite3_errmsg(db_);
+        if (sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errmsg(db_);
+        auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (!verdict || std::string(verdict) != "ok") return verdict ? verdict : "damaged";
+        check.reset();
+        if (!exec(db_, kSchema)) return sqlite3_errmsg(db_);
+        // A table of that name but another shape is not ours either.
+        if (!prepare(db_, "SELECT store, key, kind, value FROM entries LIMIT 0"))
+            return sqlite3_errmsg(db_);
+        return {};
+    }();
+    if (failure.empty()) return true;
+
+    int code = sqlite3_extended_errcode(db_);
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        say("the save file " + file_.string() + " is in use by another program (" + failure +
+            "); progress will not be kept in this run");
+        close();
+        return false;
+    }
+    setAside(failure);
+    return db_ != nullptr;
+}
+
+void SqliteStoreBackend::setAside(const std::string& why) {
+    close();
+    fs::path aside = file_;
+    aside += ".unreadable-" + stamp();
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n) {
+        aside = file_;
+        aside += ".unreadable-" + stamp() + "-" + std::to_string(n);
+    }
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        say("the save file " + file_.string() + " cannot be read (" + why +
+            ") and cannot be moved aside (" + ec.message() + "); progress will not be kept");
+        return;
+    }
+    // The journal belongs to the old file; left in place it would be replayed into
+    // the new one.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        fs::path companion = file_;
+        companion += suffix;
+        if (fs::exists(companion, ec)) {
+            fs::path to = aside;
+            to += suffix;
+            fs::rename(companion, to, ec);
+        }
+    }
+    say("the save file " + file_.string() + " could not be read (" + why + "); it was moved to " +
+        aside.string() + " and the game starts with an empty save");
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK || !exec(db_, "PRAGMA journal_mode=WAL") ||
+        !exec(db_, "PRAGMA synchronous=FULL") || !exec(db_, kSchema)) {
+        say("cannot create a new save file " + file_.string() + "; progress will not be kept");
+        close();
+        return;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+rt::StoreMap SqliteStoreBackend::load(const std::string& name) {
+    rt::StoreMap out;
+    if (!db_) return out;
+    Stmt q = prepare(db_, "SELECT key, kind, value FROM entries WHERE store = ?1");
+    if (!q) {
+        setAside(sqlite3_errmsg(db_));
+        return out;
+    }
+    sqlite3_bind_text(q.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    std::set<std::string> damaged;
+    int rc;
+    while ((rc = sqlite3_step(q.get())) == SQLITE_ROW) {
+        auto* k = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
+        auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 1));
+        int type = sqlite3_column_type(q.get(), 2);
+        if (!k || !kind) continue;
+        std::string key(k, static_cast<std::size_t>(sqlite3_column_bytes(q.get(), 0)));
+        std::string kindText(kind);
+        if (kindText == "bool" && type == SQLITE_INTEGER) {
+            out[key] = rt::Value{sqlite3_column_int64(q.get(), 2) != 0};
+        } else if (kindText == "int" && type == SQLITE_INTEGER) {
+            out[key] = rt::Value{static_cast<std::int64_t>(sqlite3_column_int64(q.get(), 2))};
+        } else if (kindText == "number" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            out[key] = rt::Value{sqlite3_column_double(q.get(), 2)};
+        } else {
+            damaged.insert(key);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        std::string why = sqlite3_errmsg(db_);
+        q.reset();
+        if (meansUnreadable(rc)) setAside(why);
+        else say("cannot read the save file " + file_.string() + " (" + why + ")");
+        return {};
+    }
+    // A hand-edited row of a kind we do not know reads as absent; the rest of the save
+    // is kept.
+    for (const auto& key : damaged)
+        say("save entry '" + key + "' in " + file_.string() + " is damaged; it reads as absent");
+    return out;
+}
+
+bool SqliteStoreBackend::save(const std::string& name, const rt::StoreMap& contents) {
+    if (!db_) return false;
+    if (!exec(db_, "BEGIN IMMEDIATE")) {
+        say(std::string("cannot write the save (") + sqlite3_errmsg(db_) + ")");
+        return false;
+    }
+    bool ok = true;
+    {
+        Stmt del = prepare(db_, "DELETE FROM entries WHERE store = ?1");
+        Stmt ins = prepare(db_, "INSERT INTO entries (store, key, kind, value) VALUES (?1, ?2, ?3, ?4)");
+        ok = del && ins;
+        if (ok) {
+            sqlite3_bind_text(del.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            ok = sqlite3_step(del.get()) == SQLITE_DONE;
+        }
+        for (auto it = contents.begin(); ok && it != contents.end(); ++it) {
+            sqlite3_reset(ins.get());
+            sqlite3_bind_text(ins.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(ins.get(), 2, it->first.c_str(), static_cast<int>(it->first.size()),
+                              SQLITE_TRANSIENT);
+            const rt::Value& v = it->second;
+            if (const bool* b = std::get_if<bool>(&v)) {
+                sqlite3_bind_text(ins.get(), 3, "bool", -1, SQLITE_STATIC);
+                sqlite3_bind_int64(ins.get(), 4, *b ? 1 : 0);
+            } else if (const std::int64_t* i = std::get_if<std::int64_t>(&v)) {
+                sqlite3_bind_text(ins.get(), 3, "int", -1, SQLITE_STATIC);
+                sqlite3_bind_int64(ins.get(), 4, *i);
+            } else {
+                double d = std::get<double>(v);
+                if (d != d) continue;  // NaN has no stored form; it reads as absent, as before
+                sqlite3_bind_text(ins.get(), 3, "number", -1, SQLITE_STATIC);
+                sqlite3_bind_double(ins.get(), 4, d);
+            }
+            ok = sqlite3_step(ins.get()) == SQLITE_DONE;
+        }
+    }
+    if (ok && exec(db_, "COMMIT")) return true;
+    say(std::string("cannot write the save (") + sqlite3_errmsg(db_) + "); the last save is kept");
+    exec(db_, "ROLLBACK");
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,217 @@
+#include "stages/st01/st01.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st01 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and touch rules
+// =================================================================================
+
+void Scene01::clearState() { aflag = bflag = cflag = baflag = jjflag = false; }
+
+void Scene01::armTargets() {
+    // Stage 1 leaves the input mode as it finds it: its givers and items switch it.
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox2", "dBox2TouchEnd", [this](const rt::InputEvent&) { dBox2TouchEnd(); });
+    armTarget("dBox3", "dBox3TouchEnd", [this](const rt::InputEvent&) { dBox3TouchEnd(); });
+}
+
+namespace {
+
+// A touched person succeeds when both others hold an item. Otherwise picture 2 follows
+// when the item named in its row was never released (giver `am` shown taken), else
+// picture 3 (giver `jjmc` shown taken). The frames that hold the two failure clips
+// differ between dBox and the other two persons.
+struct PersonRow {
+    const char* person;
+    bool Scene01::*other1;
+    bool Scene01::*other2;
+    bool Scene01::*released;
+    int picture2Frame;
+    int picture3Frame;
+};
+
+constexpr PersonRow kRows[] = {
+    {"dBox", &Scene01::bflag, &Scene01::cflag, &Scene01::baflag, 4, 5},
+    {"dBox2", &Scene01::aflag, &Scene01::cflag, &Scene01::jjflag, 5, 4},
+    {"dBox3", &Scene01::aflag, &Scene01::bflag, &Scene01::jjflag, 5, 4},
+};
+
+void touchPerson(Scene01& s, const PersonRow& row) {
+    if (s.*row.other1 && s.*row.other2) {
+        s.show(row.person, 6);
+    } else if (!(s.*row.released)) {
+        s.show(row.person, row.picture2Frame);
+        s.show("am", 2);
+    } else {
+        s.show(row.person, row.picture3Frame);
+        s.show("jjmc", 2);
+    }
+    s.Reset();
+}
+
+}  // namespace
+
+void Scene01::dBoxTouchEnd() { touchPerson(*this, kRows[0]); }
+void Scene01::dBox2TouchEnd() { touchPerson(*this, kRows[1]); }
+void Scene01::dBox3TouchEnd() { touchPerson(*this, kRows[2]); }
+
+std::optional<std::string> Scene01::inspect(std::string_view field) const {
+    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
+    if (field == "aflag") return text(aflag);
+    if (field == "bflag") return text(bflag);
+    if (field == "cflag") return text(cflag);
+    if (field == "baflag") return text(baflag);
+    if (field == "jjflag") return text(jjflag);
+    return Scene::inspect(field);
+}
+
+// =================================================================================
+// Items: both serve the three persons' hit areas
+// =================================================================================
+
+namespace {
+
+// A person that takes an item shows the item's frame and its flag becomes true; the
+// item is used up once, however many persons it met.
+framework::BlockOf<Scene01> takes(int target, const char* person, bool Scene01::*flag, int frame) {
+    return {target, {}, [=](Scene01& s, framework::Item& item) {
+                s.show(person, frame);
+                s.*flag = true;
+                item.use();
+            }};
+}
+
+const std::vector<framework::TargetOf<Scene01>> kPersons = {{"dBox.hMc"}, {"dBox2.hMc"}, {"dBox3.hMc"}};
+
+}  // namespace
+
+const framework::ItemRulesOf<Scene01> kAmc{
+    .targets = kPersons,
+    .everyRelease = [](Scene01& s) { s.baflag = true; },
+    .blocks = {takes(0, "dBox", &Scene01::aflag, 2), takes(1, "dBox2", &Scene01::bflag, 2),
+               takes(2, "dBox3", &Scene01::cflag, 2)},
+};
+
+const framework::ItemRulesOf<Scene01> kJjmc{
+    .targets = kPersons,
+    .everyRelease = [](Scene01& s) { s.jjflag = true; },
+    .blocks = {takes(0, "dBox", &Scene01::aflag, 3), takes(1, "dBox2", &Scene01::bflag, 3),
+               takes(2, "dBox3", &Scene01::cflag, 3)},
+};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+const FailClipSpec kFail1{.last = 30, .picture = 1};
+const FailClipSpec kFail2{.last = 58, .picture = 2};
+const FailClipSpec kFail3{.last = 58,
+                                 .picture = 3,
+                                 .actions = {{18, [](Kind& k) { k.showInScene("jjmc", 2); }}}};
+const TouchTrapSpec kTrap{.area = "hMc"};
+const TouchGiverSpec kAm{.item = "amc", .picture = 1};
+const TouchGiverSpec kJj{.item = "jjmc", .picture = 27};
+
+namespace {
+
+// A person says who it is and what it holds.
+class Person : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        static const char* const kStates[] = {"", "holds\nnothing", "holds\nitem A", "holds\nitem JJ",
+                                              "upset!", "upset!", "delighted!"};
+        std::string who = name() == "dBox" ? "Person 1" : name() == "dBox2" ? "Person 2" : "Person 3";
+        const int f = currentFrame();
+        rt::Color fill = f == 6 ? 0xb9e4a8ff : (f == 4 || f == 5) ? 0xf0b0a8ff : 0xd8cfe8ff;
+        look_ = art::card({0, 0, 180, 300}, fill, who + "\n" + kStates[f], true, 24);
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
+// Persons stand one to a view, far more than an item's width apart; nothing a rule
+// needs lies under the arrows, the bar or the menu button.
+constexpr float kPersonY = 580;
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry) {
+    registry.add<Scene01>({.name = "st01bgmc",
+                           .frames = 2,
+                           .plays = true,
+                           .placements = {{"dBox", "st01dboxmc", 1, 2, 330, kPersonY},
+                                          {"dBox2", "st01dbox2mc", 1, 2, 700, kPersonY},
+                                          {"dBox3", "st01dbox2mc", 1, 2, 1500, kPersonY},
+                                          {"am", "st01ammc", 1, 2, 130, 330},
+                                          {"jjmc", "st01jjmc", 1, 2, 1180, 330},
+                                          {"", "st01trapmc", 1, 2, 950, 600}},
+                           .looks = {{1, art::card({0, 90, 1890, 820}, 0xe9f1dcff, "", false)}},
+                           .loops = false});
+
+    // dBox holds picture 2 in frame 4 and picture 3 in frame 5; the other two persons
+    // have the two exchanged.
+    auto person = [&](const char* name, const char* frame4, const char* frame5) {
+        registry.add<Person>({.name = name,
+                              .frames = 6,
+                              .placements = {{"hMc", "st01hmc", 1, 6, 10, 10},
+                                             {"fail", frame4, 4, 4, 0, 0},
+                                             {"fail", frame5, 5, 5, 0, 0},
+                                             {"cue", "clearcuemc", 6, 6, 0, 0}}});
+    };
+    person("st01dboxmc", "st01fail2mc", "st01fail3mc");
+    person("st01dbox2mc", "st01fail3mc", "st01fail2mc");
+    registry.add({.name = "st01hmc", .frames = 1, .looks = {{1, art::hitArea({0, 0, 160, 280})}}});
+
+    registry.add<FailClipOf<kFail1>>({.name = "st01fail1mc",
+                                      .frames = 30,
+                                      .plays = true,
+                                      .looks = {{1, art::card({-20, -70, 220, 60}, 0xffe066ff, "Bzzz! Stung!", false)}},
+                                      .loops = false});
+    registry.add<FailClipOf<kFail2>>(
+        {.name = "st01fail2mc",
+         .frames = 58,
+         .plays = true,
+         .looks = {{1, art::card({-20, -70, 220, 60}, 0xffffffff, "\"Nothing for me?\"", false, 20)}},
+         .loops = false});
+    registry.add<FailClipOf<kFail3>>(
+        {.name = "st01fail3mc",
+         .frames = 58,
+         .plays = true,
+         .looks = {{1, art::card({-20, -70, 220, 60}, 0xffffffff, "\"Not me, silly!\"", false, 20)}},
+         .loops = false});
+
+    registry.add<TouchTrapOf<kTrap>>({.name = "st01trapmc",
+                                      .frames = 2,
+                                      .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10},
+                                                     {"fail", "st01fail1mc", 2, 2, 0, 0}},
+                                      .looks = {{1, art::card({0, 0, 180, 240}, 0xe0a030ff, "beehive\n(do not\ntouch!)", true)},
+                                                {2, art::card({0, 0, 180, 240}, 0xe07030ff, "BZZZZ!", true, 30)}}});
+    registry.add({.name = "st01traphmc", .frames = 1, .looks = {{1, art::hitArea({0, 0, 160, 220})}}});
+
+    const rt::Rect giver{0, 0, 160, 160};
+    registry.add<TouchGiverOf<kAm>>({.name = "st01ammc",
+                                     .frames = 2,
+                                     .looks = {{1, art::card(giver, 0xfff7c2ff, "item A\n(tap to take)", true)},
+                                               {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
+    registry.add<TouchGiverOf<kJj>>({.name = "st01jjmc",
+                                     .frames = 2,
+                                     .looks = {{1, art::card(giver, 0xfff7c2ff, "item JJ\n(tap to take)", true)},
+                                               {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
+
+    registry.add<framework::ItemWith<Scene01, kAmc>>(
+        {.name = "amc", .frames = 1, .looks = {{1, framework::itemLook("A")}}});
+    registry.add<framework::ItemWith<Scene01, kJjmc>>(
+        {.name = "jjmc", .frames = 1, .looks = {{1, framework::itemLook("JJ")}}});
+}
+
+}  // namespace stages::st01

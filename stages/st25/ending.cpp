@@ -1,0 +1,54 @@
+// The ending trigger `st25endmc`: stage 25's host holds it as its `sc`, where the other
+// stages hold their clear panel, and the clear cue of dBox opens it the same way. It
+// stops the music, records that the game was finished and the ending seen (two keys, one
+// flush), and 60 frames later shows the root's "end". It counts no stage result.
+
+#include "framework/art.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "shell/save_keys.h"
+#include "stages/common/kinds.h"
+#include "stages/st25/scene.h"
+
+namespace stages::st25 {
+namespace {
+
+class EndTrigger : public rt::Clip {
+public:
+    std::string appid;
+    rt::Store* so{nullptr};
+
+protected:
+    void onFrame(int frame) override {
+        stop();
+        if (frame != 2) return;
+        rt::Clip* root = stage().root();
+        if (rt::Clip* music = root ? root->child("bgmc") : nullptr) music->gotoAndStop(2);
+        appid = stage().services().system->appId();
+        so = &shell::openSave(stage());
+        so->setBool(shell::keys::stageCleared(26), true);
+        so->setBool(shell::keys::kEndingSeen, true);
+        // One flush for both keys; its result changes nothing: the ending comes anyway.
+        so->flush();
+    }
+};
+
+const stages::common::StepClipSpec kEndStep2{.last = 60, .end = [](stages::common::Kind& k) {
+                                                 if (rt::Clip* root = k.stage().root()) root->gotoAndStop("end");
+                                             }};
+
+}  // namespace
+
+void registerEnding(rt::Registry& registry) {
+    namespace art = framework::art;
+    // While it is open nothing of the stage beneath takes a touch any more.
+    registry.add<EndTrigger>({.name = "st25endmc",
+                              .frames = 2,
+                              .placements = {{"", "st25endstep2mc", 2, 2, 0, 0}},
+                              .looks = {{1, art::nothing()},
+                                        {2, art::fullScreen("The last box is open...", 0x101018e0)}}});
+    registry.add<stages::common::StepClipOf<kEndStep2>>(
+        {.name = "st25endstep2mc", .frames = 60, .plays = true, .loops = false});
+}
+
+}  // namespace stages::st25

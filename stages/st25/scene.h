@@ -1,0 +1,64 @@
+#pragma once
+// Stage 25's scene `st25bgmc` and what its parts share.
+//
+// Three figures (n1Mc, n2Mc, n3Mc), each with a head slot showing head 1, head 2, head 5
+// or none; the box yBox that gives scissors; the doll; the decisive box dBox; a trap.
+// Head 2 on figure 2 makes figure 2 hand over the aohuu item; on figure 1 (while it
+// wears a head) that item sets aflag, which the final touch on dBox needs. The scissors
+// cut the doll, the cut doll gives the doll item, and the doll item goes into dBox.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/scene.h"
+
+namespace rt {
+class Registry;
+}
+
+namespace stages::st25 {
+
+class Scene : public framework::Scene {
+public:
+    bool aflag{false};  ///< figure 1 has received the aohuu item
+    bool bflag{false};  ///< the box has been opened at least once
+    bool cflag{false};  ///< the doll has been cut
+    bool dflag{false};  ///< the doll has received an aohuu item
+    bool hon1{true};    ///< the slot of figure 1 shows a head
+    bool hon2{true};    ///< ... of figure 2
+    bool hon3{true};    ///< ... of figure 3
+
+    /// The head flag of slot k (1..3).
+    [[nodiscard]] bool hon(int k) const { return k == 1 ? hon1 : k == 2 ? hon2 : hon3; }
+    bool& honFlag(int k) { return k == 1 ? hon1 : k == 2 ? hon2 : hon3; }
+
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+
+protected:
+    void clearState() override;
+};
+
+// Where the objects stand in the scene (x from the scene's left edge; the views show
+// 0..640, 514..1154, 814..1454 and 1250..1890).
+namespace layout {
+inline constexpr float kFigureY = 150;
+inline constexpr float kFigure1X = 100;  // view 1
+inline constexpr float kFigure2X = 400;  // view 1
+inline constexpr float kFigure3X = 640;  // view 2
+inline constexpr float kSlotSize = 120;
+inline constexpr float kBodyY = 250;     // below the slot, an item's width clear of it
+inline constexpr float kBodyW = 120, kBodyH = 200;
+inline constexpr float kBoxX = 900, kBoxY = 280, kBoxSize = 140;     // view 2
+inline constexpr float kDollX = 1140, kDollY = 120, kDollW = 160;    // view 3
+inline constexpr float kDollCutH = 100, kDollBodyY = 200, kDollBodyH = 160;
+inline constexpr float kDBoxX = 1370, kDBoxY = 250, kDBoxSize = 180;  // view 4
+inline constexpr float kTrapX = 1650, kTrapY = 250, kTrapSize = 120;  // view 4
+}  // namespace layout
+
+void registerScene(rt::Registry& registry);
+void registerObjects(rt::Registry& registry);
+void registerItems(rt::Registry& registry);
+void registerEnding(rt::Registry& registry);
+
+}  // namespace stages::st25

@@ -1,0 +1,13 @@
+#pragma once
+// Stage 25, the last stage, and the trigger of the ending.
+
+namespace rt {
+class Registry;
+}
+
+namespace stages::st25 {
+
+/// Declares the scene st25bgmc, its objects, its items and the ending trigger st25endmc.
+void registerClasses(rt::Registry& registry);
+
+}  // namespace stages::st25

@@ -1,0 +1,189 @@
+// Touch traps, armed targets and openers on a fixture scene.
+#include <gtest/gtest.h>
+
+#include "stages/common/kinds.h"
+#include "tests/unit/kinds_fixture.h"
+
+namespace {
+
+using namespace stages::common;
+using kinds::Kit;
+
+void addHitArea(rt::Registry& r) {
+    r.add({.name = "kithmc", .frames = 1, .looks = {{1, kinds::box(60, 60)}}});
+}
+
+// A trap is a state object with a hit area on every frame; frame 2 (or 3) is its
+// failure frame. `rounds` frames let the counting trap's animation bring it back.
+rt::ClipDef trapDef(const std::string& name, int frames) {
+    return {.name = name,
+            .frames = frames,
+            .placements = {{"hMc", "kithmc", 1, frames, 20, 20}},
+            .looks = {{1, kinds::box(100, 100)}}};
+}
+
+const TouchTrapSpec kPlain{.area = "hMc", .katya = true,
+                           .sideEffect = [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->aflag = true; }};
+const TouchTrapSpec kTwo{.area = "hMc", .failFrame = 3, .variant = TrapVariant::TwoTouch};
+const TouchTrapSpec kDisarm{.area = "", .failFrame = 3, .disarmFrame = 2};
+const TouchTrapSpec kCounting{.area = "hMc", .failFrame = 3, .variant = TrapVariant::Counting};
+struct Plain : TouchTrap { Plain() : TouchTrap(kPlain) {} };
+struct Two : TouchTrap { Two() : TouchTrap(kTwo) {} };
+struct Disarm : TouchTrap { Disarm() : TouchTrap(kDisarm) {} };
+struct Counting : TouchTrap { Counting() : TouchTrap(kCounting) {} };
+
+// The counting trap's frame 2 holds an animation that sends it back to frame 1.
+const StepClipSpec kBack{.last = 5, .end = [](Kind& k) { k.showParent(1); }};
+struct Back : StepClip { Back() : StepClip(kBack) {} };
+
+Kit trapKit() {
+    return Kit({{"plain", "kitplainmc", 1, 2, 20, 200},
+                {"two", "kittwomc", 1, 2, 160, 200},
+                {"dis", "kitdismc", 1, 2, 300, 200},
+                {"cnt", "kitcntmc", 1, 2, 440, 200}},
+               [](rt::Registry& r) {
+                   addHitArea(r);
+                   r.add<Plain>(trapDef("kitplainmc", 2));
+                   r.add<Two>(trapDef("kittwomc", 3));
+                   r.add<Disarm>(trapDef("kitdismc", 3));
+                   auto cnt = trapDef("kitcntmc", 3);
+                   cnt.placements.push_back({"anim", "kitbackmc", 2, 2, 0, 0});
+                   r.add<Counting>(std::move(cnt));
+                   r.add<Back>({.name = "kitbackmc", .frames = 5, .plays = true, .loops = false});
+               });
+}
+
+TEST(TouchTrap, TouchEndsPlayOnItsFailureFrameAndActsOnce) {
+    Kit kit = trapKit();
+    kit.tap("plain.hMc");
+    EXPECT_EQ(kit.frame("plain"), 2);
+    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->aflag) << "side effect";
+    EXPECT_EQ(kit.g.audio.count("katyaSE"), 1);
+    EXPECT_FALSE(kit.g.at("game.meBtn")->visible);
+    kit.tap("plain.hMc");
+    EXPECT_EQ(kit.g.audio.count("katyaSE"), 1) << "a trap that has fired does not answer again";
+}
+
+TEST(TouchTrap, StillAnswersAfterAnotherRuleEndedPlay) {
+    Kit kit = trapKit();
+    kit.scene()->Reset();
+    kit.tap("plain.hMc");
+    EXPECT_EQ(kit.frame("plain"), 2);
+}
+
+TEST(TouchTrap, TwoTouchFailsOnItsSecondTouch) {
+    Kit kit = trapKit();
+    kit.tap("two.hMc");
+    EXPECT_EQ(kit.frame("two"), 2);
+    EXPECT_FALSE(kit.scene()->playEnded());
+    kit.tap("two.hMc");
+    EXPECT_EQ(kit.frame("two"), 3);
+    EXPECT_TRUE(kit.scene()->playEnded());
+}
+
+TEST(TouchTrap, DisarmFrameStopsItForGood) {
+    Kit kit = trapKit();
+    kit.scene()->show("dis", 2);
+    kit.tap("dis");
+    EXPECT_EQ(kit.frame("dis"), 2);
+    EXPECT_FALSE(kit.scene()->playEnded());
+}
+
+TEST(TouchTrap, CountingAnswersThreeTouchesThenFailsOnTheFourth) {
+    Kit kit = trapKit();
+    for (int round = 1; round <= 3; ++round) {
+        kit.tap("cnt.hMc");
+        EXPECT_EQ(kit.frame("cnt"), 2) << "touch " << round;
+        kit.tap("cnt.hMc");  // while its animation runs the trap does not listen
+        kit.g.frames(5);
+        EXPECT_EQ(kit.frame("cnt"), 1);
+        EXPECT_FALSE(kit.scene()->playEnded());
+    }
+    EXPECT_EQ(kit.at("cnt")->inspect("counter"), "3");
+    kit.tap("cnt.hMc");
+    EXPECT_EQ(kit.frame("cnt"), 3);
+    EXPECT_TRUE(kit.scene()->playEnded());
+}
+
+// =================================================================================
+// Armed targets
+// =================================================================================
+
+const ArmedTargetSpec kTarget{.armFrame = 3, .arrows = true};
+const ArmedTargetSpec kChildEnd{.armFrame = 1, .area = "dBox", .endChild = "dBox",
+                                .further = [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->bflag = true; }};
+struct Target : ArmedTarget { Target() : ArmedTarget(kTarget) {} };
+struct ChildEnd : ArmedTarget { ChildEnd() : ArmedTarget(kChildEnd) {} };
+
+Kit targetKit() {
+    return Kit({{"goal", "kitgoalmc", 1, 2, 100, 200}, {"dqn", "kitdqnmc", 1, 2, 300, 200}},
+               [](rt::Registry& r) {
+                   addHitArea(r);
+                   r.add<Target>(trapDef("kitgoalmc", 4));
+                   r.add({.name = "kitdboxmc", .frames = 2, .looks = {{1, kinds::box(80, 80)}}});
+                   r.add<ChildEnd>({.name = "kitdqnmc", .frames = 1, .placements = {{"dBox", "kitdboxmc", 1, 1, 0, 0}}});
+               });
+}
+
+TEST(ArmedTarget, AnswersOnlyFromItsArmingFrame) {
+    Kit kit = targetKit();
+    kit.tap("goal.hMc");
+    EXPECT_EQ(kit.frame("goal"), 1);
+    kit.scene()->show("goal", 2);  // A - 1 hides the arrows
+    EXPECT_FALSE(kit.rightShown());
+    kit.tap("goal.hMc");
+    EXPECT_EQ(kit.frame("goal"), 2);
+    kit.scene()->show("goal", 3);
+    EXPECT_TRUE(kit.rightShown());
+    kit.tap("goal.hMc");
+    EXPECT_EQ(kit.frame("goal"), 4);
+    EXPECT_TRUE(kit.scene()->playEnded());
+}
+
+TEST(ArmedTarget, NamedChildShowsItsFrame2AndFurtherActionsRun) {
+    Kit kit = targetKit();
+    kit.tap("dqn.dBox");
+    EXPECT_EQ(kit.frame("dqn.dBox"), 2);
+    EXPECT_TRUE(kit.scene()->bflag);
+    EXPECT_TRUE(kit.scene()->playEnded());
+}
+
+// =================================================================================
+// Openers
+// =================================================================================
+
+const OpenerSpec kBox{.katya = true, .flag = [](framework::Scene& s) { static_cast<kinds::FixtureScene&>(s).aflag = true; }};
+const OpenerSpec kDoor{.area = "hMc",
+                       .openedFrame = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->bflag ? 3 : 2; }};
+struct Box : Opener { Box() : Opener(kBox) {} };
+struct Door : Opener { Door() : Opener(kDoor) {} };
+
+TEST(Opener, OneTouchOpensItAndSetsItsFlag) {
+    Kit kit({{"box", "kitboxmc", 1, 2, 100, 200}}, [](rt::Registry& r) {
+        addHitArea(r);
+        r.add<Box>(trapDef("kitboxmc", 2));
+    });
+    kit.tap("box");
+    EXPECT_EQ(kit.frame("box"), 2);
+    EXPECT_TRUE(kit.scene()->aflag);
+    kit.scene()->aflag = false;
+    kit.tap("box");
+    EXPECT_FALSE(kit.scene()->aflag) << "an opener acts once";
+    EXPECT_EQ(kit.g.audio.count("katyaSE"), 1);
+    EXPECT_FALSE(kit.scene()->playEnded());
+}
+
+TEST(Opener, ConditionalOpenedFrame) {
+    for (bool cond : {false, true}) {
+        Kit kit({{"door", "kitdoormc", 1, 2, 100, 200}}, [](rt::Registry& r) {
+            addHitArea(r);
+            r.add<Door>(trapDef("kitdoormc", 3));
+        });
+        kit.scene()->bflag = cond;
+        kit.tap("door.hMc");
+        EXPECT_EQ(kit.frame("door"), cond ? 3 : 2);
+    }
+}
+
+}  // namespace

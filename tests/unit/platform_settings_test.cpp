@@ -1,0 +1,163 @@
+// Settings files, the checks on values that reach paths, and which web addresses the
+// system browser may be handed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/paths.h"
+#include "platform/settings_file.h"
+#include "platform/url.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsDirs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hm-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        fs::create_directories(root / "program");
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        oldConfig = old ? std::optional<std::string>(old) : std::nullopt;
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        if (oldConfig) setenv("XDG_CONFIG_HOME", oldConfig->c_str(), 1);
+        else unsetenv("XDG_CONFIG_HOME");
+        fs::remove_all(root);
+    }
+    void write(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    rt::Settings load(bool user) {
+        return platform::loadSettings(root / "program", user, [this](const std::string& m) { messages.push_back(m); });
+    }
+
+    fs::path root;
+    std::optional<std::string> oldConfig;
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+TEST_F(SettingsDirs, TheUsersFileOverridesTheShippedOneKeyByKey) {
+    write(root / "program/settings.ini", "appId = com.example.game\nframeRate = 30\nlink.store = https://a.example\n");
+    write(root / "config/com.example.game/settings.ini", "link.store = https://b.example\n");
+    rt::Settings user = load(true);
+    EXPECT_EQ(user.get("link.store"), "https://b.example");
+    EXPECT_EQ(platform::frameRateOf(user), 30);
+    rt::Settings shipped = load(false);
+    EXPECT_EQ(shipped.get("link.store"), "https://a.example");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SettingsDirs, BadLinesAreReportedWithFileAndLineAndTheRestIsRead) {
+    write(root / "program/settings.ini", "# comment\nappId = com.example.game\nthis line has no equals sign\nprobe.url = http://example.org\n");
+    rt::Settings s = load(false);
+    EXPECT_EQ(s.get("probe.url"), "http://example.org");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("settings.ini:3:"), std::string::npos) << messages[0];
+}
+
+TEST_F(SettingsDirs, AMissingShippedFileIsSaidAndDefaultsHold) {
+    rt::Settings s = load(true);
+    EXPECT_EQ(platform::appIdOf(s), platform::kDefaultAppId);
+    EXPECT_EQ(platform::frameRateOf(s), rt::kDefaultFrameRate);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("not found"), std::string::npos);
+}
+
+TEST_F(SettingsDirs, ValuesThatWouldMisleadThePlatformAreReplaced) {
+    struct Case {
+        const char* line;
+        std::string appId;
+        int frameRate;
+    };
+    const Case cases[] = {
+        {"appId = ../../etc", platform::kDefaultAppId, 30},
+        {"appId = com/evil", platform::kDefaultAppId, 30},
+        {"frameRate = 0", "com.hollowmere.game", 30},
+        {"frameRate = 100000", "com.hollowmere.game", 30},
+        {"frameRate = 60", "com.hollowmere.game", 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        messages.clear();
+        write(root / "program/settings.ini", std::string("appId = com.hollowmere.game\n") + c.line + "\n");
+        rt::Settings s = load(false);
+        EXPECT_EQ(platform::appIdOf(s), c.appId);
+        EXPECT_EQ(platform::frameRateOf(s), c.frameRate);
+        bool changed = c.frameRate != 60 || c.appId != "com.hollowmere.game";
+        EXPECT_EQ(!messages.empty(), changed);
+    }
+}
+
+TEST(AppId, OnlyPlainNamesMayNameADirectory) {
+    for (const char* ok : {"com.hollowmere.game", "a", "A-b_c.9"}) EXPECT_TRUE(platform::isSafeAppId(ok)) << ok;
+    for (const char* bad : {"", ".", "..", ".hidden", "a/b", "a b", "a\\b", "~user"})
+        EXPECT_FALSE(platform::isSafeAppId(bad)) << bad;
+    EXPECT_FALSE(platform::isSafeAppId(std::string(129, 'a')));
+}
+
+TEST(WebAddress, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/details?id=x", true},
+        {"http://www.wikipedia.org", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"https://", false},
+        {"https:///path", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"--help", false},
+        {"ftp://example.com", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\nrm", false},
+        {"httpx://example.com", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::isWebAddress(c.url), c.opens) << c.url;
+}
+
+#ifdef HM_SOURCE_DIR
+TEST(ShippedSettings, ReadWithoutComplaintAndHoldEveryKeyTheGameReads) {
+    std::vector<std::string> messages;
+    rt::Settings s;
+    ASSERT_TRUE(platform::readSettingsFile(fs::path(HM_SOURCE_DIR) / "settings.ini", s, false,
+                                           [&](const std::string& m) { messages.push_back(m); }));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(platform::isSafeAppId(s.get("appId")));
+    EXPECT_EQ(s.getInt("frameRate", 0), 30);
+    EXPECT_TRUE(s.has("deviceMaker"));
+    struct Key {
+        const char* key;
+        std::size_t digits;  // 0: not a number of fixed length
+    };
+    const Key ids[] = {{"ad.appId", 10},      {"ad.bannerId", 13}, {"ad.interstitialId", 13}, {"ad.videoId", 13},
+                       {"ad.splashId", 13},   {"store.appId", 7},  {"store.appKey", 32}};
+    for (const auto& k : ids) {
+        std::string v = s.get(k.key);
+        EXPECT_EQ(v.size(), k.digits) << k.key;
+        EXPECT_EQ(v.find_first_not_of(std::string(k.key) == "store.appKey" ? "0123456789abcdef" : "0123456789"),
+                  std::string::npos)
+            << k.key;
+    }
+    for (const char* link : {"link.review.ios", "link.review.android", "link.store", "link.crosspromo.ios",
+                             "link.crosspromo.android"})
+        EXPECT_TRUE(platform::isWebAddress(s.get(link))) << link << " = " << s.get(link);
+    // The probe address is given by scheme and host alone.
+    std::string probe = s.get("probe.url");
+    ASSERT_EQ(probe.rfind("http://", 0), 0u) << probe;
+    EXPECT_TRUE(platform::isWebAddress(probe));
+    EXPECT_EQ(probe.find_first_of("/:?#", 7), std::string::npos) << probe;
+}
+#endif

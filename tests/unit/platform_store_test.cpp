@@ -1,0 +1,178 @@
+// The SQLite save backend: what a flush writes is what the next run reads, whole and
+// typed, and a save that cannot be read is kept aside rather than lost.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "platform/sqlite_store.h"
+#include "runtime/store.h"
+
+namespace fs = std::filesystem;
+using platform::SqliteStoreBackend;
+
+namespace {
+
+class SaveDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hm-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    SqliteStoreBackend open() {
+        return SqliteStoreBackend(dir, [this](const std::string& m) { messages.push_back(m); });
+    }
+    std::vector<fs::path> asideFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(".unreadable-") != std::string::npos) out.push_back(e.path());
+        return out;
+    }
+
+    fs::path dir;
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+TEST_F(SaveDir, EveryValueComesBackWithItsType) {
+    const rt::StoreMap saved = {
+        {"on", rt::Value{true}},
+        {"off", rt::Value{false}},
+        {"zero", rt::Value{std::int64_t{0}}},
+        {"negative", rt::Value{std::int64_t{-5}}},
+        {"largest", rt::Value{std::numeric_limits<std::int64_t>::max()}},
+        {"half", rt::Value{3.5}},
+        {"whole number", rt::Value{2.0}},
+        {"millis", rt::Value{1767225600123.0}},
+        {"tiny", rt::Value{-1e-300}},
+    };
+    {
+        auto backend = open();
+        ASSERT_TRUE(backend.save("com.example", saved));
+    }
+    auto backend = open();
+    rt::StoreMap loaded = backend.load("com.example");
+    ASSERT_EQ(loaded.size(), saved.size());
+    for (const auto& [key, value] : saved) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(loaded.count(key));
+        EXPECT_EQ(loaded.at(key).index(), value.index()) << "type changed";
+        EXPECT_EQ(loaded.at(key), value);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SaveDir, AFlushReplacesTheWholeStoreAndOnlyThatStore) {
+    auto backend = open();
+    ASSERT_TRUE(backend.save("a", {{"x", rt::Value{true}}, {"y", rt::Value{std::int64_t{1}}}}));
+    ASSERT_TRUE(backend.save("b", {{"x", rt::Value{false}}}));
+    ASSERT_TRUE(backend.save("a", {{"y", rt::Value{std::int64_t{2}}}}));
+    EXPECT_EQ(backend.load("a"), (rt::StoreMap{{"y", rt::Value{std::int64_t{2}}}}));
+    EXPECT_EQ(backend.load("b"), (rt::StoreMap{{"x", rt::Value{false}}}));
+    EXPECT_TRUE(backend.load("never saved").empty());
+    // Names and keys are data, never SQL.
+    const std::string odd = "'); DROP TABLE entries; --";
+    ASSERT_TRUE(backend.save(odd, {{odd, rt::Value{true}}}));
+    EXPECT_EQ(backend.load(odd), (rt::StoreMap{{odd, rt::Value{true}}}));
+    EXPECT_EQ(backend.load("b").size(), 1u);
+}
+
+TEST_F(SaveDir, ARelaunchSeesOnlyWhatWasFlushed) {
+    {
+        auto backend = open();
+        rt::Store store("game", &backend);
+        store.setBool("stc2", true);
+        store.setInt("countTimes", 3);
+        ASSERT_TRUE(store.flush());
+        store.setBool("stc3", true);  // written, never flushed
+    }
+    auto backend = open();
+    EXPECT_EQ(backend.load("game"),
+              (rt::StoreMap{{"countTimes", rt::Value{std::int64_t{3}}}, {"stc2", rt::Value{true}}}));
+}
+
+TEST_F(SaveDir, AFlushSurvivesTheProcessBeingKilled) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqliteStoreBackend backend(dir, [](const std::string&) {});
+        bool ok = backend.save("game", {{"endf", rt::Value{true}}});
+        if (ok) raise(SIGKILL);  // no close, no checkpoint: only what reached the disk
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child could not save";
+    auto backend = open();
+    EXPECT_EQ(backend.load("game"), (rt::StoreMap{{"endf", rt::Value{true}}}));
+}
+
+TEST_F(SaveDir, AnUnreadableSaveIsMovedAsideAndTheGameStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"text", "this is not a database, it was edited by hand\n"},
+        {"truncated header", std::string("SQLite format 3\0\x10\x00", 18) + std::string(200, '\x7f')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        for (const auto& f : asideFiles()) fs::remove(f);
+        fs::remove(dir / SqliteStoreBackend::kFileName);
+        { std::ofstream(dir / SqliteStoreBackend::kFileName, std::ios::binary) << c.content; }
+
+        auto backend = open();
+        EXPECT_TRUE(backend.load("game").empty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("moved to"), std::string::npos) << messages[0];
+        auto aside = asideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream kept(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.content) << "the old file was changed";
+        // The new save works.
+        ASSERT_TRUE(backend.save("game", {{"ft", rt::Value{true}}}));
+        EXPECT_EQ(backend.load("game").size(), 1u);
+    }
+}
+
+TEST_F(SaveDir, ADamagedEntryReadsAbsentAndTheRestIsKept) {
+    {
+        auto backend = open();
+        ASSERT_TRUE(backend.save("game", {{"good", rt::Value{std::int64_t{7}}}, {"bad", rt::Value{true}}}));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / SqliteStoreBackend::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE entries SET kind = 'bool', value = 'yes' WHERE key = 'bad';"
+                           "INSERT INTO entries VALUES ('game', 'alien', 'colour', 3);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto backend = open();
+    EXPECT_EQ(backend.load("game"), (rt::StoreMap{{"good", rt::Value{std::int64_t{7}}}}));
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(asideFiles().empty()) << "one bad entry is no reason to set the save aside";
+}
+
+TEST_F(SaveDir, ASaveDirectoryThatCannotBeMadeIsReportedAndNothingIsKept) {
+    { std::ofstream(dir / "taken") << "a file where the directory should be"; }
+    SqliteStoreBackend backend(dir / "taken" / "saves", [this](const std::string& m) { messages.push_back(m); });
+    EXPECT_FALSE(backend.usable());
+    EXPECT_FALSE(backend.save("game", {{"ft", rt::Value{true}}}));
+    EXPECT_TRUE(backend.load("game").empty());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages[0].find("cannot create"), std::string::npos);
+}

@@ -17,12 +17,12 @@ rt::ClipDef giverDef(const std::string& name, int frames) {
             .looks = {{1, kinds::box(100, 100)}}};
 }
 
-const TouchGiverSpec kGiver{.item = "kitamc", .picture = 7};
-const TouchGiverSpec kOnArea{.item = "kitbmc", .picture = 8, .area = "hMc"};
-const TouchGiverSpec kLater{.item = "kitamc", .picture = 9, .armFrame = 4,
+const TouchGiverParams kGiver{.item = "kitamc", .picture = 7};
+const TouchGiverParams kOnArea{.item = "kitbmc", .picture = 8, .area = "hMc"};
+const TouchGiverParams kLater{.item = "kitamc", .picture = 9, .armFrame = 4,
                             .afterGive = [](Kind& k) { k.gotoAndStop(1); }};
-const TouchGiverSpec kLive{.item = "kitamc", .picture = 7, .staysLive = true};
-const TwoTouchGiverSpec kTwo{.item = "kitbmc", .picture = 5};
+const TouchGiverParams kLive{.item = "kitamc", .picture = 7, .staysLive = true};
+const TwoTouchGiverParams kTwo{.item = "kitbmc", .picture = 5};
 struct Giver : TouchGiver { Giver() : TouchGiver(kGiver) {} };
 struct OnArea : TouchGiver { OnArea() : TouchGiver(kOnArea) {} };
 struct Later : TouchGiver { Later() : TouchGiver(kLater) {} };
@@ -35,9 +35,9 @@ const framework::CombineRule kCombine{
     .picture = 30,
     .lastPart = [](const framework::Scene& s) { return static_cast<const kinds::FixtureScene&>(s).counter >= 2; },
     .countPart = [](framework::Scene& s) { ++static_cast<kinds::FixtureScene&>(s).counter; }};
-const FrameGiverSpec kFrame{.giveFrame = 10, .item = "kitbmc", .picture = 11, .hidesArrows = true,
+const FrameGiverParams kFrame{.giveFrame = 10, .item = "kitbmc", .picture = 11, .hidesArrows = true,
                             .end = [](Kind& k) { k.showParent(3); }, .combine = &kCombine};
-const FrameGiverSpec kWhen{.giveFrame = 5, .item = "kitamc", .picture = 12,
+const FrameGiverParams kWhen{.giveFrame = 5, .item = "kitamc", .picture = 12,
                            .givesWhen = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->aflag; }};
 struct Frame : FrameGiver { Frame() : FrameGiver(kFrame) {} };
 struct When : FrameGiver { When() : FrameGiver(kWhen) {} };

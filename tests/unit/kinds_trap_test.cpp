@@ -22,18 +22,18 @@ rt::ClipDef trapDef(const std::string& name, int frames) {
             .looks = {{1, kinds::box(100, 100)}}};
 }
 
-const TouchTrapSpec kPlain{.area = "hMc", .katya = true,
+const TouchTrapParams kPlain{.area = "hMc", .katya = true,
                            .sideEffect = [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->aflag = true; }};
-const TouchTrapSpec kTwo{.area = "hMc", .failFrame = 3, .variant = TrapVariant::TwoTouch};
-const TouchTrapSpec kDisarm{.area = "", .failFrame = 3, .disarmFrame = 2};
-const TouchTrapSpec kCounting{.area = "hMc", .failFrame = 3, .variant = TrapVariant::Counting};
+const TouchTrapParams kTwo{.area = "hMc", .failFrame = 3, .variant = TrapVariant::TwoTouch};
+const TouchTrapParams kDisarm{.area = "", .failFrame = 3, .disarmFrame = 2};
+const TouchTrapParams kCounting{.area = "hMc", .failFrame = 3, .variant = TrapVariant::Counting};
 struct Plain : TouchTrap { Plain() : TouchTrap(kPlain) {} };
 struct Two : TouchTrap { Two() : TouchTrap(kTwo) {} };
 struct Disarm : TouchTrap { Disarm() : TouchTrap(kDisarm) {} };
 struct Counting : TouchTrap { Counting() : TouchTrap(kCounting) {} };
 
 // The counting trap's frame 2 holds an animation that sends it back to frame 1.
-const StepClipSpec kBack{.last = 5, .end = [](Kind& k) { k.showParent(1); }};
+const StepClipParams kBack{.last = 5, .end = [](Kind& k) { k.showParent(1); }};
 struct Back : StepClip { Back() : StepClip(kBack) {} };
 
 Kit trapKit() {
@@ -110,8 +110,8 @@ TEST(TouchTrap, CountingAnswersThreeTouchesThenFailsOnTheFourth) {
 // Armed targets
 // =================================================================================
 
-const ArmedTargetSpec kTarget{.armFrame = 3, .arrows = true};
-const ArmedTargetSpec kChildEnd{.armFrame = 1, .area = "dBox", .endChild = "dBox",
+const ArmedTargetParams kTarget{.armFrame = 3, .arrows = true};
+const ArmedTargetParams kChildEnd{.armFrame = 1, .area = "dBox", .endChild = "dBox",
                                 .further = [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->bflag = true; }};
 struct Target : ArmedTarget { Target() : ArmedTarget(kTarget) {} };
 struct ChildEnd : ArmedTarget { ChildEnd() : ArmedTarget(kChildEnd) {} };
@@ -153,8 +153,8 @@ TEST(ArmedTarget, NamedChildShowsItsFrame2AndFurtherActionsRun) {
 // Openers
 // =================================================================================
 
-const OpenerSpec kBox{.katya = true, .flag = [](framework::Scene& s) { static_cast<kinds::FixtureScene&>(s).aflag = true; }};
-const OpenerSpec kDoor{.area = "hMc",
+const OpenerParams kBox{.katya = true, .flag = [](framework::Scene& s) { static_cast<kinds::FixtureScene&>(s).aflag = true; }};
+const OpenerParams kDoor{.area = "hMc",
                        .openedFrame = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->bflag ? 3 : 2; }};
 struct Box : Opener { Box() : Opener(kBox) {} };
 struct Door : Opener { Door() : Opener(kDoor) {} };

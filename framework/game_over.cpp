@@ -17,6 +17,7 @@ public:
     std::int64_t fcat{0};
 
     void select(int n) {
+        if (n < 1 || n > totalFrames()) return;  // not a picture: nothing shown, nothing recorded
         gotoAndStop(n);
         rt::Store& so = shell::openSave(stage());
         const std::string key = shell::keys::failurePicture(n);

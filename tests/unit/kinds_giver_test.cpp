@@ -81,6 +81,9 @@ TEST(TouchGiver, GivesOnceIntoTheNextSlotAndOpensTheWindowOnItsPicture) {
     EXPECT_FALSE(kit.rightShown()) << "the window hides the arrows";
     kit.tap("g1");
     EXPECT_EQ(kit.items(), "kitamc") << "a giver gives once";
+    // g2 lies under the open window's card: the window is not modal, only its button
+    // takes touches
+    ASSERT_TRUE(kit.g.at("game.itWin")->bounds().contains(kit.at("g2.hMc")->bounds().centre()));
     kit.tap("g2.hMc");
     EXPECT_EQ(kit.items(), "kitamc kitbmc");
     EXPECT_EQ(windowPicture(kit), 8);

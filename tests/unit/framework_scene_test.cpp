@@ -7,11 +7,11 @@
 
 namespace {
 
-using kinds::Kit;
+using kindfix::Kit;
 
 Kit plainKit() {
     return Kit({{"thing", "kitthingmc", 1, 2, 100, 300}}, [](rt::Registry& r) {
-        r.add({.name = "kitthingmc", .frames = 2, .looks = {{1, kinds::box()}}});
+        r.add({.name = "kitthingmc", .frames = 2, .looks = {{1, kindfix::box()}}});
     });
 }
 
@@ -80,7 +80,7 @@ TEST(Arrows, ActOnTheScenesOffsetNotOnStflag) {
 }
 
 TEST(BlankScene, SwitchesToTouchPointsSoThatTheArrowsAnswer) {
-    fixture::Game g([](rt::Registry& r) {
+    fwfixture::Game g([](rt::Registry& r) {
         shell::registerClasses(r);
         framework::registerClasses(r);
         r.add({.name = "kitrootmc", .frames = 1, .placements = {{"game", "st07hostmc", 1, 1, 0, 0}}});

@@ -11,7 +11,7 @@
 namespace {
 
 struct Stage01 : ::testing::Test {
-    fixture::Game g{[](rt::Registry& r) { game::registerClasses(r); }};
+    fwfixture::Game g{[](rt::Registry& r) { game::registerClasses(r); }};
     void SetUp() override {
         g.store().setBool("ft", true);
         g.stage->setRoot("rootmc");
@@ -33,7 +33,7 @@ TEST_F(Stage01, AnItemOverTwoPersonsGivesBothItsFrameAndIsUsedUpOnce) {
     g.tap("game.bg.am");
     ASSERT_EQ(host()->inspect("itemMcList"), "jjmc amc");
     rt::Clip* amc = host()->itemMcList[1].get();
-    rt::Point from = fixture::Game::centre(*amc);
+    rt::Point from = fwfixture::Game::centre(*amc);
     g.stage->pointerDown(0, from);
     g.stage->pointerMove(0, {455, 730});
     g.frames(1);

@@ -7,17 +7,17 @@
 namespace {
 
 using namespace stages::common;
-using kinds::Kit;
+using kindfix::Kit;
 
 // A holder `obj` whose frame 2 holds the clip under test, as a stage's failure frame does.
 void addHolder(rt::Registry& r, const std::string& cls) {
-    r.add({.name = "kitholdermc", .frames = 3, .placements = {{"clip", cls, 2, 2, 0, 0}}, .looks = {{1, kinds::box()}}});
+    r.add({.name = "kitholdermc", .frames = 3, .placements = {{"clip", cls, 2, 2, 0, 0}}, .looks = {{1, kindfix::box()}}});
 }
 
 const FailClipParams kFail30{.last = 30, .picture = 4, .sounds = {{12, "bomSE"}}};
 const FailClipParams kFail58{.last = 58,
                            .picture = 3,
-                           .actions = {{18, [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->aflag = true; }}}};
+                           .actions = {{18, [](Kind& k) { k.sceneAs<kindfix::FixtureScene>()->aflag = true; }}}};
 struct Fail30 : FailClip { Fail30() : FailClip(kFail30) {} };
 struct Fail58 : FailClip { Fail58() : FailClip(kFail58) {} };
 
@@ -83,7 +83,7 @@ struct Standing : FailClip { Standing() : FailClip(kStanding) {} };
 
 TEST(FailClip, StandingRestsUntilPlayedFromFrame2) {
     Kit kit({{"boy", "kitstandingmc", 1, 2, 100, 300}}, [&](rt::Registry& r) {
-        r.add<Standing>({.name = "kitstandingmc", .frames = 20, .plays = true, .looks = {{1, kinds::box()}}, .loops = false});
+        r.add<Standing>({.name = "kitstandingmc", .frames = 20, .plays = true, .looks = {{1, kindfix::box()}}, .loops = false});
     });
     kit.g.frames(40);
     EXPECT_EQ(kit.frame("boy"), 1);
@@ -98,7 +98,7 @@ TEST(FailClip, StandingRestsUntilPlayedFromFrame2) {
 const FailClipParams kBranch{.last = 20,
                            .picture = 22,
                            .branchFrame = 10,
-                           .otherRoad = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->bflag; }};
+                           .otherRoad = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->bflag; }};
 struct Branch : FailClip { Branch() : FailClip(kBranch) {} };
 
 TEST(FailClip, BranchingTakesTheOtherRoadOrEndsPlayAndGoesOn) {

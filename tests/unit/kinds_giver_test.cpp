@@ -8,13 +8,13 @@
 namespace {
 
 using namespace stages::common;
-using kinds::Kit;
+using kindfix::Kit;
 
 rt::ClipDef giverDef(const std::string& name, int frames) {
     return {.name = name,
             .frames = frames,
             .placements = {{"hMc", "kithmc", 1, frames, 20, 20}},
-            .looks = {{1, kinds::box(100, 100)}}};
+            .looks = {{1, kindfix::box(100, 100)}}};
 }
 
 const TouchGiverParams kGiver{.item = "kitamc", .picture = 7};
@@ -33,12 +33,12 @@ struct Two : TwoTouchGiver { Two() : TwoTouchGiver(kTwo) {} };
 const framework::CombineRule kCombine{
     .item = "kitcombmc",
     .picture = 30,
-    .lastPart = [](const framework::Scene& s) { return static_cast<const kinds::FixtureScene&>(s).counter >= 2; },
-    .countPart = [](framework::Scene& s) { ++static_cast<kinds::FixtureScene&>(s).counter; }};
+    .lastPart = [](const framework::Scene& s) { return static_cast<const kindfix::FixtureScene&>(s).counter >= 2; },
+    .countPart = [](framework::Scene& s) { ++static_cast<kindfix::FixtureScene&>(s).counter; }};
 const FrameGiverParams kFrame{.giveFrame = 10, .item = "kitbmc", .picture = 11, .hidesArrows = true,
                             .end = [](Kind& k) { k.showParent(3); }, .combine = &kCombine};
 const FrameGiverParams kWhen{.giveFrame = 5, .item = "kitamc", .picture = 12,
-                           .givesWhen = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->aflag; }};
+                           .givesWhen = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->aflag; }};
 struct Frame : FrameGiver { Frame() : FrameGiver(kFrame) {} };
 struct When : FrameGiver { When() : FrameGiver(kWhen) {} };
 
@@ -51,16 +51,16 @@ Kit giverKit() {
                 {"holder", "kitholdermc", 1, 2, 20, 400},
                 {"holder2", "kitholder2mc", 1, 2, 200, 400}},
                [](rt::Registry& r) {
-                   r.add({.name = "kithmc", .frames = 1, .looks = {{1, kinds::box(60, 60)}}});
+                   r.add({.name = "kithmc", .frames = 1, .looks = {{1, kindfix::box(60, 60)}}});
                    r.add<Giver>(giverDef("kitgivermc", 2));
                    r.add<OnArea>(giverDef("kitareamc", 2));
                    r.add<Later>(giverDef("kitlatermc", 4));
                    r.add<Live>(giverDef("kitlivemc", 2));
                    r.add<Two>(giverDef("kittwomc", 3));
                    r.add({.name = "kitholdermc", .frames = 3, .placements = {{"fg", "kitframemc", 2, 2, 0, 0}},
-                          .looks = {{1, kinds::box()}}});
+                          .looks = {{1, kindfix::box()}}});
                    r.add({.name = "kitholder2mc", .frames = 2, .placements = {{"fg", "kitwhenmc", 2, 2, 0, 0}},
-                          .looks = {{1, kinds::box()}}});
+                          .looks = {{1, kindfix::box()}}});
                    r.add<Frame>({.name = "kitframemc", .frames = 10, .plays = true, .loops = false});
                    r.add<When>({.name = "kitwhenmc", .frames = 5, .plays = true, .loops = false});
                    for (const char* item : {"kitamc", "kitbmc", "kitcombmc"})

@@ -173,11 +173,13 @@ TEST(Bar, SlotsGoOnAt120APixelStepAndItResetEmptiesInOrderOfGiving) {
     Kit kit = itemKit();
     for (int i = 0; i < 7; ++i) give(kit, "kitplainmc");
     EXPECT_EQ(slotsX(kit), (std::vector<float>{80, 200, 320, 440, 560, 680, 800}));
-    std::vector<rt::Clip*> order;
-    for (const auto& it : kit.host()->itemMcList) order.push_back(it.get());
+    std::vector<std::shared_ptr<framework::Item>> given = kit.host()->itemMcList;
     kit.host()->itReset();
     EXPECT_TRUE(kit.host()->itemMcList.empty());
-    for (rt::Clip* c : order) EXPECT_FALSE(c->onStage());
+    for (const auto& c : given) {
+        EXPECT_FALSE(c->onStage());
+        EXPECT_TRUE(c->removed());
+    }
     kit.host()->itReset();  // on an empty bar: nothing
     EXPECT_TRUE(kit.host()->itemMcList.empty());
 }

@@ -133,7 +133,8 @@ void TouchTrap::trapTouch(const char* key) {
     if (params_.sideEffect) params_.sideEffect(*this);
     if (params_.katya) playEffect("katyaSE");
     if (auto* s = scene()) s->Reset();
-    gotoAndStop(params_.failFrame);
+    const int plainFrame = params_.variant == TrapVariant::Plain ? 2 : 3;
+    gotoAndStop(params_.failFrame > 0 ? params_.failFrame : plainFrame);
 }
 
 std::optional<std::string> TouchTrap::inspect(std::string_view field) const {
@@ -194,7 +195,7 @@ void Opener::onFrame(int frame) {
 // =================================================================================
 
 void TouchGiver::onFrame(int frame) {
-    stop();
+    if (!def().plays || frame >= params_.armFrame) stop();
     if (auto a = params_.actions.find(frame); a != params_.actions.end() && a->second) a->second(*this);
     if (frame == params_.armFrame) {
         if (params_.setsTouchPoints) useTouchPoints();

@@ -138,7 +138,7 @@ enum class TrapVariant { Plain, TwoTouch, Counting };
 
 struct TouchTrapParams {
     std::string area{};        ///< "" itself, or "hMc", "h2Mc"
-    int failFrame{2};          ///< 3 for the two-touch and counting variants
+    int failFrame{0};          ///< 0: 2 for a plain trap, 3 for the two-touch and counting ones
     bool katya{false};         ///< plays katyaSE on the trap touch
     Action sideEffect{};       ///< before Reset, on the trap touch
     int disarmFrame{0};        ///< reaching it stops the listening for good
@@ -240,7 +240,9 @@ struct TouchGiverParams {
     std::string item;
     int picture{0};
     std::string area{};          ///< "" itself, or a named child ("hMc", "stki")
-    int armFrame{1};             ///< armed later: the frame that arms the touch
+    /// Armed later: the frame that arms the touch. A giver whose class plays runs as an
+    /// animation up to this frame and stops there (a reveal that ends in the giver).
+    int armFrame{1};
     /// After the give: shows own frame 2 unless this says otherwise.
     Action afterGive{};
     bool setsTouchPoints{true};  ///< false: leaves the input mode alone

@@ -22,6 +22,15 @@ const TouchGiverParams kOnArea{.item = "kitbmc", .picture = 8, .area = "hMc"};
 const TouchGiverParams kLater{.item = "kitamc", .picture = 9, .armFrame = 4,
                             .afterGive = [](Kind& k) { k.gotoAndStop(1); }};
 const TouchGiverParams kLive{.item = "kitamc", .picture = 7, .staysLive = true};
+// A reveal: a 6-frame animation that hides the arrows, plays a sound at frame 3 and
+// at frame 6 stops, shows the arrows and arms its child `ki`; the give shows its
+// parent's frame 3.
+const TouchGiverParams kReveal{.item = "kitamc", .picture = 93, .area = "ki", .armFrame = 6,
+                               .afterGive = [](Kind& k) { k.showParent(3); },
+                               .actions = {{1, [](Kind& k) { k.scene()->btnOff(); }},
+                                           {3, [](Kind& k) { k.playEffect("ninSE"); }},
+                                           {6, [](Kind& k) { k.scene()->btnOn(); }}}};
+struct Reveal : TouchGiver { Reveal() : TouchGiver(kReveal) {} };
 const TwoTouchGiverParams kTwo{.item = "kitbmc", .picture = 5};
 struct Giver : TouchGiver { Giver() : TouchGiver(kGiver) {} };
 struct OnArea : TouchGiver { OnArea() : TouchGiver(kOnArea) {} };
@@ -49,7 +58,8 @@ Kit giverKit() {
                 {"g4", "kitlivemc", 1, 2, 380, 200},
                 {"g5", "kittwomc", 1, 2, 500, 200},
                 {"holder", "kitholdermc", 1, 2, 20, 400},
-                {"holder2", "kitholder2mc", 1, 2, 200, 400}},
+                {"holder2", "kitholder2mc", 1, 2, 200, 400},
+                {"holder3", "kitholder3mc", 1, 2, 400, 400}},
                [](rt::Registry& r) {
                    r.add({.name = "kithmc", .frames = 1, .looks = {{1, kindfix::box(60, 60)}}});
                    r.add<Giver>(giverDef("kitgivermc", 2));
@@ -61,6 +71,11 @@ Kit giverKit() {
                           .looks = {{1, kindfix::box()}}});
                    r.add({.name = "kitholder2mc", .frames = 2, .placements = {{"fg", "kitwhenmc", 2, 2, 0, 0}},
                           .looks = {{1, kindfix::box()}}});
+                   r.add({.name = "kitholder3mc", .frames = 3, .placements = {{"rv", "kitrevealmc", 2, 2, 0, 0}},
+                          .looks = {{1, kindfix::box()}}});
+                   r.add({.name = "kitkimc", .frames = 1, .looks = {{1, kindfix::box(50, 50)}}});
+                   r.add<Reveal>({.name = "kitrevealmc", .frames = 6, .plays = true,
+                                  .placements = {{"ki", "kitkimc", 1, 6, 0, 0}}, .loops = false});
                    r.add<Frame>({.name = "kitframemc", .frames = 10, .plays = true, .loops = false});
                    r.add<When>({.name = "kitwhenmc", .frames = 5, .plays = true, .loops = false});
                    for (const char* item : {"kitamc", "kitbmc", "kitcombmc"})
@@ -111,6 +126,21 @@ TEST(TouchGiver, ArmedLaterAnswersFromItsArmingFrameAndShowsItsAfterFrame) {
     kit.tap("g3");
     EXPECT_EQ(kit.items(), "kitamc");
     EXPECT_EQ(kit.frame("g3"), 1);
+}
+
+TEST(TouchGiver, ARevealRunsAsAnAnimationAndGivesFromItsLastFrame) {
+    Kit kit = giverKit();
+    kit.scene()->show("holder3", 2);
+    EXPECT_FALSE(kit.rightShown());
+    kit.tap("holder3.rv.ki");
+    EXPECT_EQ(kit.items(), "") << "not armed before its last frame";
+    kit.g.frames(5);
+    EXPECT_EQ(kit.at("holder3.rv")->currentFrame(), 6);
+    EXPECT_EQ(kit.g.audio.count("ninSE"), 1);
+    EXPECT_TRUE(kit.rightShown());
+    kit.tap("holder3.rv.ki");
+    EXPECT_EQ(kit.items(), "kitamc");
+    EXPECT_EQ(kit.frame("holder3"), 3);
 }
 
 TEST(TouchGiver, StaysLiveAndItsNextTouchSendsItsParentToFrame2) {

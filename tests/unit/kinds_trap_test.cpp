@@ -24,7 +24,7 @@ rt::ClipDef trapDef(const std::string& name, int frames) {
 
 const TouchTrapParams kPlain{.area = "hMc", .katya = true,
                            .sideEffect = [](Kind& k) { k.sceneAs<kindfix::FixtureScene>()->aflag = true; }};
-const TouchTrapParams kTwo{.area = "hMc", .failFrame = 3, .variant = TrapVariant::TwoTouch};
+const TouchTrapParams kTwo{.area = "hMc", .variant = TrapVariant::TwoTouch};  // fails on frame 3
 const TouchTrapParams kDisarm{.area = "", .failFrame = 3, .disarmFrame = 2};
 const TouchTrapParams kCounting{.area = "hMc", .failFrame = 3, .variant = TrapVariant::Counting};
 struct Plain : TouchTrap { Plain() : TouchTrap(kPlain) {} };

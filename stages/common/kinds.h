@@ -50,8 +50,6 @@ public:
     /// Typed access to the stage's scene.
     template <class S>
     [[nodiscard]] S* sceneAs() const { return dynamic_cast<S*>(scene()); }
-    /// The clip this one sits in.
-    [[nodiscard]] rt::Clip* parentObjectClip() const { return parent(); }
     /// Shows frame n of the clip that holds this one.
     void showParent(int frame) const;
     /// Shows frame n of a clip of the scene, by path.

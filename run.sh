@@ -17,8 +17,11 @@ install_missing() {
         return 0
     fi
     local missing=() p
+    installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
     for p in "${PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+        # Either flavour of libcurl's headers will do; they exclude each other.
+        if [ "$p" = libcurl4-openssl-dev ] && installed libcurl4-gnutls-dev; then continue; fi
+        installed "$p" || missing+=("$p")
     done
     ((${#missing[@]} == 0)) && return 0
     if [ "$(id -u)" -eq 0 ]; then
@@ -52,7 +55,7 @@ case "${1:-play}" in
     test)
         configure_and_build build
         configure_and_build build-sanitize -DHOLLOWMERE_SANITIZE=ON -DHOLLOWMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-        echo "== benchmark (one displayed frame; pct_of_60Hz_frame is its share of a 60 Hz frame)"
+        echo "== benchmark: one displayed frame of 500 clips, 20 overlap tests, 10 animations"
         ./build/hm_bench --benchmark_min_time=0.1
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

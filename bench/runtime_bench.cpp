@@ -1,8 +1,9 @@
 // One displayed frame of a game-sized tree: 500 clips, 10 of them playing animations,
 // and 20 per-frame callbacks that each test two clips for overlap, as dragged items do.
-// The counter `pct_of_60Hz_frame` is the frame's cost as a share of a 60 Hz frame.
+// After the table, each benchmark's frame cost is printed as a share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,13 +75,6 @@ public:
     long drawn{0};
 };
 
-void setBudgetCounter(benchmark::State& state) {
-    // Reported as elapsed / value: the share of 1/60 s each iteration took, in percent.
-    state.counters["pct_of_60Hz_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * (1.0 / 60.0) / 100.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_DisplayedFrame(benchmark::State& state) {
     rt::Registry registry;
     registerTree(registry);
@@ -91,7 +85,6 @@ void BM_DisplayedFrame(benchmark::State& state) {
     stage.setRoot("benchrootmc");
     for (auto _ : state) stage.tick();
     benchmark::DoNotOptimize(static_cast<Root*>(stage.root())->hits);
-    setBudgetCounter(state);
 }
 BENCHMARK(BM_DisplayedFrame);
 
@@ -109,10 +102,39 @@ void BM_DisplayedFrameAndDraw(benchmark::State& state) {
         rt::drawTree(stage.top(), canvas);
     }
     benchmark::DoNotOptimize(canvas.drawn);
-    setBudgetCounter(state);
 }
 BENCHMARK(BM_DisplayedFrameAndDraw);
 
+// The console table, then one line per benchmark: its time per displayed frame as a
+// share of the 16.7 ms a 60 Hz frame has.
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    BudgetReporter() : ConsoleReporter(OO_None) {}  // plain text: the figure goes into logs
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.iterations == 0) continue;
+            double seconds = run.GetAdjustedRealTime() / 1e9;  // the default unit is ns
+            lines_.push_back(run.benchmark_name() + ": " + std::to_string(seconds * 1e6) + " us per frame = " +
+                             std::to_string(seconds / (1.0 / 60.0) * 100.0) + "% of a 60 Hz frame's budget");
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& line : lines_) std::printf("%s\n", line.c_str());
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

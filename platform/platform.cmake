@@ -51,7 +51,7 @@ endif()
 
 # The music is our own: a short tune synthesized by hm_make_music and encoded by lame.
 add_executable(hm_make_music ${CMAKE_SOURCE_DIR}/platform/tools/make_music.cpp
-                             ${CMAKE_SOURCE_DIR}/platform/desktop/synth.cpp)
+                             ${CMAKE_SOURCE_DIR}/platform/synth.cpp)
 target_include_directories(hm_make_music PRIVATE ${CMAKE_SOURCE_DIR})
 find_program(HM_LAME lame)
 if(HM_LAME)
@@ -77,6 +77,8 @@ file(GLOB HM_UNIT_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 if(HM_UNIT_SRC)
   add_executable(hm_unit_tests ${HM_UNIT_SRC})
   target_link_libraries(hm_unit_tests PRIVATE hm_game hm_platform GTest::gtest GTest::gtest_main)
+  # Tests that check files of the repository (the shipped settings) find them here.
+  target_compile_definitions(hm_unit_tests PRIVATE HM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(hm_unit_tests DISCOVERY_MODE PRE_TEST
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()

@@ -123,8 +123,8 @@ void registerMusic(rt::Registry& registry) {
 
     auto music = art::clipDef("bgmmc", 2);
     music.placements.push_back({"pointMc", "pointmc", 1, 2, 0, 0});
-    music.looks[1] = art::picture({548, 8, 84, 28}, 0x2e7d32c0, "music on", 16, rt::Shape::RoundRect);
-    music.looks[2] = art::picture({548, 8, 84, 28}, 0x555555c0, "music off", 16, rt::Shape::RoundRect);
+    music.looks[1] = art::picture({548, 1100, 84, 28}, 0x2e7d32c0, "music on", 16, rt::Shape::RoundRect);
+    music.looks[2] = art::picture({548, 1100, 84, 28}, 0x555555c0, "music off", 16, rt::Shape::RoundRect);
     music.looks[1].labelColor = music.looks[2].labelColor = 0xffffffff;
     registry.add<MusicClip>(std::move(music));
 }

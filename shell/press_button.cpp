@@ -66,7 +66,7 @@ void EndHomeButton::Click() {
 
 void EndHomeButton::MouseDownFunc() {
     Click();
-    unlisten(rt::EventType::MouseDown, "MouseDownFunc");
+    unlisten(rt::EventType::MouseDown, kDown);
     if (onStage()) gotoAndStop("on");
 }
 

@@ -78,6 +78,12 @@ void RootClip::startUp() {
     const rt::Settings& settings = st.services().settings ? *st.services().settings : empty;
     const AdIds ad = AdIds::from(settings);
     const StoreIds storeIds = StoreIds::from(settings);
+    // The services are called all the same (they are taken to be there); a maintainer
+    // learns which identifier the settings file lacks. Never the values: one is a secret.
+    if (auto* log = st.services().log)
+        for (const char* key : {"ad.appId", "ad.splashId", "ad.bannerId", "ad.interstitialId", "ad.videoId",
+                                "store.appId", "store.appKey"})
+            if (settings.get(key).empty()) log->debug(std::string("setting ") + key + " is not set");
 
     UMAnalyticsMgr::getInstance(st).Activate();
     VoskADSDK& adsdk = VoskADSDK::getInstance(st);
@@ -104,7 +110,13 @@ void RootClip::startUp() {
 
 void RootClip::moveStage() {
     rt::Store& so = stage().openStore(appid);
-    if (so.intOr(keys::kCountTimes) < keys::kResultsPerInterstitial) return;
+    // Results are counted by frame scripts, which run before this check in the same
+    // frame; the request waits for the next frame's check, the first displayed frame
+    // after the result.
+    bool due = so.intOr(keys::kCountTimes) >= keys::kResultsPerInterstitial;
+    bool act = due && interstitialDue_;
+    interstitialDue_ = due && !act;
+    if (!act) return;
     const rt::Settings empty;
     const rt::Settings& settings = stage().services().settings ? *stage().services().settings : empty;
     const AdIds ad = AdIds::from(settings);

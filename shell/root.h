@@ -51,6 +51,7 @@ private:
     void onExit(rt::AppEvent& e);
 
     std::int64_t splashStartTimeGet_{0};
+    bool interstitialDue_{false};  // the last check saw the fifth result
 };
 
 /// `initmc`: plays to its frame 10, then sets the ambient audio mode and shows "home".

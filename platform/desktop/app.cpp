@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/gesture.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
 #include "runtime/render.h"
@@ -14,7 +15,6 @@ namespace platform::desktop {
 
 namespace {
 
-constexpr float kSwipeDistance = 60;  // logical pixels a horizontal drag must cover
 constexpr const char* kFontFile = "assets/label-font.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -81,6 +81,8 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
 }
 
 DesktopApp::~DesktopApp() {
+    // Gone from the screen at once; a network probe may take a moment to give up.
+    if (window_) SDL_HideWindow(window_);
     extensions_.reset();
     network_.reset();
     storage_.reset();
@@ -133,10 +135,8 @@ void DesktopApp::pointerUp(rt::Stage& stage, int id, rt::Point at) {
     rt::Point start = it->second.start;
     touches_.erase(it);
     // In gesture mode a mostly horizontal drag is a swipe.
-    float dx = at.x - start.x, dy = at.y - start.y;
-    if (stage.inputMode() == rt::InputMode::Gesture && std::fabs(dx) >= kSwipeDistance &&
-        std::fabs(dx) > 1.5f * std::fabs(dy))
-        stage.swipe(dx < 0 ? -1 : 1, 0, start);
+    if (stage.inputMode() != rt::InputMode::Gesture) return;
+    if (int dir = swipeDirection(start, at)) stage.swipe(dir, 0, start);
 }
 
 void DesktopApp::setActive(rt::Stage& stage, bool active) {

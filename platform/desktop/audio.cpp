@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/desktop/synth.h"
+#include "platform/synth.h"
 
 namespace platform::desktop {
 
@@ -90,8 +90,8 @@ void SdlAudio::playMusic(int loops) {
     playing_ = true;
     if (!music_) return;  // silent, but the game's state is that of a playing music
     unsigned playback = next_++;
-    // SDL_mixer plays a music `loops` times in a row (1 and 0 both meaning once).
-    if (Mix_PlayMusic(music_, std::max(loops, 1)) == 0) current_ = playback;
+    // SDL_mixer counts the repeats after the first pass (0: play once).
+    if (Mix_PlayMusic(music_, std::max(loops - 1, 0)) == 0) current_ = playback;
     Mix_VolumeMusic(static_cast<int>(volume_ * MIX_MAX_VOLUME));
 }
 

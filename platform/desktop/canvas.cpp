@@ -75,6 +75,7 @@ TTF_Font* SdlCanvas::font(int size) {
     size = std::clamp(size, 6, 160);
     if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
     TTF_Font* f = fontFile_.empty() ? nullptr : TTF_OpenFont(fontFile_.c_str(), size);
+    if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
     fonts_[size] = f;
     return f;
 }

@@ -84,6 +84,7 @@ void ScenarioRunner::endRun() {
     if (services_) network_ = services_->network.state();
     stage_.reset();  // the stage goes first: its clips hold on to the services
     services_.reset();
+    backend_.reset();  // the next run opens the save directory anew, as a new process would
     fingerDown_ = false;
 }
 
@@ -335,6 +336,10 @@ std::string ScenarioRunner::execute(const Command& c) {
         if (auto e = needRun(); !e.empty()) return e;
         endRun();
         return launch();
+    }
+    if (verb == "network" && !stage_) {
+        network_ = w[1] == "up";  // the world before launch: the first monitor reports it
+        return "";
     }
     if (verb == "expect") {
         result = expect(c);

@@ -37,12 +37,8 @@ std::string wantCount(const Words& w, std::size_t n, const char* usage) {
     return w.size() == n ? "" : std::string("expected: ") + usage;
 }
 
-std::string wantCountRange(const Words& w, std::size_t lo, std::size_t hi, const char* usage) {
-    return w.size() >= lo && w.size() <= hi ? "" : std::string("expected: ") + usage;
-}
-
 std::string wantCount(const Words& w, std::size_t lo, std::size_t hi, const char* usage) {
-    return wantCountRange(w, lo, hi, usage);
+    return w.size() >= lo && w.size() <= hi ? "" : std::string("expected: ") + usage;
 }
 
 std::string wantNonNegative(const std::string& word, const char* what) {
@@ -79,7 +75,7 @@ std::string checkUntil(const Words& w) {
     if (w.size() != base && w.size() != base + 2) return std::string("expected: ") + usage;
     if (framed) {
         if (auto e = wantNonNegative(w[3], "the frame"); !e.empty()) return e;
-    } else if (w[1] != "root" && w[1] != "root.") {
+    } else if (w[1] != "root") {
         return std::string("expected: ") + usage;
     }
     if (w.size() == base + 2) {

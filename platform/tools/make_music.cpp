@@ -2,7 +2,7 @@
 // encodes into bgm.mp3 beside the program.
 #include <cstdio>
 
-#include "platform/desktop/synth.h"
+#include "platform/synth.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

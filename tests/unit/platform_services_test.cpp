@@ -52,7 +52,9 @@ TEST(StandInExtensions, AnswerAsTheServicesWouldAndLogNoArgument) {
         mailbox.drain();
         EXPECT_EQ(heard, c.statuses);
         EXPECT_EQ(asked.size(), std::string(c.op) == "sdkExit" ? 1u : 0u);
-        if (!asked.empty()) EXPECT_EQ(asked[0], "Quit the game?");
+        if (!asked.empty()) {
+            EXPECT_EQ(asked[0], "Quit the game?");
+        }
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find(c.op), std::string::npos);
         EXPECT_EQ(logged[0].find("0123456789abcdef"), std::string::npos) << "an argument was logged";
@@ -139,4 +141,21 @@ TEST(CurlNetwork, AMonitorReportsOnceItsFirstProbeSettles) {
         EXPECT_EQ(reports, 1);
         monitor->onStatus({});
     }
+}
+
+#include "platform/gesture.h"
+
+TEST(Swipe, OnlyALongMostlySidewaysDragIsASwipe) {
+    struct Case {
+        rt::Point from, to;
+        int direction;
+    };
+    const Case cases[] = {
+        {{300, 500}, {200, 500}, -1}, {{300, 500}, {420, 530}, 1}, {{300, 500}, {359, 500}, 0},
+        {{300, 500}, {360, 500}, 1},  {{300, 500}, {400, 600}, 0}, {{300, 500}, {300, 300}, 0},
+        {{300, 500}, {300, 500}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::swipeDirection(c.from, c.to), c.direction)
+            << "(" << c.from.x << "," << c.from.y << ") -> (" << c.to.x << "," << c.to.y << ")";
 }

@@ -127,3 +127,37 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
     };
     for (const auto& c : cases) EXPECT_EQ(platform::isWebAddress(c.url), c.opens) << c.url;
 }
+
+#ifdef HM_SOURCE_DIR
+TEST(ShippedSettings, ReadWithoutComplaintAndHoldEveryKeyTheGameReads) {
+    std::vector<std::string> messages;
+    rt::Settings s;
+    ASSERT_TRUE(platform::readSettingsFile(fs::path(HM_SOURCE_DIR) / "settings.ini", s, false,
+                                           [&](const std::string& m) { messages.push_back(m); }));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(platform::isSafeAppId(s.get("appId")));
+    EXPECT_EQ(s.getInt("frameRate", 0), 30);
+    EXPECT_TRUE(s.has("deviceMaker"));
+    struct Key {
+        const char* key;
+        std::size_t digits;  // 0: not a number of fixed length
+    };
+    const Key ids[] = {{"ad.appId", 10},      {"ad.bannerId", 13}, {"ad.interstitialId", 13}, {"ad.videoId", 13},
+                       {"ad.splashId", 13},   {"store.appId", 7},  {"store.appKey", 32}};
+    for (const auto& k : ids) {
+        std::string v = s.get(k.key);
+        EXPECT_EQ(v.size(), k.digits) << k.key;
+        EXPECT_EQ(v.find_first_not_of(std::string(k.key) == "store.appKey" ? "0123456789abcdef" : "0123456789"),
+                  std::string::npos)
+            << k.key;
+    }
+    for (const char* link : {"link.review.ios", "link.review.android", "link.store", "link.crosspromo.ios",
+                             "link.crosspromo.android"})
+        EXPECT_TRUE(platform::isWebAddress(s.get(link))) << link << " = " << s.get(link);
+    // The probe address is given by scheme and host alone.
+    std::string probe = s.get("probe.url");
+    ASSERT_EQ(probe.rfind("http://", 0), 0u) << probe;
+    EXPECT_TRUE(platform::isWebAddress(probe));
+    EXPECT_EQ(probe.find_first_of("/:?#", 7), std::string::npos) << probe;
+}
+#endif

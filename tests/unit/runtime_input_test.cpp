@@ -139,6 +139,7 @@ TEST_F(Input, HandlersMayRemoveAnyClipOnThePathIncludingThemselves) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Clip* g = add("leaf", "g", 0, 0);
+        auto keepG = g->shared_from_this();  // the test reads g after a handler removed it
         Clip* p = add("leaf", "p", 0, 0, g);
         Clip* t = add("leaf", "t", 0, 0, p);
         int outer = 0;

@@ -204,7 +204,7 @@ struct Case {
 
 TEST_F(Runner, Scripts) {
     const Case cases[] = {
-        {"the splash waits out the clock", "launch\nexpect music off\nframes 89\nexpect root home\n", 3,
+        {"the splash waits out the clock", "launch\nexpect music off\nframes 89\nexpect root home\n", 4,
          "shows frame 1"},
         {"until follows the clock", std::string(kHome) + "expect root home\nexpect music playing\nexpect volume 0.4\n", 0},
         {"clock moves without frames", "launch\nclock +3000\nframes 1\nexpect root home\n", 0},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/music.h"
 #include "shell/root.h"
 #include "shell/services/vosk_ad_sdk.h"
@@ -33,6 +35,28 @@ TEST(ShellRoot, TheStartUpRunsOnceInItsOrderAndResetsTheCountWithoutAFlush) {
     EXPECT_EQ(d.extensions.calls.size(), 5u) << "nothing of the start-up repeats";
 }
 
+TEST(ShellRoot, TheSplashCountsDeviceTimeSoAClockSetBackProlongsIt) {
+    struct Case {
+        const char* what;
+        std::int64_t jumpMs;  // applied once, 30 frames into the splash
+        int frames;           // frames until the root leaves the splash
+    };
+    // 33 ms a frame: 3003 ms after 91 frames.
+    const Case cases[] = {{"steady", 0, 91}, {"set back 990 ms", -990, 121}, {"moved on 990 ms", 990, 61}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Device d;
+        d.launch();
+        int frames = 0;
+        while (d.root().currentFrame() == 1 && frames < 500) {
+            if (frames == 30) d.clock.now += c.jumpMs;
+            d.tick();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 TEST(ShellRoot, EachCalljavatestAsksForTheBannerAndStartsTheStoreService) {
     Device d;
     d.toTitle();
@@ -43,6 +67,18 @@ TEST(ShellRoot, EachCalljavatestAsksForTheBannerAndStartsTheStoreService) {
     EXPECT_EQ(d.extensions.calls[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000002"}));
     EXPECT_EQ(d.extensions.calls[1].args,
               (std::vector<rt::ExtArg>{"7654321", "0123456789abcdef0123456789abcdef"}));
+}
+
+TEST(ShellRoot, NoLogLineHoldsTheStoreKeyAndAMissingIdentifierIsNamed) {
+    Device d;
+    const std::string key = d.settings.get("store.appKey");
+    d.settings.set("ad.bannerId", "");
+    d.toTitle();
+    d.extensions.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
+    ASSERT_EQ(d.extensions.calls.back().op, "initGameSDK");
+    for (const auto& line : d.log.lines) EXPECT_EQ(line.find(key), std::string::npos) << line;
+    EXPECT_NE(std::find(d.log.lines.begin(), d.log.lines.end(), "setting ad.bannerId is not set"),
+              d.log.lines.end());
 }
 
 TEST(ShellRoot, TheFifthCountedResultBringsTheInterstitialOnTheNextFrameOnAnyScreen) {
@@ -58,7 +94,7 @@ TEST(ShellRoot, TheFifthCountedResultBringsTheInterstitialOnTheNextFrameOnAnyScr
         EXPECT_TRUE(d.extensions.calls.empty()) << "four results change nothing";
         shell::countResult(so);
         EXPECT_TRUE(d.extensions.calls.empty());
-        d.tick();
+        d.tick(2);  // frame-exact timing is the scenario's: there a frame script counts
         ASSERT_EQ(d.extensions.ops(), Ops{"showInterstitial"});
         EXPECT_EQ(d.extensions.calls[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000003"}));
         EXPECT_EQ(so.intOr(shell::keys::kCountTimes, -1), 0);

@@ -1,4 +1,4 @@
-#include "platform/desktop/synth.h"
+#include "platform/synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,6 +17,7 @@ public:
     std::int64_t fcat{0};
 
     void select(int n) {
+        if (n < 1 || n > totalFrames()) return;  // not a picture: nothing shown, nothing recorded
         gotoAndStop(n);
         rt::Store& so = shell::openSave(stage());
         const std::string key = shell::keys::failurePicture(n);
@@ -42,8 +43,13 @@ std::string pictureCaption(int n) {
         case 1: return "Failure 1\nStung by the\nbeehive";
         case 2: return "Failure 2\nNobody had\nanything yet";
         case 3: return "Failure 3\nThe wrong\nperson asked";
-        default: return "Failure " + std::to_string(n);
+        default: break;
     }
+    // The stage whose failure each picture shows.
+    static constexpr const char* kStages[30] = {
+        "",   "1",  "1",  "1",  "16", "3, 6", "4",  "5",  "8",  "8",  "9",  "10", "11", "12", "14",
+        "15", "21", "17", "18", "20", "21",   "21", "22", "22", "8",  "7",  "25", "25", "7",  "19"};
+    return "Failure " + std::to_string(n) + "\n(stage " + kStages[n] + ")";
 }
 
 }  // namespace

@@ -18,14 +18,22 @@ namespace framework {
 // What varies between the stages' hosts
 // =================================================================================
 
-HostRow hostRow(int stage) {
-    // Stage 2's menu button answers a touch released over it wherever it began; every
-    // other host wants a press and a release on the button, as most controls do.
-    HostRow row;
-    if (stage == 2) row.menu = MenuEvent::TouchEnd;
-    row.tutorial = stage == 1;
-    return row;
-}
+namespace {
+constexpr MenuEvent C = MenuEvent::Click;
+constexpr MenuEvent T = MenuEvent::TouchEnd;
+// Stage 2's menu button answers a touch released over it wherever it began; the other
+// hosts want a press and a release on the button, as most controls of the game do.
+// Only stage 1 has the first-play tutorial.
+constexpr HostRow kHostRows[25] = {
+    {C, true},  {T, false}, {C, false}, {C, false}, {C, false},  // stages 1-5
+    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 6-10
+    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 11-15
+    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 16-20
+    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 21-25
+};
+}  // namespace
+
+HostRow hostRow(int stage) { return stage >= 1 && stage <= 25 ? kHostRows[stage - 1] : HostRow{}; }
 
 int stageOfClassName(std::string_view cls) {
     if (cls.size() < 4 || cls[0] != 's' || cls[1] != 't') return 0;

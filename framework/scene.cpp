@@ -144,6 +144,13 @@ std::string twoDigits(int n) {
     return buf;
 }
 
+/// The scene of a stage not built yet. Nothing in it arms a touch, so it switches to
+/// touch points itself: the arrows and the menu button rely on that mode.
+class BlankScene : public Scene {
+protected:
+    void armTargets() override { useTouchPoints(); }
+};
+
 }  // namespace
 
 void registerArrows(rt::Registry& registry) {
@@ -162,7 +169,7 @@ void registerBlankScenes(rt::Registry& registry) {
     for (int n = 1; n <= 25; ++n) {
         const std::string name = "st" + twoDigits(n) + "bgmc";
         if (registry.find(name)) continue;
-        registry.add<Scene>(
+        registry.add<BlankScene>(
             {.name = name,
              .frames = 2,
              .plays = true,

@@ -38,21 +38,21 @@ void Kind::useTouchPoints() { stage().setInputMode(rt::InputMode::TouchPoint); }
 // =================================================================================
 
 void FailClip::onFrame(int frame) {
-    if (spec_.standing && frame == 1) {
+    if (params_.standing && frame == 1) {
         stop();
         return;
     }
-    runFrame(frame, spec_.sounds, spec_.actions);
-    if (spec_.branchFrame > 0 && frame == spec_.branchFrame) {
+    runFrame(frame, params_.sounds, params_.actions);
+    if (params_.branchFrame > 0 && frame == params_.branchFrame) {
         stop();
-        if (spec_.otherRoad && spec_.otherRoad(*this)) return;
+        if (params_.otherRoad && params_.otherRoad(*this)) return;
         if (auto* s = scene()) s->Reset();
         gotoAndPlay(frame + 1);
         return;
     }
-    if (frame == spec_.last) {
+    if (frame == params_.last) {
         stop();
-        if (auto* h = host()) h->showGameOver(spec_.picture);
+        if (auto* h = host()) h->showGameOver(params_.picture);
     }
 }
 
@@ -61,23 +61,23 @@ void FailClip::onFrame(int frame) {
 // =================================================================================
 
 void StepClip::onFrame(int frame) {
-    if (spec_.resting && frame == 1) {
+    if (params_.resting && frame == 1) {
         stop();
         return;
     }
-    const int first = spec_.resting ? 2 : 1;
-    if (spec_.hidesArrows && frame == first)
+    const int first = params_.resting ? 2 : 1;
+    if (params_.hidesArrows && frame == first)
         if (auto* s = scene()) s->btnOff();
-    runFrame(frame, spec_.sounds, spec_.actions);
-    if (spec_.repeating || frame != spec_.last) return;
-    if (spec_.loopFrom > 0) {
-        gotoAndPlay(spec_.loopFrom);
+    runFrame(frame, params_.sounds, params_.actions);
+    if (params_.repeating || frame != params_.last) return;
+    if (params_.loopFrom > 0) {
+        gotoAndPlay(params_.loopFrom);
         return;
     }
     stop();
-    if (spec_.hidesArrows)
+    if (params_.hidesArrows)
         if (auto* s = scene()) s->btnOn();
-    if (spec_.end) spec_.end(*this);
+    if (params_.end) params_.end(*this);
 }
 
 // =================================================================================
@@ -86,14 +86,14 @@ void StepClip::onFrame(int frame) {
 
 void TouchTrap::onFrame(int frame) {
     stop();
-    if (spec_.disarmFrame > 0 && frame == spec_.disarmFrame) {
-        if (rt::Clip* a = area(spec_.area)) {
+    if (params_.disarmFrame > 0 && frame == params_.disarmFrame) {
+        if (rt::Clip* a = area(params_.area)) {
             a->unlisten(EventType::TouchEnd, "onTouchEnd");
             a->unlisten(EventType::TouchEnd, "onTouch2End");
         }
         return;
     }
-    switch (spec_.variant) {
+    switch (params_.variant) {
         case TrapVariant::Plain:
             if (frame == 1) arm("onTouchEnd");
             break;
@@ -110,17 +110,17 @@ void TouchTrap::onFrame(int frame) {
 
 void TouchTrap::arm(const char* key) {
     useTouchPoints();
-    rt::Clip* a = area(spec_.area);
+    rt::Clip* a = area(params_.area);
     if (!a) return;
     std::string k = key;
     a->listen(EventType::TouchEnd, k, [this, k](const rt::InputEvent&) {
-        if (spec_.variant == TrapVariant::TwoTouch && k == "onTouchEnd") {
-            if (rt::Clip* on = area(spec_.area)) on->unlisten(EventType::TouchEnd, k);
+        if (params_.variant == TrapVariant::TwoTouch && k == "onTouchEnd") {
+            if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, k);
             gotoAndStop(2);
             return;
         }
-        if (spec_.variant == TrapVariant::Counting && counter < spec_.countLimit) {
-            if (rt::Clip* on = area(spec_.area)) on->unlisten(EventType::TouchEnd, k);
+        if (params_.variant == TrapVariant::Counting && counter < params_.countLimit) {
+            if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, k);
             gotoAndStop(2);  // its animation brings it back to frame 1, which listens again
             return;
         }
@@ -129,11 +129,12 @@ void TouchTrap::arm(const char* key) {
 }
 
 void TouchTrap::trapTouch(const char* key) {
-    if (rt::Clip* a = area(spec_.area)) a->unlisten(EventType::TouchEnd, key);
-    if (spec_.sideEffect) spec_.sideEffect(*this);
-    if (spec_.katya) playEffect("katyaSE");
+    if (rt::Clip* a = area(params_.area)) a->unlisten(EventType::TouchEnd, key);
+    if (params_.sideEffect) params_.sideEffect(*this);
+    if (params_.katya) playEffect("katyaSE");
     if (auto* s = scene()) s->Reset();
-    gotoAndStop(spec_.failFrame);
+    const int plainFrame = params_.variant == TrapVariant::Plain ? 2 : 3;
+    gotoAndStop(params_.failFrame > 0 ? params_.failFrame : plainFrame);
 }
 
 std::optional<std::string> TouchTrap::inspect(std::string_view field) const {
@@ -147,26 +148,26 @@ std::optional<std::string> TouchTrap::inspect(std::string_view field) const {
 
 void ArmedTarget::onFrame(int frame) {
     stop();
-    const int a = spec_.armFrame;
-    if (spec_.arrows && frame == a - 1)
+    const int a = params_.armFrame;
+    if (params_.arrows && frame == a - 1)
         if (auto* s = scene()) s->btnOff();
     if (frame != a) return;
-    if (spec_.arrows)
+    if (params_.arrows)
         if (auto* s = scene()) s->btnOn();
     useTouchPoints();
-    if (rt::Clip* on = area(spec_.area))
+    if (rt::Clip* on = area(params_.area))
         on->listen(EventType::TouchEnd, "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
 }
 
 void ArmedTarget::dBoxTouchEnd() {
-    if (spec_.when && !spec_.when(*this)) return;
-    if (rt::Clip* on = area(spec_.area)) on->unlisten(EventType::TouchEnd, "dBoxTouchEnd");
-    if (!spec_.endChild.empty()) {
-        if (rt::Clip* c = find(spec_.endChild)) c->gotoAndStop(2);
+    if (params_.when && !params_.when(*this)) return;
+    if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, "dBoxTouchEnd");
+    if (!params_.endChild.empty()) {
+        if (rt::Clip* c = find(params_.endChild)) c->gotoAndStop(2);
     } else {
-        gotoAndStop(spec_.endFrame > 0 ? spec_.endFrame : spec_.armFrame + 1);
+        gotoAndStop(params_.endFrame > 0 ? params_.endFrame : params_.armFrame + 1);
     }
-    if (spec_.further) spec_.further(*this);
+    if (params_.further) params_.further(*this);
     if (auto* s = scene()) s->Reset();
 }
 
@@ -176,16 +177,16 @@ void ArmedTarget::dBoxTouchEnd() {
 
 void Opener::onFrame(int frame) {
     stop();
-    if (auto a = spec_.actions.find(frame); a != spec_.actions.end() && a->second) a->second(*this);
+    if (auto a = params_.actions.find(frame); a != params_.actions.end() && a->second) a->second(*this);
     if (frame != 1) return;
     useTouchPoints();
-    if (rt::Clip* on = area(spec_.area))
+    if (rt::Clip* on = area(params_.area))
         on->listen(EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) {
-            if (rt::Clip* at = area(spec_.area)) at->unlisten(EventType::TouchEnd, "onTouchEnd");
-            if (spec_.katya) playEffect("katyaSE");
-            if (spec_.flag)
-                if (auto* s = scene()) spec_.flag(*s);
-            gotoAndStop(spec_.openedFrame ? spec_.openedFrame(*this) : 2);
+            if (rt::Clip* at = area(params_.area)) at->unlisten(EventType::TouchEnd, "onTouchEnd");
+            if (params_.katya) playEffect("katyaSE");
+            if (params_.flag)
+                if (auto* s = scene()) params_.flag(*s);
+            gotoAndStop(params_.openedFrame ? params_.openedFrame(*this) : 2);
         });
 }
 
@@ -194,14 +195,14 @@ void Opener::onFrame(int frame) {
 // =================================================================================
 
 void TouchGiver::onFrame(int frame) {
-    stop();
-    if (auto a = spec_.actions.find(frame); a != spec_.actions.end() && a->second) a->second(*this);
-    if (frame == spec_.armFrame) {
-        if (spec_.setsTouchPoints) useTouchPoints();
-        if (rt::Clip* on = area(spec_.area))
+    if (!def().plays || frame >= params_.armFrame) stop();
+    if (auto a = params_.actions.find(frame); a != params_.actions.end() && a->second) a->second(*this);
+    if (frame == params_.armFrame) {
+        if (params_.setsTouchPoints) useTouchPoints();
+        if (rt::Clip* on = area(params_.area))
             on->listen(EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) { onTouchEnd(); });
     }
-    if (spec_.staysLive && frame == 2)
+    if (params_.staysLive && frame == 2)
         listen(EventType::TouchEnd, "onTouch2End", [this](const rt::InputEvent&) {
             unlisten(EventType::TouchEnd, "onTouch2End");
             showParent(2);
@@ -210,10 +211,10 @@ void TouchGiver::onFrame(int frame) {
 
 void TouchGiver::onTouchEnd() {
     // Once play has ended the giver keeps still: the touch gives nothing and changes nothing.
-    if (!framework::give(*this, spec_.item, spec_.picture, spec_.combine)) return;
-    if (rt::Clip* on = area(spec_.area)) on->unlisten(EventType::TouchEnd, "onTouchEnd");
-    if (spec_.afterGive)
-        spec_.afterGive(*this);
+    if (!framework::give(*this, params_.item, params_.picture, params_.combine)) return;
+    if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, "onTouchEnd");
+    if (params_.afterGive)
+        params_.afterGive(*this);
     else
         gotoAndStop(2);
 }
@@ -222,32 +223,32 @@ void TwoTouchGiver::onFrame(int frame) {
     stop();
     if (frame == 1) {
         useTouchPoints();
-        if (rt::Clip* on = area(spec_.area))
+        if (rt::Clip* on = area(params_.area))
             on->listen(EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) {
-                if (rt::Clip* at = area(spec_.area)) at->unlisten(EventType::TouchEnd, "onTouchEnd");
+                if (rt::Clip* at = area(params_.area)) at->unlisten(EventType::TouchEnd, "onTouchEnd");
                 gotoAndStop(2);
             });
     }
     if (frame == 2)
-        if (rt::Clip* on = area(spec_.area))
+        if (rt::Clip* on = area(params_.area))
             on->listen(EventType::TouchEnd, "onTouch2End", [this](const rt::InputEvent&) {
-                if (!framework::give(*this, spec_.item, spec_.picture)) return;
-                if (rt::Clip* at = area(spec_.area)) at->unlisten(EventType::TouchEnd, "onTouch2End");
+                if (!framework::give(*this, params_.item, params_.picture)) return;
+                if (rt::Clip* at = area(params_.area)) at->unlisten(EventType::TouchEnd, "onTouch2End");
                 gotoAndStop(3);
             });
 }
 
 void FrameGiver::onFrame(int frame) {
-    if (spec_.hidesArrows && frame == 1)
+    if (params_.hidesArrows && frame == 1)
         if (auto* s = scene()) s->btnOff();
-    runFrame(frame, spec_.sounds, spec_.actions);
-    if (frame != spec_.giveFrame) return;
+    runFrame(frame, params_.sounds, params_.actions);
+    if (frame != params_.giveFrame) return;
     stop();
-    if (spec_.hidesArrows)
+    if (params_.hidesArrows)
         if (auto* s = scene()) s->btnOn();
-    if (!spec_.givesWhen || spec_.givesWhen(*this))
-        framework::give(*this, spec_.item, spec_.picture, spec_.combine);
-    if (spec_.end) spec_.end(*this);
+    if (!params_.givesWhen || params_.givesWhen(*this))
+        framework::give(*this, params_.item, params_.picture, params_.combine);
+    if (params_.end) params_.end(*this);
 }
 
 }  // namespace stages::common

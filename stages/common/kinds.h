@@ -1,11 +1,11 @@
 #pragma once
 // The stage object kinds. A member of a kind is the kind plus its parameters: a stage
-// writes one constant Spec per member and registers the class with
+// writes one constant set of parameters per member and registers the class with
 //
-//     const stages::common::FailClipSpec kFail1{.last = 30, .picture = 1};
+//     const stages::common::FailClipParams kFail1{.last = 30, .picture = 1};
 //     registry.add<stages::common::FailClipOf<kFail1>>({.name = "st01fail1mc", ...});
 //
-// The Spec must be a namespace-scope constant: members refer to it, never copy it.
+// The parameters must be a namespace-scope constant: members refer to them, never copy them.
 //
 //   FailClip      failclipmc       animation ending on the game-over panel, picture N
 //   StepClip      stepclipmc       one-shot animation of a step, ending in an end action
@@ -50,8 +50,6 @@ public:
     /// Typed access to the stage's scene.
     template <class S>
     [[nodiscard]] S* sceneAs() const { return dynamic_cast<S*>(scene()); }
-    /// The clip this one sits in.
-    [[nodiscard]] rt::Clip* parentObjectClip() const { return parent(); }
     /// Shows frame n of the clip that holds this one.
     void showParent(int frame) const;
     /// Shows frame n of a clip of the scene, by path.
@@ -69,7 +67,7 @@ protected:
 // Failure clip
 // =================================================================================
 
-struct FailClipSpec {
+struct FailClipParams {
     int last{30};        ///< the last frame L, where the game-over panel opens
     int picture{1};      ///< failure picture N, 1..29
     Sounds sounds{};
@@ -83,16 +81,16 @@ struct FailClipSpec {
 
 class FailClip : public Kind {
 public:
-    explicit FailClip(const FailClipSpec& spec) : spec_(spec) {}
+    explicit FailClip(const FailClipParams& spec) : params_(spec) {}
 
 protected:
     void onFrame(int frame) override;
 
 private:
-    const FailClipSpec& spec_;
+    const FailClipParams& params_;
 };
 
-template <const FailClipSpec& S>
+template <const FailClipParams& S>
 class FailClipOf : public FailClip {
 public:
     FailClipOf() : FailClip(S) {}
@@ -102,7 +100,7 @@ public:
 // Step clip
 // =================================================================================
 
-struct StepClipSpec {
+struct StepClipParams {
     int last{30};              ///< last frame L (ignored by a repeating clip)
     bool hidesArrows{false};   ///< btnOff at its first frame, btnOn at L
     Sounds sounds{};
@@ -115,16 +113,16 @@ struct StepClipSpec {
 
 class StepClip : public Kind {
 public:
-    explicit StepClip(const StepClipSpec& spec) : spec_(spec) {}
+    explicit StepClip(const StepClipParams& spec) : params_(spec) {}
 
 protected:
     void onFrame(int frame) override;
 
 private:
-    const StepClipSpec& spec_;
+    const StepClipParams& params_;
 };
 
-template <const StepClipSpec& S>
+template <const StepClipParams& S>
 class StepClipOf : public StepClip {
 public:
     StepClipOf() : StepClip(S) {}
@@ -136,9 +134,9 @@ public:
 
 enum class TrapVariant { Plain, TwoTouch, Counting };
 
-struct TouchTrapSpec {
+struct TouchTrapParams {
     std::string area{};        ///< "" itself, or "hMc", "h2Mc"
-    int failFrame{2};          ///< 3 for the two-touch and counting variants
+    int failFrame{0};          ///< 0: 2 for a plain trap, 3 for the two-touch and counting ones
     bool katya{false};         ///< plays katyaSE on the trap touch
     Action sideEffect{};       ///< before Reset, on the trap touch
     int disarmFrame{0};        ///< reaching it stops the listening for good
@@ -148,7 +146,7 @@ struct TouchTrapSpec {
 
 class TouchTrap : public Kind {
 public:
-    explicit TouchTrap(const TouchTrapSpec& spec) : spec_(spec) {}
+    explicit TouchTrap(const TouchTrapParams& spec) : params_(spec) {}
     /// Counting variant: touches answered so far.
     int counter{0};
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
@@ -159,10 +157,10 @@ protected:
 private:
     void arm(const char* key);
     void trapTouch(const char* key);
-    const TouchTrapSpec& spec_;
+    const TouchTrapParams& params_;
 };
 
-template <const TouchTrapSpec& S>
+template <const TouchTrapParams& S>
 class TouchTrapOf : public TouchTrap {
 public:
     TouchTrapOf() : TouchTrap(S) {}
@@ -172,7 +170,7 @@ public:
 // Armed target
 // =================================================================================
 
-struct ArmedTargetSpec {
+struct ArmedTargetParams {
     int armFrame{2};            ///< A
     int endFrame{0};            ///< E; 0: A + 1
     bool arrows{false};         ///< btnOff at A - 1, btnOn at A
@@ -186,17 +184,17 @@ struct ArmedTargetSpec {
 
 class ArmedTarget : public Kind {
 public:
-    explicit ArmedTarget(const ArmedTargetSpec& spec) : spec_(spec) {}
+    explicit ArmedTarget(const ArmedTargetParams& spec) : params_(spec) {}
 
 protected:
     void onFrame(int frame) override;
 
 private:
     void dBoxTouchEnd();
-    const ArmedTargetSpec& spec_;
+    const ArmedTargetParams& params_;
 };
 
-template <const ArmedTargetSpec& S>
+template <const ArmedTargetParams& S>
 class ArmedTargetOf : public ArmedTarget {
 public:
     ArmedTargetOf() : ArmedTarget(S) {}
@@ -206,7 +204,7 @@ public:
 // Opener
 // =================================================================================
 
-struct OpenerSpec {
+struct OpenerParams {
     std::string area{};                        ///< "" itself, or "hMc"
     bool katya{false};
     std::function<void(framework::Scene&)> flag{};  ///< sets its scene flag, if it has one
@@ -217,16 +215,16 @@ struct OpenerSpec {
 
 class Opener : public Kind {
 public:
-    explicit Opener(const OpenerSpec& spec) : spec_(spec) {}
+    explicit Opener(const OpenerParams& spec) : params_(spec) {}
 
 protected:
     void onFrame(int frame) override;
 
 private:
-    const OpenerSpec& spec_;
+    const OpenerParams& params_;
 };
 
-template <const OpenerSpec& S>
+template <const OpenerParams& S>
 class OpenerOf : public Opener {
 public:
     OpenerOf() : Opener(S) {}
@@ -236,11 +234,13 @@ public:
 // Givers
 // =================================================================================
 
-struct TouchGiverSpec {
+struct TouchGiverParams {
     std::string item;
     int picture{0};
     std::string area{};          ///< "" itself, or a named child ("hMc", "stki")
-    int armFrame{1};             ///< armed later: the frame that arms the touch
+    /// Armed later: the frame that arms the touch. A giver whose class plays runs as an
+    /// animation up to this frame and stops there (a reveal that ends in the giver).
+    int armFrame{1};
     /// After the give: shows own frame 2 unless this says otherwise.
     Action afterGive{};
     bool setsTouchPoints{true};  ///< false: leaves the input mode alone
@@ -253,23 +253,23 @@ struct TouchGiverSpec {
 
 class TouchGiver : public Kind {
 public:
-    explicit TouchGiver(const TouchGiverSpec& spec) : spec_(spec) {}
+    explicit TouchGiver(const TouchGiverParams& spec) : params_(spec) {}
 
 protected:
     void onFrame(int frame) override;
 
 private:
     void onTouchEnd();
-    const TouchGiverSpec& spec_;
+    const TouchGiverParams& params_;
 };
 
-template <const TouchGiverSpec& S>
+template <const TouchGiverParams& S>
 class TouchGiverOf : public TouchGiver {
 public:
     TouchGiverOf() : TouchGiver(S) {}
 };
 
-struct TwoTouchGiverSpec {
+struct TwoTouchGiverParams {
     std::string item;
     int picture{0};
     std::string area{"hMc"};  ///< "" itself
@@ -277,22 +277,22 @@ struct TwoTouchGiverSpec {
 
 class TwoTouchGiver : public Kind {
 public:
-    explicit TwoTouchGiver(const TwoTouchGiverSpec& spec) : spec_(spec) {}
+    explicit TwoTouchGiver(const TwoTouchGiverParams& spec) : params_(spec) {}
 
 protected:
     void onFrame(int frame) override;
 
 private:
-    const TwoTouchGiverSpec& spec_;
+    const TwoTouchGiverParams& params_;
 };
 
-template <const TwoTouchGiverSpec& S>
+template <const TwoTouchGiverParams& S>
 class TwoTouchGiverOf : public TwoTouchGiver {
 public:
     TwoTouchGiverOf() : TwoTouchGiver(S) {}
 };
 
-struct FrameGiverSpec {
+struct FrameGiverParams {
     int giveFrame{30};          ///< G, its last frame
     std::string item;
     int picture{0};
@@ -307,19 +307,29 @@ struct FrameGiverSpec {
 
 class FrameGiver : public Kind {
 public:
-    explicit FrameGiver(const FrameGiverSpec& spec) : spec_(spec) {}
+    explicit FrameGiver(const FrameGiverParams& spec) : params_(spec) {}
 
 protected:
     void onFrame(int frame) override;
 
 private:
-    const FrameGiverSpec& spec_;
+    const FrameGiverParams& params_;
 };
 
-template <const FrameGiverSpec& S>
+template <const FrameGiverParams& S>
 class FrameGiverOf : public FrameGiver {
 public:
     FrameGiverOf() : FrameGiver(S) {}
 };
+
+// Earlier names of the parameter sets, kept for stage code written before the rename.
+using FailClipSpec = FailClipParams;
+using StepClipSpec = StepClipParams;
+using TouchTrapSpec = TouchTrapParams;
+using ArmedTargetSpec = ArmedTargetParams;
+using OpenerSpec = OpenerParams;
+using TouchGiverSpec = TouchGiverParams;
+using TwoTouchGiverSpec = TwoTouchGiverParams;
+using FrameGiverSpec = FrameGiverParams;
 
 }  // namespace stages::common

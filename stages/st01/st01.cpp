@@ -111,14 +111,14 @@ const framework::ItemRulesOf<Scene01> kJjmc{
 // Objects by kind
 // =================================================================================
 
-const FailClipSpec kFail1{.last = 30, .picture = 1};
-const FailClipSpec kFail2{.last = 58, .picture = 2};
-const FailClipSpec kFail3{.last = 58,
+const FailClipParams kFail1{.last = 30, .picture = 1};
+const FailClipParams kFail2{.last = 58, .picture = 2};
+const FailClipParams kFail3{.last = 58,
                                  .picture = 3,
                                  .actions = {{18, [](Kind& k) { k.showInScene("jjmc", 2); }}}};
-const TouchTrapSpec kTrap{.area = "hMc"};
-const TouchGiverSpec kAm{.item = "amc", .picture = 1};
-const TouchGiverSpec kJj{.item = "jjmc", .picture = 27};
+const TouchTrapParams kTrap{.area = "hMc"};
+const TouchGiverParams kAm{.item = "amc", .picture = 1};
+const TouchGiverParams kJj{.item = "jjmc", .picture = 27};
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "runtime/stage.h"
 #include "shell/classes.h"
 
-namespace fixture {
+namespace fwfixture {
 
 struct Clock : rt::Clock {
     std::int64_t now{1'700'000'000'000};
@@ -208,4 +208,4 @@ public:
     std::unique_ptr<rt::Stage> stage;
 };
 
-}  // namespace fixture
+}  // namespace fwfixture

@@ -9,8 +9,8 @@
 
 namespace {
 
-using kinds::FixtureScene;
-using kinds::Kit;
+using kindfix::FixtureScene;
+using kindfix::Kit;
 using Rules = framework::ItemRulesOf<FixtureScene>;
 
 // Targets: `t1` and `t2` overlap each other (a drop can meet both), `t3` is tested only
@@ -40,7 +40,7 @@ Kit itemKit() {
                 {"end", "kittargetmc", 1, 2, 400, 600},
                 {"giver", "kittargetmc", 1, 2, 500, 100}},
                [](rt::Registry& r) {
-                   r.add({.name = "kittargetmc", .frames = 2, .looks = {{1, kinds::box(100, 100)}}});
+                   r.add({.name = "kittargetmc", .frames = 2, .looks = {{1, kindfix::box(100, 100)}}});
                    r.add<DropItem>({.name = "kitdropmc", .frames = 1, .looks = {{1, framework::itemLook("drop")}}});
                    r.add<EndItem>({.name = "kitendmc", .frames = 1, .looks = {{1, framework::itemLook("end")}}});
                    r.add<framework::PlainItem>({.name = "kitplainmc", .frames = 1, .looks = {{1, framework::itemLook("p")}}});
@@ -173,11 +173,13 @@ TEST(Bar, SlotsGoOnAt120APixelStepAndItResetEmptiesInOrderOfGiving) {
     Kit kit = itemKit();
     for (int i = 0; i < 7; ++i) give(kit, "kitplainmc");
     EXPECT_EQ(slotsX(kit), (std::vector<float>{80, 200, 320, 440, 560, 680, 800}));
-    std::vector<rt::Clip*> order;
-    for (const auto& it : kit.host()->itemMcList) order.push_back(it.get());
+    std::vector<std::shared_ptr<framework::Item>> given = kit.host()->itemMcList;
     kit.host()->itReset();
     EXPECT_TRUE(kit.host()->itemMcList.empty());
-    for (rt::Clip* c : order) EXPECT_FALSE(c->onStage());
+    for (const auto& c : given) {
+        EXPECT_FALSE(c->onStage());
+        EXPECT_TRUE(c->removed());
+    }
     kit.host()->itReset();  // on an empty bar: nothing
     EXPECT_TRUE(kit.host()->itemMcList.empty());
 }

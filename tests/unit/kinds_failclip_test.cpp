@@ -7,17 +7,17 @@
 namespace {
 
 using namespace stages::common;
-using kinds::Kit;
+using kindfix::Kit;
 
 // A holder `obj` whose frame 2 holds the clip under test, as a stage's failure frame does.
 void addHolder(rt::Registry& r, const std::string& cls) {
-    r.add({.name = "kitholdermc", .frames = 3, .placements = {{"clip", cls, 2, 2, 0, 0}}, .looks = {{1, kinds::box()}}});
+    r.add({.name = "kitholdermc", .frames = 3, .placements = {{"clip", cls, 2, 2, 0, 0}}, .looks = {{1, kindfix::box()}}});
 }
 
-const FailClipSpec kFail30{.last = 30, .picture = 4, .sounds = {{12, "bomSE"}}};
-const FailClipSpec kFail58{.last = 58,
+const FailClipParams kFail30{.last = 30, .picture = 4, .sounds = {{12, "bomSE"}}};
+const FailClipParams kFail58{.last = 58,
                            .picture = 3,
-                           .actions = {{18, [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->aflag = true; }}}};
+                           .actions = {{18, [](Kind& k) { k.sceneAs<kindfix::FixtureScene>()->aflag = true; }}}};
 struct Fail30 : FailClip { Fail30() : FailClip(kFail30) {} };
 struct Fail58 : FailClip { Fail58() : FailClip(kFail58) {} };
 
@@ -78,12 +78,12 @@ TEST(FailClip, CutShortOpensNothing) {
     EXPECT_FALSE(kit.g.store().has("fcat4"));
 }
 
-const FailClipSpec kStanding{.last = 20, .picture = 6, .standing = true};
+const FailClipParams kStanding{.last = 20, .picture = 6, .standing = true};
 struct Standing : FailClip { Standing() : FailClip(kStanding) {} };
 
 TEST(FailClip, StandingRestsUntilPlayedFromFrame2) {
     Kit kit({{"boy", "kitstandingmc", 1, 2, 100, 300}}, [&](rt::Registry& r) {
-        r.add<Standing>({.name = "kitstandingmc", .frames = 20, .plays = true, .looks = {{1, kinds::box()}}, .loops = false});
+        r.add<Standing>({.name = "kitstandingmc", .frames = 20, .plays = true, .looks = {{1, kindfix::box()}}, .loops = false});
     });
     kit.g.frames(40);
     EXPECT_EQ(kit.frame("boy"), 1);
@@ -95,10 +95,10 @@ TEST(FailClip, StandingRestsUntilPlayedFromFrame2) {
 }
 
 // Branching: at frame 10 it stops; the other road holds while the scene's bflag is set.
-const FailClipSpec kBranch{.last = 20,
+const FailClipParams kBranch{.last = 20,
                            .picture = 22,
                            .branchFrame = 10,
-                           .otherRoad = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->bflag; }};
+                           .otherRoad = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->bflag; }};
 struct Branch : FailClip { Branch() : FailClip(kBranch) {} };
 
 TEST(FailClip, BranchingTakesTheOtherRoadOrEndsPlayAndGoesOn) {
@@ -122,7 +122,7 @@ TEST(FailClip, BranchingTakesTheOtherRoadOrEndsPlayAndGoesOn) {
 // Step clips
 // =================================================================================
 
-const StepClipSpec kStep{.last = 12,
+const StepClipParams kStep{.last = 12,
                          .hidesArrows = true,
                          .sounds = {{5, "gatyaSE"}},
                          .end = [](Kind& k) { k.showParent(3); }};
@@ -169,8 +169,8 @@ TEST(StepClip, EndingAfterResetStillShowsTheArrowsInTheirEndLook) {
     EXPECT_EQ(kit.g.at("game.rightBtn")->currentFrame(), 2);
 }
 
-const StepClipSpec kRepeat{.sounds = {{3, "ponSE"}}, .repeating = true};
-const StepClipSpec kTail{.last = 8, .loopFrom = 5};
+const StepClipParams kRepeat{.sounds = {{3, "ponSE"}}, .repeating = true};
+const StepClipParams kTail{.last = 8, .loopFrom = 5};
 struct Repeat : StepClip { Repeat() : StepClip(kRepeat) {} };
 struct Tail : StepClip { Tail() : StepClip(kTail) {} };
 

@@ -11,7 +11,7 @@
 #include "framework/scene.h"
 #include "tests/unit/framework_fixture.h"
 
-namespace kinds {
+namespace kindfix {
 
 /// The fixture scene: two flags and a counter for members to set, nothing armed.
 class FixtureScene : public framework::Scene {
@@ -64,7 +64,7 @@ struct Kit {
     bool leftShown() { return g.at("game.leftBtn")->visible; }
     bool rightShown() { return g.at("game.rightBtn")->visible; }
 
-    fixture::Game g;
+    fwfixture::Game g;
 };
 
-}  // namespace kinds
+}  // namespace kindfix

@@ -8,21 +8,30 @@
 namespace {
 
 using namespace stages::common;
-using kinds::Kit;
+using kindfix::Kit;
 
 rt::ClipDef giverDef(const std::string& name, int frames) {
     return {.name = name,
             .frames = frames,
             .placements = {{"hMc", "kithmc", 1, frames, 20, 20}},
-            .looks = {{1, kinds::box(100, 100)}}};
+            .looks = {{1, kindfix::box(100, 100)}}};
 }
 
-const TouchGiverSpec kGiver{.item = "kitamc", .picture = 7};
-const TouchGiverSpec kOnArea{.item = "kitbmc", .picture = 8, .area = "hMc"};
-const TouchGiverSpec kLater{.item = "kitamc", .picture = 9, .armFrame = 4,
+const TouchGiverParams kGiver{.item = "kitamc", .picture = 7};
+const TouchGiverParams kOnArea{.item = "kitbmc", .picture = 8, .area = "hMc"};
+const TouchGiverParams kLater{.item = "kitamc", .picture = 9, .armFrame = 4,
                             .afterGive = [](Kind& k) { k.gotoAndStop(1); }};
-const TouchGiverSpec kLive{.item = "kitamc", .picture = 7, .staysLive = true};
-const TwoTouchGiverSpec kTwo{.item = "kitbmc", .picture = 5};
+const TouchGiverParams kLive{.item = "kitamc", .picture = 7, .staysLive = true};
+// A reveal: a 6-frame animation that hides the arrows, plays a sound at frame 3 and
+// at frame 6 stops, shows the arrows and arms its child `ki`; the give shows its
+// parent's frame 3.
+const TouchGiverParams kReveal{.item = "kitamc", .picture = 93, .area = "ki", .armFrame = 6,
+                               .afterGive = [](Kind& k) { k.showParent(3); },
+                               .actions = {{1, [](Kind& k) { k.scene()->btnOff(); }},
+                                           {3, [](Kind& k) { k.playEffect("ninSE"); }},
+                                           {6, [](Kind& k) { k.scene()->btnOn(); }}}};
+struct Reveal : TouchGiver { Reveal() : TouchGiver(kReveal) {} };
+const TwoTouchGiverParams kTwo{.item = "kitbmc", .picture = 5};
 struct Giver : TouchGiver { Giver() : TouchGiver(kGiver) {} };
 struct OnArea : TouchGiver { OnArea() : TouchGiver(kOnArea) {} };
 struct Later : TouchGiver { Later() : TouchGiver(kLater) {} };
@@ -33,12 +42,12 @@ struct Two : TwoTouchGiver { Two() : TwoTouchGiver(kTwo) {} };
 const framework::CombineRule kCombine{
     .item = "kitcombmc",
     .picture = 30,
-    .lastPart = [](const framework::Scene& s) { return static_cast<const kinds::FixtureScene&>(s).counter >= 2; },
-    .countPart = [](framework::Scene& s) { ++static_cast<kinds::FixtureScene&>(s).counter; }};
-const FrameGiverSpec kFrame{.giveFrame = 10, .item = "kitbmc", .picture = 11, .hidesArrows = true,
+    .lastPart = [](const framework::Scene& s) { return static_cast<const kindfix::FixtureScene&>(s).counter >= 2; },
+    .countPart = [](framework::Scene& s) { ++static_cast<kindfix::FixtureScene&>(s).counter; }};
+const FrameGiverParams kFrame{.giveFrame = 10, .item = "kitbmc", .picture = 11, .hidesArrows = true,
                             .end = [](Kind& k) { k.showParent(3); }, .combine = &kCombine};
-const FrameGiverSpec kWhen{.giveFrame = 5, .item = "kitamc", .picture = 12,
-                           .givesWhen = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->aflag; }};
+const FrameGiverParams kWhen{.giveFrame = 5, .item = "kitamc", .picture = 12,
+                           .givesWhen = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->aflag; }};
 struct Frame : FrameGiver { Frame() : FrameGiver(kFrame) {} };
 struct When : FrameGiver { When() : FrameGiver(kWhen) {} };
 
@@ -49,18 +58,24 @@ Kit giverKit() {
                 {"g4", "kitlivemc", 1, 2, 380, 200},
                 {"g5", "kittwomc", 1, 2, 500, 200},
                 {"holder", "kitholdermc", 1, 2, 20, 400},
-                {"holder2", "kitholder2mc", 1, 2, 200, 400}},
+                {"holder2", "kitholder2mc", 1, 2, 200, 400},
+                {"holder3", "kitholder3mc", 1, 2, 400, 400}},
                [](rt::Registry& r) {
-                   r.add({.name = "kithmc", .frames = 1, .looks = {{1, kinds::box(60, 60)}}});
+                   r.add({.name = "kithmc", .frames = 1, .looks = {{1, kindfix::box(60, 60)}}});
                    r.add<Giver>(giverDef("kitgivermc", 2));
                    r.add<OnArea>(giverDef("kitareamc", 2));
                    r.add<Later>(giverDef("kitlatermc", 4));
                    r.add<Live>(giverDef("kitlivemc", 2));
                    r.add<Two>(giverDef("kittwomc", 3));
                    r.add({.name = "kitholdermc", .frames = 3, .placements = {{"fg", "kitframemc", 2, 2, 0, 0}},
-                          .looks = {{1, kinds::box()}}});
+                          .looks = {{1, kindfix::box()}}});
                    r.add({.name = "kitholder2mc", .frames = 2, .placements = {{"fg", "kitwhenmc", 2, 2, 0, 0}},
-                          .looks = {{1, kinds::box()}}});
+                          .looks = {{1, kindfix::box()}}});
+                   r.add({.name = "kitholder3mc", .frames = 3, .placements = {{"rv", "kitrevealmc", 2, 2, 0, 0}},
+                          .looks = {{1, kindfix::box()}}});
+                   r.add({.name = "kitkimc", .frames = 1, .looks = {{1, kindfix::box(50, 50)}}});
+                   r.add<Reveal>({.name = "kitrevealmc", .frames = 6, .plays = true,
+                                  .placements = {{"ki", "kitkimc", 1, 6, 0, 0}}, .loops = false});
                    r.add<Frame>({.name = "kitframemc", .frames = 10, .plays = true, .loops = false});
                    r.add<When>({.name = "kitwhenmc", .frames = 5, .plays = true, .loops = false});
                    for (const char* item : {"kitamc", "kitbmc", "kitcombmc"})
@@ -81,6 +96,9 @@ TEST(TouchGiver, GivesOnceIntoTheNextSlotAndOpensTheWindowOnItsPicture) {
     EXPECT_FALSE(kit.rightShown()) << "the window hides the arrows";
     kit.tap("g1");
     EXPECT_EQ(kit.items(), "kitamc") << "a giver gives once";
+    // g2 lies under the open window's card: the window is not modal, only its button
+    // takes touches
+    ASSERT_TRUE(kit.g.at("game.itWin")->bounds().contains(kit.at("g2.hMc")->bounds().centre()));
     kit.tap("g2.hMc");
     EXPECT_EQ(kit.items(), "kitamc kitbmc");
     EXPECT_EQ(windowPicture(kit), 8);
@@ -108,6 +126,21 @@ TEST(TouchGiver, ArmedLaterAnswersFromItsArmingFrameAndShowsItsAfterFrame) {
     kit.tap("g3");
     EXPECT_EQ(kit.items(), "kitamc");
     EXPECT_EQ(kit.frame("g3"), 1);
+}
+
+TEST(TouchGiver, ARevealRunsAsAnAnimationAndGivesFromItsLastFrame) {
+    Kit kit = giverKit();
+    kit.scene()->show("holder3", 2);
+    EXPECT_FALSE(kit.rightShown());
+    kit.tap("holder3.rv.ki");
+    EXPECT_EQ(kit.items(), "") << "not armed before its last frame";
+    kit.g.frames(5);
+    EXPECT_EQ(kit.at("holder3.rv")->currentFrame(), 6);
+    EXPECT_EQ(kit.g.audio.count("ninSE"), 1);
+    EXPECT_TRUE(kit.rightShown());
+    kit.tap("holder3.rv.ki");
+    EXPECT_EQ(kit.items(), "kitamc");
+    EXPECT_EQ(kit.frame("holder3"), 3);
 }
 
 TEST(TouchGiver, StaysLiveAndItsNextTouchSendsItsParentToFrame2) {

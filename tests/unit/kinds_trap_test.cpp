@@ -7,10 +7,10 @@
 namespace {
 
 using namespace stages::common;
-using kinds::Kit;
+using kindfix::Kit;
 
 void addHitArea(rt::Registry& r) {
-    r.add({.name = "kithmc", .frames = 1, .looks = {{1, kinds::box(60, 60)}}});
+    r.add({.name = "kithmc", .frames = 1, .looks = {{1, kindfix::box(60, 60)}}});
 }
 
 // A trap is a state object with a hit area on every frame; frame 2 (or 3) is its
@@ -19,21 +19,21 @@ rt::ClipDef trapDef(const std::string& name, int frames) {
     return {.name = name,
             .frames = frames,
             .placements = {{"hMc", "kithmc", 1, frames, 20, 20}},
-            .looks = {{1, kinds::box(100, 100)}}};
+            .looks = {{1, kindfix::box(100, 100)}}};
 }
 
-const TouchTrapSpec kPlain{.area = "hMc", .katya = true,
-                           .sideEffect = [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->aflag = true; }};
-const TouchTrapSpec kTwo{.area = "hMc", .failFrame = 3, .variant = TrapVariant::TwoTouch};
-const TouchTrapSpec kDisarm{.area = "", .failFrame = 3, .disarmFrame = 2};
-const TouchTrapSpec kCounting{.area = "hMc", .failFrame = 3, .variant = TrapVariant::Counting};
+const TouchTrapParams kPlain{.area = "hMc", .katya = true,
+                           .sideEffect = [](Kind& k) { k.sceneAs<kindfix::FixtureScene>()->aflag = true; }};
+const TouchTrapParams kTwo{.area = "hMc", .variant = TrapVariant::TwoTouch};  // fails on frame 3
+const TouchTrapParams kDisarm{.area = "", .failFrame = 3, .disarmFrame = 2};
+const TouchTrapParams kCounting{.area = "hMc", .failFrame = 3, .variant = TrapVariant::Counting};
 struct Plain : TouchTrap { Plain() : TouchTrap(kPlain) {} };
 struct Two : TouchTrap { Two() : TouchTrap(kTwo) {} };
 struct Disarm : TouchTrap { Disarm() : TouchTrap(kDisarm) {} };
 struct Counting : TouchTrap { Counting() : TouchTrap(kCounting) {} };
 
 // The counting trap's frame 2 holds an animation that sends it back to frame 1.
-const StepClipSpec kBack{.last = 5, .end = [](Kind& k) { k.showParent(1); }};
+const StepClipParams kBack{.last = 5, .end = [](Kind& k) { k.showParent(1); }};
 struct Back : StepClip { Back() : StepClip(kBack) {} };
 
 Kit trapKit() {
@@ -110,9 +110,9 @@ TEST(TouchTrap, CountingAnswersThreeTouchesThenFailsOnTheFourth) {
 // Armed targets
 // =================================================================================
 
-const ArmedTargetSpec kTarget{.armFrame = 3, .arrows = true};
-const ArmedTargetSpec kChildEnd{.armFrame = 1, .area = "dBox", .endChild = "dBox",
-                                .further = [](Kind& k) { k.sceneAs<kinds::FixtureScene>()->bflag = true; }};
+const ArmedTargetParams kTarget{.armFrame = 3, .arrows = true};
+const ArmedTargetParams kChildEnd{.armFrame = 1, .area = "dBox", .endChild = "dBox",
+                                .further = [](Kind& k) { k.sceneAs<kindfix::FixtureScene>()->bflag = true; }};
 struct Target : ArmedTarget { Target() : ArmedTarget(kTarget) {} };
 struct ChildEnd : ArmedTarget { ChildEnd() : ArmedTarget(kChildEnd) {} };
 
@@ -121,7 +121,7 @@ Kit targetKit() {
                [](rt::Registry& r) {
                    addHitArea(r);
                    r.add<Target>(trapDef("kitgoalmc", 4));
-                   r.add({.name = "kitdboxmc", .frames = 2, .looks = {{1, kinds::box(80, 80)}}});
+                   r.add({.name = "kitdboxmc", .frames = 2, .looks = {{1, kindfix::box(80, 80)}}});
                    r.add<ChildEnd>({.name = "kitdqnmc", .frames = 1, .placements = {{"dBox", "kitdboxmc", 1, 1, 0, 0}}});
                });
 }
@@ -153,9 +153,9 @@ TEST(ArmedTarget, NamedChildShowsItsFrame2AndFurtherActionsRun) {
 // Openers
 // =================================================================================
 
-const OpenerSpec kBox{.katya = true, .flag = [](framework::Scene& s) { static_cast<kinds::FixtureScene&>(s).aflag = true; }};
-const OpenerSpec kDoor{.area = "hMc",
-                       .openedFrame = [](Kind& k) { return k.sceneAs<kinds::FixtureScene>()->bflag ? 3 : 2; }};
+const OpenerParams kBox{.katya = true, .flag = [](framework::Scene& s) { static_cast<kindfix::FixtureScene&>(s).aflag = true; }};
+const OpenerParams kDoor{.area = "hMc",
+                       .openedFrame = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->bflag ? 3 : 2; }};
 struct Box : Opener { Box() : Opener(kBox) {} };
 struct Door : Opener { Door() : Opener(kDoor) {} };
 

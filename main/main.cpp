@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "main/game_classes.h"
-#include "platform/demo/demo_root.h"
 #include "platform/desktop/app.h"
 #include "platform/paths.h"
 #include "platform/runner/runner.h"
@@ -61,7 +60,6 @@ int main(int argc, char** argv) {
 
     rt::Registry registry;
     game::registerClasses(registry);
-    platform::registerDemoRoot(registry);  // only while the game has no root of its own
 
     if (cli.headless) {
         // Scenario runs read only the shipped settings: a player's own file must not

@@ -15,8 +15,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf)
 file(GLOB HM_PLATFORM_SRC CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/*.cpp
   ${CMAKE_SOURCE_DIR}/platform/headless/*.cpp
-  ${CMAKE_SOURCE_DIR}/platform/runner/*.cpp
-  ${CMAKE_SOURCE_DIR}/platform/demo/*.cpp)
+  ${CMAKE_SOURCE_DIR}/platform/runner/*.cpp)
 add_library(hm_platform STATIC ${HM_PLATFORM_SRC})
 target_link_libraries(hm_platform PUBLIC hm_runtime SQLite::SQLite3 CURL::libcurl Threads::Threads)
 

@@ -4,38 +4,18 @@
 #include <string>
 
 #include "runtime/clip.h"
+#include "shell/art.h"
 
 namespace framework::art {
 
-inline constexpr rt::Color kInk = 0x111111ff;
+using shell::art::card;
+using shell::art::kInk;
+using shell::art::nothing;
 inline constexpr rt::Color kPaper = 0xf4efe2ff;
 inline constexpr rt::Color kPanel = 0x1d2433f0;   ///< full-screen panels
 inline constexpr rt::Color kButton = 0xf2c14eff;
 inline constexpr rt::Color kDim = 0x9a9a9aff;
 inline constexpr rt::Color kClear = 0x00000000;   ///< hit areas: drawn as an outline only
-
-/// A filled card with a caption.
-inline rt::Look card(rt::Rect rect, rt::Color fill, std::string label, bool hit = true,
-                     int fontSize = 22, rt::Color ink = kInk) {
-    rt::Look l;
-    l.shape = rt::Shape::RoundRect;
-    l.rect = rect;
-    l.fill = fill;
-    l.label = std::move(label);
-    l.labelColor = ink;
-    l.fontSize = fontSize;
-    l.hit = hit;
-    return l;
-}
-
-/// A look that draws nothing and takes no touches (a closed panel, an empty holder).
-inline rt::Look nothing() {
-    rt::Look l;
-    l.shape = rt::Shape::None;
-    l.outline = 0;
-    l.hit = false;
-    return l;
-}
 
 /// A hit area: an outlined, see-through rectangle that takes touches.
 inline rt::Look hitArea(rt::Rect rect) {

@@ -7,6 +7,7 @@
 #include "runtime/stage.h"
 #include "shell/press_button.h"
 #include "shell/save_keys.h"
+#include "shell/names.h"
 
 namespace framework {
 
@@ -87,12 +88,6 @@ private:
     mutable rt::Look look_;
 };
 
-std::string twoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 }  // namespace
 
 void ClearPanel::onFrame(int frame) {
@@ -159,7 +154,7 @@ void registerClear(rt::Registry& registry) {
     registry.add({.name = "clearhomebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Home")}}});
 
     for (int n = 1; n <= 24; ++n) {
-        registry.add<ClearPanel>({.name = "clear" + twoDigits(n) + "mc",
+        registry.add<ClearPanel>({.name = "clear" + shell::twoDigits(n) + "mc",
                                   .frames = 2,
                                   .placements = {{"nextBtn", "clearnextbtnmc", 2, 2, 220, 460},
                                                  {"reBtn", "clearretrybtnmc", 2, 2, 220, 580},

@@ -6,6 +6,7 @@
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "shell/save_keys.h"
+#include "shell/names.h"
 
 namespace framework {
 
@@ -21,12 +22,6 @@ int stageOfHint(const std::string& cls) {
 int pagesOf(int stage) { return stage == 25 ? 5 : 3; }
 
 rt::EventType closeEventOf(int stage) { return stage == 9 ? rt::EventType::TouchEnd : rt::EventType::Click; }
-
-std::string twoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 
 }  // namespace
 
@@ -92,7 +87,7 @@ void registerHints(rt::Registry& registry) {
         else
             open.push_back({"bun", "hintbun" + std::to_string(pagesOf(n)) + "mc", 2, 2, 0, 0});
         open.push_back({"closeBtn", "hintclosebtnmc", 2, 2, 220, 760});
-        registry.add<HintPanel>({.name = "hint" + twoDigits(n) + "mc",
+        registry.add<HintPanel>({.name = "hint" + shell::twoDigits(n) + "mc",
                                  .frames = 2,
                                  .placements = std::move(open),
                                  .looks = {{1, art::nothing()}, {2, art::fullScreen("", 0x283048f0)}}});

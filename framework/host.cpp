@@ -11,6 +11,7 @@
 #include "runtime/stage.h"
 #include "shell/press_button.h"
 #include "shell/save_keys.h"
+#include "shell/names.h"
 
 namespace framework {
 
@@ -40,14 +41,6 @@ int stageOfClassName(std::string_view cls) {
     if (cls[2] < '0' || cls[2] > '9' || cls[3] < '0' || cls[3] > '9') return 0;
     return (cls[2] - '0') * 10 + (cls[3] - '0');
 }
-
-namespace {
-std::string twoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-}  // namespace
 
 // =================================================================================
 // Host
@@ -182,7 +175,7 @@ void registerHosts(rt::Registry& registry) {
                                                      0xddddddff)}}});
 
     for (int n = 1; n <= shell::keys::kStages; ++n) {
-        const std::string nn = twoDigits(n);
+        const std::string nn = shell::twoDigits(n);
         std::vector<rt::Placement> play = {
             {"bg", "st" + nn + "bgmc", 2, 2, 0, 0},
             {"botmb", "botmbmc", 2, 2, 0, 915},

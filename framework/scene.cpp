@@ -6,6 +6,7 @@
 #include "framework/host.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
+#include "shell/names.h"
 
 namespace framework {
 
@@ -138,12 +139,6 @@ private:
     }
 };
 
-std::string twoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 /// The scene of a stage not built yet. Nothing in it arms a touch, so it switches to
 /// touch points itself: the arrows and the menu button rely on that mode.
 class BlankScene : public Scene {
@@ -167,7 +162,7 @@ void registerArrows(rt::Registry& registry) {
 
 void registerBlankScenes(rt::Registry& registry) {
     for (int n = 1; n <= 25; ++n) {
-        const std::string name = "st" + twoDigits(n) + "bgmc";
+        const std::string name = "st" + shell::twoDigits(n) + "bgmc";
         if (registry.find(name)) continue;
         registry.add<BlankScene>(
             {.name = name,

@@ -9,8 +9,10 @@
 #include "runtime/stage.h"
 #include "runtime/store.h"
 #include "shell/album_clips.h"
+#include "shell/art.h"
 #include "shell/press_button.h"
 #include "shell/save_keys.h"
+#include "shell/names.h"
 
 namespace shell {
 
@@ -37,22 +39,7 @@ constexpr int kPressFacePicture = 18;
 constexpr const char* kSwipeKey = "albumSwipe";
 constexpr const char* kEaseKey = "eMove";
 
-std::string twoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-rt::Look card(rt::Rect r, rt::Color fill, std::string label, bool hit = true, int fontSize = 22) {
-    rt::Look l;
-    l.shape = rt::Shape::RoundRect;
-    l.rect = r;
-    l.fill = fill;
-    l.label = std::move(label);
-    l.hit = hit;
-    l.fontSize = fontSize;
-    return l;
-}
+using art::card;
 
 }  // namespace
 

@@ -16,15 +16,27 @@ inline rt::ClipDef clipDef(std::string name, int frames, bool plays = false) {
     return d;
 }
 
-/// A shape that takes touches, with a caption.
-inline rt::Look button(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
-                       rt::Shape shape = rt::Shape::RoundRect) {
+inline constexpr rt::Color kInk = 0x111111ff;
+
+/// A rounded card with a caption; `hit` says whether it takes touches.
+inline rt::Look card(rt::Rect rect, rt::Color fill, std::string label, bool hit = true,
+                     int fontSize = 22, rt::Color ink = kInk) {
     rt::Look l;
-    l.shape = shape;
+    l.shape = rt::Shape::RoundRect;
     l.rect = rect;
     l.fill = fill;
     l.label = std::move(label);
+    l.labelColor = ink;
     l.fontSize = fontSize;
+    l.hit = hit;
+    return l;
+}
+
+/// A shape that takes touches, with a caption.
+inline rt::Look button(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
+                       rt::Shape shape = rt::Shape::RoundRect) {
+    rt::Look l = card(rect, fill, std::move(label), true, fontSize);
+    l.shape = shape;
     return l;
 }
 

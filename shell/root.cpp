@@ -9,6 +9,7 @@
 #include "shell/services/um_analytics_mgr.h"
 #include "shell/services/vosk_ad_sdk.h"
 #include "shell/services/vosk_game_sdk.h"
+#include "shell/names.h"
 
 namespace shell {
 
@@ -25,11 +26,6 @@ constexpr int kInitClipLastFrame = 10;
 /// How long the splash shows at least, in milliseconds; it ends on the first frame after.
 constexpr double kSplashMs = 3 * 1000;
 
-std::string twoDigits(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 }  // namespace
 
 void RootClip::onFrame(int frame) {

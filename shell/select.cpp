@@ -8,6 +8,7 @@
 #include "shell/art.h"
 #include "shell/root.h"
 #include "shell/save_keys.h"
+#include "shell/names.h"
 
 namespace shell {
 
@@ -94,11 +95,7 @@ std::optional<std::string> StageButton::inspect(std::string_view field) const {
 namespace {
 constexpr float kButtonSize = 100;
 
-std::string buttonClass(int n) {
-    char cls[16];
-    std::snprintf(cls, sizeof cls, "stagebtn%02dmc", n);
-    return cls;
-}
+std::string buttonClass(int n) { return "stagebtn" + twoDigits(n) + "mc"; }
 
 rt::ClipDef buttonDef(int n) {
     const std::string cls = buttonClass(n);

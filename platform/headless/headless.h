@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system_base.h"
 #include "runtime/services.h"
 
 namespace platform::headless {
@@ -135,18 +136,11 @@ private:
     std::vector<std::string> probed_;
 };
 
-class HeadlessSystem : public rt::System {
+class HeadlessSystem : public SystemBase {
 public:
-    HeadlessSystem(std::string appId, std::string deviceMaker)
-        : appId_(std::move(appId)), deviceMaker_(std::move(deviceMaker)) {}
-    [[nodiscard]] std::string appId() const override { return appId_; }
-    [[nodiscard]] std::string deviceMaker() const override { return deviceMaker_; }
-    void quit() override { quit_ = true; }
+    using SystemBase::SystemBase;
     /// Records the address; only http and https addresses are accepted.
     bool openUrl(const std::string& url) override;
-    [[nodiscard]] bool hasWebView() const override { return false; }
-
-    [[nodiscard]] bool quitAsked() const { return quit_; }
     /// Addresses accepted since the last mark.
     [[nodiscard]] const std::vector<std::string>& opened() const { return opened_; }
     [[nodiscard]] const std::vector<std::string>& refused() const { return refused_; }
@@ -156,9 +150,6 @@ public:
     }
 
 private:
-    std::string appId_;
-    std::string deviceMaker_;
-    bool quit_{false};
     std::vector<std::string> opened_;
     std::vector<std::string> refused_;
 };

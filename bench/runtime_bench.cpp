@@ -1,9 +1,12 @@
 // One displayed frame of a game-sized tree: 500 clips, 10 of them playing animations,
 // and 20 per-frame callbacks that each test two clips for overlap, as dragged items do.
-// After the table, each benchmark's frame cost is printed as a share of a 60 Hz frame.
+// After the table, each benchmark's frame cost is printed as a share of a 60 Hz frame,
+// and every other benchmark of this binary (a stage of the game) as a ratio to this
+// runtime frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +118,7 @@ public:
         for (const Run& run : runs) {
             if (run.iterations == 0) continue;
             double seconds = run.GetAdjustedRealTime() / 1e9;  // the default unit is ns
+            seconds_[run.benchmark_name()] = seconds;
             lines_.push_back(run.benchmark_name() + ": " + std::to_string(seconds * 1e6) + " us per frame = " +
                              std::to_string(seconds / (1.0 / 60.0) * 100.0) + "% of a 60 Hz frame's budget");
         }
@@ -122,10 +126,18 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const auto& line : lines_) std::printf("%s\n", line.c_str());
+        auto base = seconds_.find("BM_DisplayedFrame");
+        if (base == seconds_.end() || base->second <= 0) return;
+        for (const auto& [name, seconds] : seconds_) {
+            if (name.rfind("BM_Displayed", 0) == 0) continue;
+            std::printf("%s: %.2f times the runtime benchmark's displayed frame\n", name.c_str(),
+                        seconds / base->second);
+        }
     }
 
 private:
     std::vector<std::string> lines_;
+    std::map<std::string, double> seconds_;
 };
 
 }  // namespace

@@ -110,6 +110,16 @@ std::optional<std::string> MusicClip::inspect(std::string_view field) const {
     return rt::Clip::inspect(field);
 }
 
+const rt::Look* MusicClip::look() const {
+    if (currentFrame() != 1 || sflag_) return rt::Clip::look();
+    static const rt::Look paused = [] {
+        rt::Look l = art::picture({548, 1100, 84, 28}, 0x8d6e00c0, "music paused", 13, rt::Shape::RoundRect);
+        l.labelColor = 0xffffffff;
+        return l;
+    }();
+    return &paused;
+}
+
 void registerMusic(rt::Registry& registry) {
     auto ripple = art::clipDef("pointmc", kRippleFrames);
     ripple.loops = false;

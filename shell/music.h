@@ -40,6 +40,8 @@ public:
 
     [[nodiscard]] bool playing() const { return sflag_; }
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    /// The mark says "music paused" while frame 1 shows and the music is stopped.
+    [[nodiscard]] const rt::Look* look() const override;
 
 protected:
     void onFrame(int frame) override;

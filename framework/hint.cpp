@@ -5,8 +5,8 @@
 #include "framework/panels.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "shell/save_keys.h"
 #include "shell/names.h"
+#include "shell/save_keys.h"
 
 namespace framework {
 

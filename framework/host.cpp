@@ -9,9 +9,9 @@
 #include "framework/scene.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
+#include "shell/names.h"
 #include "shell/press_button.h"
 #include "shell/save_keys.h"
-#include "shell/names.h"
 
 namespace framework {
 

@@ -10,9 +10,9 @@
 #include "runtime/store.h"
 #include "shell/album_clips.h"
 #include "shell/art.h"
+#include "shell/names.h"
 #include "shell/press_button.h"
 #include "shell/save_keys.h"
-#include "shell/names.h"
 
 namespace shell {
 

@@ -4,12 +4,12 @@
 
 #include "runtime/registry.h"
 #include "shell/art.h"
+#include "shell/names.h"
 #include "shell/save_keys.h"
 #include "shell/services/service_ids.h"
 #include "shell/services/um_analytics_mgr.h"
 #include "shell/services/vosk_ad_sdk.h"
 #include "shell/services/vosk_game_sdk.h"
-#include "shell/names.h"
 
 namespace shell {
 

@@ -6,9 +6,9 @@
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "shell/art.h"
+#include "shell/names.h"
 #include "shell/root.h"
 #include "shell/save_keys.h"
-#include "shell/names.h"
 
 namespace shell {
 

@@ -81,7 +81,7 @@ struct FailClipParams {
 
 class FailClip : public Kind {
 public:
-    explicit FailClip(const FailClipParams& spec) : params_(spec) {}
+    explicit FailClip(const FailClipParams& params) : params_(params) {}
 
 protected:
     void onFrame(int frame) override;
@@ -113,7 +113,7 @@ struct StepClipParams {
 
 class StepClip : public Kind {
 public:
-    explicit StepClip(const StepClipParams& spec) : params_(spec) {}
+    explicit StepClip(const StepClipParams& params) : params_(params) {}
 
 protected:
     void onFrame(int frame) override;
@@ -146,7 +146,7 @@ struct TouchTrapParams {
 
 class TouchTrap : public Kind {
 public:
-    explicit TouchTrap(const TouchTrapParams& spec) : params_(spec) {}
+    explicit TouchTrap(const TouchTrapParams& params) : params_(params) {}
     /// Counting variant: touches answered so far.
     int counter{0};
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
@@ -184,7 +184,7 @@ struct ArmedTargetParams {
 
 class ArmedTarget : public Kind {
 public:
-    explicit ArmedTarget(const ArmedTargetParams& spec) : params_(spec) {}
+    explicit ArmedTarget(const ArmedTargetParams& params) : params_(params) {}
 
 protected:
     void onFrame(int frame) override;
@@ -215,7 +215,7 @@ struct OpenerParams {
 
 class Opener : public Kind {
 public:
-    explicit Opener(const OpenerParams& spec) : params_(spec) {}
+    explicit Opener(const OpenerParams& params) : params_(params) {}
 
 protected:
     void onFrame(int frame) override;
@@ -253,7 +253,7 @@ struct TouchGiverParams {
 
 class TouchGiver : public Kind {
 public:
-    explicit TouchGiver(const TouchGiverParams& spec) : params_(spec) {}
+    explicit TouchGiver(const TouchGiverParams& params) : params_(params) {}
 
 protected:
     void onFrame(int frame) override;
@@ -277,7 +277,7 @@ struct TwoTouchGiverParams {
 
 class TwoTouchGiver : public Kind {
 public:
-    explicit TwoTouchGiver(const TwoTouchGiverParams& spec) : params_(spec) {}
+    explicit TwoTouchGiver(const TwoTouchGiverParams& params) : params_(params) {}
 
 protected:
     void onFrame(int frame) override;
@@ -307,7 +307,7 @@ struct FrameGiverParams {
 
 class FrameGiver : public Kind {
 public:
-    explicit FrameGiver(const FrameGiverParams& spec) : params_(spec) {}
+    explicit FrameGiver(const FrameGiverParams& params) : params_(params) {}
 
 protected:
     void onFrame(int frame) override;
@@ -321,15 +321,5 @@ class FrameGiverOf : public FrameGiver {
 public:
     FrameGiverOf() : FrameGiver(S) {}
 };
-
-// Earlier names of the parameter sets, kept for stage code written before the rename.
-using FailClipSpec = FailClipParams;
-using StepClipSpec = StepClipParams;
-using TouchTrapSpec = TouchTrapParams;
-using ArmedTargetSpec = ArmedTargetParams;
-using OpenerSpec = OpenerParams;
-using TouchGiverSpec = TouchGiverParams;
-using TwoTouchGiverSpec = TwoTouchGiverParams;
-using FrameGiverSpec = FrameGiverParams;
 
 }  // namespace stages::common

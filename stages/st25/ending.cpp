@@ -33,7 +33,7 @@ protected:
     }
 };
 
-const stages::common::StepClipSpec kEndStep2{.last = 60, .end = [](stages::common::Kind& k) {
+const stages::common::StepClipParams kEndStep2{.last = 60, .end = [](stages::common::Kind& k) {
                                                  if (rt::Clip* root = k.stage().root()) root->gotoAndStop("end");
                                              }};
 

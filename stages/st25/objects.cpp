@@ -36,15 +36,15 @@ protected:
 };
 
 // Touching a head gives it as an item and empties its slot.
-const TouchGiverSpec kHed1Get{.item = "hed1mc", .picture = 37,
+const TouchGiverParams kHed1Get{.item = "hed1mc", .picture = 37,
                               .actions = {{2, [](Kind& k) { k.showParent(1); }}}};
-const TouchGiverSpec kHed2Get{.item = "hed2mc", .picture = 120,
+const TouchGiverParams kHed2Get{.item = "hed2mc", .picture = 120,
                               .actions = {{2, [](Kind& k) { k.showParent(1); }}}};
-const TouchGiverSpec kHed5Get{.item = "hed5mc", .picture = 36,
+const TouchGiverParams kHed5Get{.item = "hed5mc", .picture = 36,
                               .actions = {{2, [](Kind& k) { k.showParent(1); }}}};
 
 // Head 2 on figure 2: figure 2 hands over the aohuu item.
-const FrameGiverSpec kAohuuGet1{.giveFrame = 30, .item = "aohuumc", .picture = 83, .hidesArrows = true,
+const FrameGiverParams kAohuuGet1{.giveFrame = 30, .item = "aohuumc", .picture = 83, .hidesArrows = true,
                                 .actions = {{20, [](Kind& k) { k.showInScene("n2Mc.dMc", 2); }}}};
 
 // Head 5 on figure 1 once aflag is set: a second aohuu item, and figure 1's body changes.
@@ -52,7 +52,7 @@ bool aflagSet(Kind& k) {
     Scene* s = stageScene(k);
     return s && s->aflag;
 }
-const FrameGiverSpec kAohuuGet2{
+const FrameGiverParams kAohuuGet2{
     .giveFrame = 30, .item = "aohuumc", .picture = 83, .hidesArrows = true,
     .actions = {{30, [](Kind& k) { if (aflagSet(k)) k.showInScene("n1Mc.body", 4); }}},
     .givesWhen = aflagSet};
@@ -61,9 +61,9 @@ const FrameGiverSpec kAohuuGet2{
 // Figure 1, `n1Mc`: slot `hMc`, body `body`, touch area and aohuu target `h2Mc`.
 // =================================================================================
 
-const StepClipSpec kBodyStep2{.last = 15, .end = [](Kind& k) { k.showParent(1); }};
-const FrameGiverSpec kKaitGet{.giveFrame = 30, .item = "kaitmc", .picture = 38, .hidesArrows = true};
-const FailClipSpec kFail26{.last = 30, .picture = 26};
+const StepClipParams kBodyStep2{.last = 15, .end = [](Kind& k) { k.showParent(1); }};
+const FrameGiverParams kKaitGet{.giveFrame = 30, .item = "kaitmc", .picture = 38, .hidesArrows = true};
+const FailClipParams kFail26{.last = 30, .picture = 26};
 
 class Figure1 : public rt::Clip {
 protected:
@@ -97,24 +97,24 @@ private:
 // The box, the doll, dBox and the trap
 // =================================================================================
 
-const OpenerSpec kYBox{.katya = true, .flag = [](framework::Scene& s) {
+const OpenerParams kYBox{.katya = true, .flag = [](framework::Scene& s) {
                            if (auto* st = dynamic_cast<Scene*>(&s)) st->bflag = true;
                        }};
 // Gives the scissors and closes the box again, which arms its touch once more.
-const FrameGiverSpec kHasamiGet{.giveFrame = 30, .item = "hasamimc", .picture = 119, .hidesArrows = true,
+const FrameGiverParams kHasamiGet{.giveFrame = 30, .item = "hasamimc", .picture = 119, .hidesArrows = true,
                                 .end = [](Kind& k) { k.showParent(1); }};
 
-const TouchTrapSpec kDoll{.area = "h2Mc", .failFrame = 2, .katya = false, .disarmFrame = 3};
-const FailClipSpec kFail27{.last = 30, .picture = 27, .sounds = {{1, "wahahaSE"}}};
-const StepClipSpec kDollStep3{.last = 20, .sounds = {{1, "tyokSE"}}, .end = [](Kind& k) { k.showParent(4); }};
-const TouchGiverSpec kDollGet{.item = "dollmc", .picture = 118, .afterGive = [](Kind& k) { k.gotoAndStop(2); }};
+const TouchTrapParams kDoll{.area = "h2Mc", .failFrame = 2, .katya = false, .disarmFrame = 3};
+const FailClipParams kFail27{.last = 30, .picture = 27, .sounds = {{1, "wahahaSE"}}};
+const StepClipParams kDollStep3{.last = 20, .sounds = {{1, "tyokSE"}}, .end = [](Kind& k) { k.showParent(4); }};
+const TouchGiverParams kDollGet{.item = "dollmc", .picture = 118, .afterGive = [](Kind& k) { k.gotoAndStop(2); }};
 
 // dBox's final touch, at frame 4: wins only while aflag holds, else it keeps listening.
-const ArmedTargetSpec kDBoxFinal{.armFrame = 4, .endFrame = 5, .arrows = false, .area = "hMc",
+const ArmedTargetParams kDBoxFinal{.armFrame = 4, .endFrame = 5, .arrows = false, .area = "hMc",
                                  .when = aflagSet};
-const StepClipSpec kDBoxStep3{.last = 50, .end = [](Kind& k) { k.showParent(4); }};
+const StepClipParams kDBoxStep3{.last = 50, .end = [](Kind& k) { k.showParent(4); }};
 // The early touch, before dBox holds the doll.
-const FailClipSpec kFail27b{.last = 30, .picture = 27};
+const FailClipParams kFail27b{.last = 30, .picture = 27};
 
 class DBox : public ArmedTarget {
 public:
@@ -142,12 +142,12 @@ private:
     }
 };
 
-const TouchTrapSpec kTrap{.area = "", .failFrame = 2, .katya = true};
+const TouchTrapParams kTrap{.area = "", .failFrame = 2, .katya = true};
 // The trap still answers while the clear cue and the ending trigger run. Its failure clip
 // is longer than the cue, so that a game-over panel it opens after the winning touch can
 // never reach its count (frame 60) before the ending takes the stage away: the ending
 // counts no result.
-const FailClipSpec kFail26b{.last = 40, .picture = 26};
+const FailClipParams kFail26b{.last = 40, .picture = 26};
 
 // =================================================================================
 // Art

@@ -113,14 +113,20 @@ TEST(TouchTrap, CountingAnswersThreeTouchesThenFailsOnTheFourth) {
 const ArmedTargetParams kTarget{.armFrame = 3, .arrows = true};
 const ArmedTargetParams kChildEnd{.armFrame = 1, .area = "dBox", .endChild = "dBox",
                                 .further = [](Kind& k) { k.sceneAs<kindfix::FixtureScene>()->bflag = true; }};
+const ArmedTargetParams kGuarded{.armFrame = 1,
+                                 .when = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->aflag; }};
 struct Target : ArmedTarget { Target() : ArmedTarget(kTarget) {} };
 struct ChildEnd : ArmedTarget { ChildEnd() : ArmedTarget(kChildEnd) {} };
+struct Guarded : ArmedTarget { Guarded() : ArmedTarget(kGuarded) {} };
 
 Kit targetKit() {
-    return Kit({{"goal", "kitgoalmc", 1, 2, 100, 200}, {"dqn", "kitdqnmc", 1, 2, 300, 200}},
+    return Kit({{"goal", "kitgoalmc", 1, 2, 100, 200},
+                {"dqn", "kitdqnmc", 1, 2, 300, 200},
+                {"guard", "kitguardmc", 1, 2, 460, 200}},
                [](rt::Registry& r) {
                    addHitArea(r);
                    r.add<Target>(trapDef("kitgoalmc", 4));
+                   r.add<Guarded>(trapDef("kitguardmc", 2));
                    r.add({.name = "kitdboxmc", .frames = 2, .looks = {{1, kindfix::box(80, 80)}}});
                    r.add<ChildEnd>({.name = "kitdqnmc", .frames = 1, .placements = {{"dBox", "kitdboxmc", 1, 1, 0, 0}}});
                });
@@ -146,6 +152,17 @@ TEST(ArmedTarget, NamedChildShowsItsFrame2AndFurtherActionsRun) {
     kit.tap("dqn.dBox");
     EXPECT_EQ(kit.frame("dqn.dBox"), 2);
     EXPECT_TRUE(kit.scene()->bflag);
+    EXPECT_TRUE(kit.scene()->playEnded());
+}
+
+TEST(ArmedTarget, TouchWhileItsConditionFailsDoesNothingAndKeepsItListening) {
+    Kit kit = targetKit();
+    kit.tap("guard.hMc");
+    EXPECT_EQ(kit.frame("guard"), 1);
+    EXPECT_FALSE(kit.scene()->playEnded());
+    kit.scene()->aflag = true;
+    kit.tap("guard.hMc");
+    EXPECT_EQ(kit.frame("guard"), 2);
     EXPECT_TRUE(kit.scene()->playEnded());
 }
 

@@ -76,6 +76,11 @@ void RecordingExtensions::report(const std::string& extension, const std::string
     });
 }
 
+int RecordingExtensions::listenerCount(const std::string& extension) const {
+    return static_cast<int>(std::count_if(listeners_.begin(), listeners_.end(),
+                                          [&](const auto& l) { return l.first == extension; }));
+}
+
 // --- network ----------------------------------------------------------------------
 
 class SimulatedNetwork::Monitor : public rt::NetworkMonitor {

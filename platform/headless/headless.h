@@ -107,6 +107,8 @@ public:
     /// Calls since the last mark, in order.
     [[nodiscard]] const std::vector<Call>& calls() const { return calls_; }
     void mark() { calls_.clear(); }
+    /// How many status listeners that extension has.
+    [[nodiscard]] int listenerCount(const std::string& extension) const;
 
 private:
     rt::Mailbox& mailbox_;

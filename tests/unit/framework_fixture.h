@@ -1,50 +1,25 @@
 #pragma once
-// A headless game for the framework's and the kinds' unit tests: recording fakes for
-// every platform service, a Stage over a registry, and finger helpers by path.
+// A headless game for the framework's and the kinds' unit tests: the headless platform's
+// recording services, a Stage over a registry, and finger helpers by path.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/classes.h"
+#include "platform/headless/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "shell/classes.h"
 
 namespace fwfixture {
 
-struct Clock : rt::Clock {
-    std::int64_t now{1'700'000'000'000};
-    std::int64_t nowMs() override { return now; }
-};
-
-struct Audio : rt::Audio {
-    std::vector<std::string> effects;
-    float vol{1};
-    bool loaded{false}, playing{false};
-    std::function<void()> complete;
-    void playEffect(const std::string& name) override { effects.push_back(name); }
-    bool loadMusic(const std::string&) override { return loaded = true; }
-    void unloadMusic() override { loaded = playing = false; }
-    void playMusic(int) override { playing = loaded; }
-    void stopMusic() override { playing = false; }
-    [[nodiscard]] bool musicLoaded() const override { return loaded; }
-    [[nodiscard]] bool musicPlaying() const override { return playing; }
-    void onMusicComplete(std::function<void()> h) override { complete = std::move(h); }
-    void setVolume(float v) override { vol = v; }
-    [[nodiscard]] float volume() const override { return vol; }
-    void setAmbientMode() override {}
-    [[nodiscard]] int count(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : effects) n += e == name;
-        return n;
-    }
-};
-
+// Counts flushes, which the tests read; the headless platform leaves the store to its caller.
 struct Disk : rt::StoreBackend {
     std::map<std::string, rt::StoreMap> saved;
     int flushes{0};
@@ -56,64 +31,11 @@ struct Disk : rt::StoreBackend {
     }
 };
 
-struct Extensions : rt::Extensions {
-    std::vector<std::string> calls;
-    std::string call(const std::string&, const std::string& op, const std::vector<rt::ExtArg>&) override {
-        calls.push_back(op);
-        return "";
-    }
-    void addStatusListener(const std::string&, StatusHandler) override {}
-    [[nodiscard]] int count(const std::string& op) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == op;
-        return n;
-    }
-};
-
-struct Monitor : rt::NetworkMonitor {
-    bool up{false};
-    std::function<void()> handler;
-    [[nodiscard]] bool available() const override { return up; }
-    void onStatus(std::function<void()> h) override { handler = std::move(h); }
-};
-
-struct Network : rt::Network {
-    rt::Mailbox* mailbox{nullptr};
-    std::vector<std::shared_ptr<Monitor>> monitors;
-    std::vector<std::string> urls;
-    std::shared_ptr<rt::NetworkMonitor> startMonitor(const std::string& url) override {
-        urls.push_back(url);
-        auto m = std::make_shared<Monitor>();
-        monitors.push_back(m);
-        return m;
-    }
-    /// Every monitor reports the new availability (between frames, through the mailbox).
-    void report(bool up) {
-        for (auto& m : monitors) {
-            m->up = up;
-            if (m->handler) mailbox->post(m->handler);
-        }
-    }
-};
-
-struct System : rt::System {
-    [[nodiscard]] std::string appId() const override { return "test.hollowmere"; }
-    [[nodiscard]] std::string deviceMaker() const override { return "Android"; }
-    void quit() override {}
-    bool openUrl(const std::string&) override { return true; }
-    [[nodiscard]] bool hasWebView() const override { return false; }
-};
-
-struct Log : rt::Logger {
-    void debug(const std::string&) override {}
-};
-
 /// A stage over a registry that the test fills; services recorded.
 class Game {
 public:
     explicit Game(const std::function<void(rt::Registry&)>& registerAll) {
         registerAll(registry);
-        net.mailbox = &mailbox;
         rt::Services s;
         s.clock = &clock;
         s.audio = &audio;
@@ -131,7 +53,7 @@ public:
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            clock.now += 33;
+            clock.advance(33);
             stage->tick();
         }
     }
@@ -196,15 +118,15 @@ public:
     }
 
     rt::Registry registry;
-    Clock clock;
-    Audio audio;
-    Disk disk;
-    Extensions ext;
-    Network net;
-    System sys;
-    Log log;
-    rt::Settings settings;
     rt::Mailbox mailbox;
+    platform::headless::VirtualClock clock{rt::kDefaultFrameRate, 1'700'000'000'000};
+    platform::headless::RecordingAudio audio{clock, mailbox};
+    Disk disk;
+    platform::headless::RecordingExtensions ext{mailbox};
+    platform::headless::SimulatedNetwork net{mailbox, std::nullopt};
+    platform::headless::HeadlessSystem sys{"test.hollowmere", "Android"};
+    platform::headless::RecordingLogger log{false};
+    rt::Settings settings;
     std::unique_ptr<rt::Stage> stage;
 };
 

@@ -41,7 +41,7 @@ TEST_P(ClearPanels, UnlockCountHideAndAnswerAsTheirStageSays) {
     s.g.at("game.sc")->gotoAndStop(2);
     EXPECT_TRUE(s.g.store().boolOr(c.unlocks));
     EXPECT_EQ(s.g.store().intOr("countTimes"), 1);
-    EXPECT_EQ(s.g.audio.count("seicouSE"), 1);
+    EXPECT_EQ(s.g.audio.playCount("seicouSE"), 1);
     EXPECT_EQ(s.g.at("game.meBtn")->visible, !c.hidesMenuButton);
     // opening the open panel again changes nothing
     s.g.at("game.sc")->gotoAndStop(2);

@@ -71,7 +71,7 @@ TEST(FailClip, CutShortOpensNothing) {
     });
     kit.scene()->show("obj", 2);
     kit.g.frames(20);
-    EXPECT_EQ(kit.g.audio.count("bomSE"), 1);
+    EXPECT_EQ(kit.g.audio.playCount("bomSE"), 1);
     kit.scene()->show("obj", 3);  // the holder leaves the frame that holds the clip
     kit.g.frames(40);
     EXPECT_FALSE(kit.goverOpen());
@@ -143,7 +143,7 @@ TEST(StepClip, HidesTheArrowsWhileItRunsThenShowsThemAndDoesItsEndAction) {
     EXPECT_FALSE(kit.rightShown());
     kit.g.frames(10);  // frame 11
     EXPECT_EQ(kit.frame("obj"), 2);
-    EXPECT_EQ(kit.g.audio.count("gatyaSE"), 1);
+    EXPECT_EQ(kit.g.audio.playCount("gatyaSE"), 1);
     kit.g.frames(1);  // frame 12
     EXPECT_EQ(kit.frame("obj"), 3);
     EXPECT_TRUE(kit.leftShown());
@@ -181,10 +181,10 @@ TEST(StepClip, RepeatingPlaysItsSoundOnEveryPassAndStopsSoundingWithItsHolder) {
     });
     kit.scene()->show("obj", 2);
     kit.g.frames(6 * 3);
-    EXPECT_EQ(kit.g.audio.count("ponSE"), 3);
+    EXPECT_EQ(kit.g.audio.playCount("ponSE"), 3);
     kit.scene()->show("obj", 1);
     kit.g.frames(12);
-    EXPECT_EQ(kit.g.audio.count("ponSE"), 3);
+    EXPECT_EQ(kit.g.audio.playCount("ponSE"), 3);
 }
 
 TEST(StepClip, LoopingTailRepeatsItsLastFrames) {

@@ -102,7 +102,7 @@ TEST(TouchGiver, GivesOnceIntoTheNextSlotAndOpensTheWindowOnItsPicture) {
     kit.tap("g2.hMc");
     EXPECT_EQ(kit.items(), "kitamc kitbmc");
     EXPECT_EQ(windowPicture(kit), 8);
-    EXPECT_EQ(kit.g.audio.count("getSE"), 1) << "a give into an open window only changes the picture";
+    EXPECT_EQ(kit.g.audio.playCount("getSE"), 1) << "a give into an open window only changes the picture";
     EXPECT_FLOAT_EQ(kit.host()->itemMcList[1]->x, 200);
     EXPECT_FLOAT_EQ(kit.host()->itemMcList[1]->y, 980);
 }
@@ -136,7 +136,7 @@ TEST(TouchGiver, ARevealRunsAsAnAnimationAndGivesFromItsLastFrame) {
     EXPECT_EQ(kit.items(), "") << "not armed before its last frame";
     kit.g.frames(5);
     EXPECT_EQ(kit.at("holder3.rv")->currentFrame(), 6);
-    EXPECT_EQ(kit.g.audio.count("ninSE"), 1);
+    EXPECT_EQ(kit.g.audio.playCount("ninSE"), 1);
     EXPECT_TRUE(kit.rightShown());
     kit.tap("holder3.rv.ki");
     EXPECT_EQ(kit.items(), "kitamc");

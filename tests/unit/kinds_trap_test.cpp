@@ -59,10 +59,10 @@ TEST(TouchTrap, TouchEndsPlayOnItsFailureFrameAndActsOnce) {
     EXPECT_EQ(kit.frame("plain"), 2);
     EXPECT_TRUE(kit.scene()->playEnded());
     EXPECT_TRUE(kit.scene()->aflag) << "side effect";
-    EXPECT_EQ(kit.g.audio.count("katyaSE"), 1);
+    EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 1);
     EXPECT_FALSE(kit.g.at("game.meBtn")->visible);
     kit.tap("plain.hMc");
-    EXPECT_EQ(kit.g.audio.count("katyaSE"), 1) << "a trap that has fired does not answer again";
+    EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 1) << "a trap that has fired does not answer again";
 }
 
 TEST(TouchTrap, StillAnswersAfterAnotherRuleEndedPlay) {
@@ -187,7 +187,7 @@ TEST(Opener, OneTouchOpensItAndSetsItsFlag) {
     kit.scene()->aflag = false;
     kit.tap("box");
     EXPECT_FALSE(kit.scene()->aflag) << "an opener acts once";
-    EXPECT_EQ(kit.g.audio.count("katyaSE"), 1);
+    EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 1);
     EXPECT_FALSE(kit.scene()->playEnded());
 }
 

@@ -26,9 +26,9 @@ TEST(ShellBridges, OneInstanceAndOneStatusListenerPerRun) {
     EXPECT_EQ(&a, &VoskADSDK::getInstance(st));
     EXPECT_EQ(&VoskGameSDK::getInstance(st), &VoskGameSDK::getInstance(st));
     EXPECT_EQ(&UMAnalyticsMgr::getInstance(st), &UMAnalyticsMgr::getInstance(st));
-    EXPECT_EQ(d.extensions.listeners.count(kAd), 1u);
-    EXPECT_EQ(d.extensions.listeners.count(kStore), 1u);
-    EXPECT_EQ(d.extensions.listeners.count(kAnalytics), 0u);
+    EXPECT_EQ(d.extensions.listenerCount(kAd), 1);
+    EXPECT_EQ(d.extensions.listenerCount(kStore), 1);
+    EXPECT_EQ(d.extensions.listenerCount(kAnalytics), 0);
 }
 
 TEST(ShellBridges, ANewRunGetsItsOwnBridgeAndTheOldOneFallsSilent) {
@@ -39,7 +39,7 @@ TEST(ShellBridges, ANewRunGetsItsOwnBridgeAndTheOldOneFallsSilent) {
     VoskADSDK& fresh = VoskADSDK::getInstance(second);
     EXPECT_FALSE(fresh.callback) << "a callback of an ended run must not carry over";
     fresh.callback = [&](const std::string&) { ++newRuns; };
-    d.extensions.report(kAd, "calljavatest");
+    d.report(kAd, "calljavatest");
     EXPECT_EQ(oldRuns, 0);
     EXPECT_EQ(newRuns, 1);
 }
@@ -84,8 +84,8 @@ TEST(ShellBridges, EachOperationIsOneCallWithItsArgumentsInOrder) {
         Device d;
         rt::Stage& st = d.bare();
         std::string result = c.run(st);
-        ASSERT_EQ(d.extensions.calls.size(), 1u);
-        const auto& call = d.extensions.calls[0];
+        ASSERT_EQ(d.extensions.calls().size(), 1u);
+        const auto& call = d.extensions.calls()[0];
         EXPECT_EQ(call.extension, c.extension);
         EXPECT_EQ(call.op, c.op);
         EXPECT_EQ(call.args, c.args);
@@ -100,10 +100,10 @@ TEST(ShellBridges, TheDebugLineShowsTheContextAndNeverTheArguments) {
     VoskGameSDK::getInstance(st).InitGameSDK("7654321", key);
     VoskADSDK::getInstance(st).ShowSplash("1234567890", "1000000000001");
     UMAnalyticsMgr::getInstance(st).Activate();
-    ASSERT_EQ(d.log.lines.size(), 2u) << "one line before each advertising and store call, none for analytics";
-    EXPECT_EQ(d.log.lines[0], R"({"extensionID":"com.vosk.game.MainExtension","contextType":null})");
-    EXPECT_EQ(d.log.lines[1], R"({"extensionID":"com.vosk.ad.manage.MainExtension","contextType":null})");
-    for (const auto& line : d.log.lines) {
+    ASSERT_EQ(d.log.lines().size(), 2u) << "one line before each advertising and store call, none for analytics";
+    EXPECT_EQ(d.log.lines()[0], R"({"extensionID":"com.vosk.game.MainExtension","contextType":null})");
+    EXPECT_EQ(d.log.lines()[1], R"({"extensionID":"com.vosk.ad.manage.MainExtension","contextType":null})");
+    for (const auto& line : d.log.lines()) {
         EXPECT_EQ(line.find(key), std::string::npos);
         EXPECT_EQ(line.find("1234567890"), std::string::npos);
     }
@@ -116,15 +116,15 @@ TEST(ShellBridges, StatusReportsRunTheirCallbacks) {
     VoskADSDK::getInstance(st).callback = [&](const std::string& arg) { ran.push_back("ad:" + arg); };
     VoskGameSDK::getInstance(st).ExitSuccess = [&](const std::string& arg) { ran.push_back("exit:" + arg); };
 
-    d.extensions.report(kAd, "calljavatest", "L1");
-    d.extensions.report(kAd, "calljavatest", "L2");  // every report runs it again
-    d.extensions.report(kAd, "videoComplete", "L3");
-    d.extensions.report(kAd, "exitSuccess");          // not the advertising service's code
-    d.extensions.report(kStore, "calljavatest");      // nor the store's
-    d.extensions.report(kStore, "exitSuccess", "L4");
+    d.report(kAd, "calljavatest", "L1");
+    d.report(kAd, "calljavatest", "L2");  // every report runs it again
+    d.report(kAd, "videoComplete", "L3");
+    d.report(kAd, "exitSuccess");      // not the advertising service's code
+    d.report(kStore, "calljavatest");  // nor the store's
+    d.report(kStore, "exitSuccess", "L4");
     EXPECT_EQ(ran, (std::vector<std::string>{"ad:ok", "ad:ok", "exit:ok"}));
-    EXPECT_TRUE(d.extensions.calls.empty()) << "a status report calls nothing by itself";
-    EXPECT_EQ(d.log.lines,
+    EXPECT_TRUE(d.extensions.calls().empty()) << "a status report calls nothing by itself";
+    EXPECT_EQ(d.log.lines(),
               (std::vector<std::string>{"calljavatest L1", "calljavatest L2", "videoComplete L3",
                                         "exitSuccess L4"}));
 }
@@ -134,10 +134,10 @@ TEST(ShellBridges, AReportWithoutACallbackOnlyLeavesTheDebugLine) {
     rt::Stage& st = d.bare();
     VoskADSDK::getInstance(st);
     VoskGameSDK::getInstance(st);
-    d.extensions.report(kAd, "calljavatest");
-    d.extensions.report(kStore, "exitSuccess");
-    EXPECT_EQ(d.log.lines.size(), 2u);
-    EXPECT_FALSE(d.system.quitAsked);
+    d.report(kAd, "calljavatest");
+    d.report(kStore, "exitSuccess");
+    EXPECT_EQ(d.log.lines().size(), 2u);
+    EXPECT_FALSE(d.system.quitAsked());
 }
 
 }  // namespace

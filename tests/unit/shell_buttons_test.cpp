@@ -42,11 +42,11 @@ TEST(ShellPressButtons, ATapClicksOnceActsAtThePressAndShowsThePressedLookMeanwh
         b.st->pointerDown(0, b.on());
         EXPECT_EQ(b.button->currentLabel(), "on");
         EXPECT_EQ(b.actions, 1) << "the action runs on the press";
-        EXPECT_EQ(b.d.audio.count("ClickSE"), 1);
+        EXPECT_EQ(b.d.audio.playCount("ClickSE"), 1);
         b.st->pointerUp(0, b.on());
         EXPECT_EQ(b.button->currentLabel(), c.upAfterRelease ? "off" : "on");
         EXPECT_EQ(b.actions, 1);
-        EXPECT_EQ(b.d.audio.count("ClickSE"), 1);
+        EXPECT_EQ(b.d.audio.playCount("ClickSE"), 1);
     }
 }
 
@@ -62,7 +62,7 @@ TEST(ShellPressButtons, SlidingOffReturnsToUpWithoutUndoingTheAction) {
         // Up again: the next press acts again.
         b.st->pointerDown(0, b.on());
         EXPECT_EQ(b.actions, 2);
-        EXPECT_EQ(b.d.audio.count("ClickSE"), 2);
+        EXPECT_EQ(b.d.audio.playCount("ClickSE"), 2);
     }
 }
 
@@ -72,7 +72,7 @@ TEST(ShellPressButtons, TheAlbumPictureButtonTakesNoSecondPressUntilThePointerLe
     b.st->pointerUp(0, b.on());
     b.st->pointerDown(0, b.on());
     b.st->pointerUp(0, b.on());
-    EXPECT_EQ(b.d.audio.count("ClickSE"), 1);
+    EXPECT_EQ(b.d.audio.playCount("ClickSE"), 1);
     EXPECT_EQ(b.actions, 1);
     EXPECT_EQ(b.button->currentLabel(), "on");
     b.st->pointerMove(0, Bench::off());

@@ -1,6 +1,6 @@
 #pragma once
-// A small in-memory platform for the shell's unit tests: every service records what
-// the game asked of it, the clock moves only when a test moves it.
+// The shell's unit tests run the game on the headless platform's services: every service
+// records what the game asked of it, the clock moves only when a test moves it.
 
 #include <cstdint>
 #include <functional>
@@ -10,48 +10,29 @@
 #include <vector>
 
 #include "main/game_classes.h"
+#include "platform/headless/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
 namespace shell_test {
 
-struct FakeClock : rt::Clock {
-    std::int64_t now{1767225600000};
-    std::int64_t nowMs() override { return now; }
-};
-
-struct FakeAudio : rt::Audio {
-    std::vector<std::string> effects;
-    bool loaded{false}, playing{false}, ambient{false};
-    int playCount{0};  // playbacks started
+// Keeps the completion handler, so a test can deliver an end late (the headless audio
+// drops a stale end itself), and the loops of the last playback.
+struct MusicAudio : platform::headless::RecordingAudio {
+    using RecordingAudio::RecordingAudio;
     int lastLoops{0};
-    float vol{1};
     std::function<void()> onComplete;
-
-    void playEffect(const std::string& name) override { effects.push_back(name); }
-    bool loadMusic(const std::string&) override { return loaded = true; }
-    void unloadMusic() override { loaded = playing = false; }
     void playMusic(int loops) override {
-        if (!loaded) return;
-        playing = true;
-        ++playCount;
-        lastLoops = loops;
+        RecordingAudio::playMusic(loops);
+        if (musicPlaying()) lastLoops = loops;
     }
-    void stopMusic() override { playing = false; }
-    bool musicLoaded() const override { return loaded; }
-    bool musicPlaying() const override { return playing; }
-    void onMusicComplete(std::function<void()> h) override { onComplete = std::move(h); }
-    void setVolume(float v) override { vol = v; }
-    float volume() const override { return vol; }
-    void setAmbientMode() override { ambient = true; }
-
-    int count(const std::string& name) const {
-        int n = 0;
-        for (auto& e : effects) n += e == name;
-        return n;
+    void onMusicComplete(std::function<void()> h) override {
+        onComplete = h;
+        RecordingAudio::onMusicComplete(std::move(h));
     }
 };
 
+// Lets a test seed and read the save; the headless platform leaves the store to its caller.
 struct MemoryBackend : rt::StoreBackend {
     std::map<std::string, rt::StoreMap> disk;
     int saves{0};
@@ -63,61 +44,22 @@ struct MemoryBackend : rt::StoreBackend {
     }
 };
 
-struct FakeExtensions : rt::Extensions {
-    struct Call {
-        std::string extension, op;
-        std::vector<rt::ExtArg> args;
-    };
-    std::vector<Call> calls;
-    std::multimap<std::string, StatusHandler> listeners;
-
+// Answers each call with "r:" and its operation, so a test sees the answer passed on.
+struct AnsweringExtensions : platform::headless::RecordingExtensions {
+    using RecordingExtensions::RecordingExtensions;
     std::string call(const std::string& ext, const std::string& op,
                      const std::vector<rt::ExtArg>& args) override {
-        calls.push_back({ext, op, args});
+        RecordingExtensions::call(ext, op, args);
         return "r:" + op;
     }
-    void addStatusListener(const std::string& ext, StatusHandler h) override {
-        listeners.emplace(ext, std::move(h));
-    }
-    void report(const std::string& ext, const std::string& code, const std::string& level = "lv") {
-        auto [a, b] = listeners.equal_range(ext);
-        for (auto it = a; it != b; ++it) it->second(code, level);
-    }
-    std::vector<std::string> ops() const {
-        std::vector<std::string> v;
-        for (auto& c : calls) v.push_back(c.op);
-        return v;
-    }
 };
 
-struct FakeSystem : rt::System {
-    std::string maker{"Android"};
-    std::vector<std::string> opened;
-    bool quitAsked{false};
-    std::string appId() const override { return "test.hollowmere"; }
-    std::string deviceMaker() const override { return maker; }
-    void quit() override { quitAsked = true; }
-    bool openUrl(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    bool hasWebView() const override { return false; }
-};
-
-struct FakeLog : rt::Logger {
-    std::vector<std::string> lines;
-    void debug(const std::string& line) override { lines.push_back(line); }
-};
-
-struct FakeNetwork : rt::Network {
-    struct Monitor : rt::NetworkMonitor {
-        bool available() const override { return true; }
-        void onStatus(std::function<void()>) override {}
-    };
-    std::shared_ptr<rt::NetworkMonitor> startMonitor(const std::string&) override {
-        return std::make_shared<Monitor>();
-    }
-};
+/// The operations called since the last mark, in order.
+inline std::vector<std::string> ops(const platform::headless::RecordingExtensions& extensions) {
+    std::vector<std::string> v;
+    for (const auto& c : extensions.calls()) v.push_back(c.op);
+    return v;
+}
 
 inline rt::Settings testSettings() {
     rt::Settings s;
@@ -164,15 +106,18 @@ inline const rt::Registry& gameRegistry() {
 
 /// One run of the game on the fakes. The fakes outlive runs, as a device does.
 struct Device {
-    FakeClock clock;
-    FakeAudio audio;
-    MemoryBackend storage;
-    FakeExtensions extensions;
-    FakeNetwork network;
-    FakeSystem system;
-    FakeLog log;
-    rt::Settings settings{testSettings()};
+    /// `maker`: who made the device, as the system reports it.
+    explicit Device(const std::string& maker = "Android") : system("test.hollowmere", maker) {}
+
     rt::Mailbox mailbox;
+    platform::headless::VirtualClock clock{rt::kDefaultFrameRate};
+    MusicAudio audio{clock, mailbox};
+    MemoryBackend storage;
+    AnsweringExtensions extensions{mailbox};
+    platform::headless::SimulatedNetwork network{mailbox, true};
+    platform::headless::HeadlessSystem system;
+    platform::headless::RecordingLogger log{false};
+    rt::Settings settings{testSettings()};
     std::unique_ptr<rt::Stage> stage;
     /// Where the save lives; the in-memory one unless a test gives another.
     rt::StoreBackend* backend{&storage};
@@ -204,7 +149,7 @@ struct Device {
     }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            clock.now += 33;
+            clock.advance(33);
             stage->tick();
         }
     }
@@ -216,6 +161,11 @@ struct Device {
         return *stage;
     }
     rt::Store& save() { return stage->openStore(system.appId()); }
+    /// An extension reports a status, and the game hears of it at once.
+    void report(const std::string& ext, const std::string& code, const std::string& level = "lv") {
+        extensions.report(ext, code, level);
+        mailbox.drain();
+    }
 };
 
 }  // namespace shell_test

@@ -47,8 +47,7 @@ TEST(ShellLinks, TheReviewPageFollowsThePlatformTheStorePageDoesNot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maker);
-        Device d;
-        d.system.maker = c.maker;
+        Device d(c.maker);
         rt::Stage& st = d.bare();
         EXPECT_EQ(shell::reviewLink(st), d.settings.get(c.review));
         EXPECT_EQ(shell::crossPromoLink(st), d.settings.get(c.crossPromo));
@@ -62,13 +61,12 @@ TEST(ShellLinks, AnAddressThatIsNotHttpsIsNotOpened) {
     EXPECT_TRUE(shell::openLink(st, "https://store.example.com/app/x"));
     EXPECT_FALSE(shell::openLink(st, "http://store.example.com/app/x"));
     EXPECT_FALSE(shell::openLink(st, ""));
-    EXPECT_EQ(d.system.opened, (std::vector<std::string>{"https://store.example.com/app/x"}));
-    EXPECT_EQ(d.log.lines.size(), 2u) << "each refusal says why";
+    EXPECT_EQ(d.system.opened(), (std::vector<std::string>{"https://store.example.com/app/x"}));
+    EXPECT_EQ(d.log.lines().size(), 2u) << "each refusal says why";
 }
 
 TEST(ShellLinks, TheStoreAndReviewButtonsOpenTheirPageOnEveryPress) {
-    Device d;
-    d.system.maker = "iOS";
+    Device d("iOS");
     rt::Stage& st = d.bare();
     auto store = st.create("storebtnmc", "storeBtn");
     auto review = st.create("reviewbtnmc", "reb");
@@ -82,10 +80,10 @@ TEST(ShellLinks, TheStoreAndReviewButtonsOpenTheirPageOnEveryPress) {
         st.pointerUp(0, onStore);
     }
     st.pointerDown(0, onReview);  // the page opens on the press, released or not
-    EXPECT_EQ(d.system.opened,
+    EXPECT_EQ(d.system.opened(),
               (std::vector<std::string>{d.settings.get("link.store"), d.settings.get("link.store"),
                                         d.settings.get("link.review.ios")}));
-    EXPECT_EQ(d.audio.count("ClickSE"), 3);
+    EXPECT_EQ(d.audio.playCount("ClickSE"), 3);
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ TEST(ShellMusic, FrameOneStartsTenLoopsAndSetsTheVolumeFromTheMuteSwitch) {
     for (bool muted : {false, true}) {
         SCOPED_TRACE(muted);
         MusicBench b(muted);
-        EXPECT_TRUE(b.d.audio.playing);
-        EXPECT_EQ(b.d.audio.playCount, 1);
+        EXPECT_TRUE(b.d.audio.musicPlaying());
+        EXPECT_EQ(b.d.audio.playbacksStarted(), 1);
         EXPECT_EQ(b.d.audio.lastLoops, 10);
-        EXPECT_FLOAT_EQ(b.d.audio.vol, muted ? 0.0f : 0.4f);
+        EXPECT_FLOAT_EQ(b.d.audio.volume(), muted ? 0.0f : 0.4f);
     }
 }
 
@@ -43,22 +43,22 @@ TEST(ShellMusic, ACompletedPlaybackStartsOverForEver) {
     MusicBench b;
     b.complete();
     b.complete();
-    EXPECT_EQ(b.d.audio.playCount, 3);
-    EXPECT_TRUE(b.d.audio.playing);
+    EXPECT_EQ(b.d.audio.playbacksStarted(), 3);
+    EXPECT_TRUE(b.d.audio.musicPlaying());
 }
 
 TEST(ShellMusic, LeavingAndResumingStopsAndStartsOverResumingAloneDoesNothing) {
     MusicBench b;
     b.st->raiseApp(rt::AppEventType::Activate);  // never left
-    EXPECT_EQ(b.d.audio.playCount, 1);
+    EXPECT_EQ(b.d.audio.playbacksStarted(), 1);
     b.st->raiseApp(rt::AppEventType::Deactivate);
-    EXPECT_FALSE(b.d.audio.playing);
+    EXPECT_FALSE(b.d.audio.musicPlaying());
     EXPECT_FALSE(b.music->playing());
     b.st->raiseApp(rt::AppEventType::Activate);
-    EXPECT_TRUE(b.d.audio.playing);
-    EXPECT_EQ(b.d.audio.playCount, 2);
+    EXPECT_TRUE(b.d.audio.musicPlaying());
+    EXPECT_EQ(b.d.audio.playbacksStarted(), 2);
     b.st->raiseApp(rt::AppEventType::Activate);
-    EXPECT_EQ(b.d.audio.playCount, 2);
+    EXPECT_EQ(b.d.audio.playbacksStarted(), 2);
 }
 
 TEST(ShellMusic, AnEndReportedAfterThePauseDoesNotStartTheMusicAgain) {
@@ -67,29 +67,29 @@ TEST(ShellMusic, AnEndReportedAfterThePauseDoesNotStartTheMusicAgain) {
     b.music->Pause();
     ASSERT_TRUE(lateEnd);
     lateEnd();
-    EXPECT_FALSE(b.d.audio.playing);
-    EXPECT_EQ(b.d.audio.playCount, 1);
+    EXPECT_FALSE(b.d.audio.musicPlaying());
+    EXPECT_EQ(b.d.audio.playbacksStarted(), 1);
 }
 
 TEST(ShellMusic, FrameTwoReleasesTheMusicAndPauseOrUnpauseThenChangeNothing) {
     MusicBench b;
     b.music->gotoAndStop(2);
-    EXPECT_FALSE(b.d.audio.loaded);
-    EXPECT_FALSE(b.d.audio.playing);
+    EXPECT_FALSE(b.d.audio.musicLoaded());
+    EXPECT_FALSE(b.d.audio.musicPlaying());
     b.music->Pause();
     b.music->unPause();
     b.st->raiseApp(rt::AppEventType::Deactivate);
     b.st->raiseApp(rt::AppEventType::Activate);
-    EXPECT_FALSE(b.d.audio.playing);
-    EXPECT_EQ(b.d.audio.playCount, 1);
+    EXPECT_FALSE(b.d.audio.musicPlaying());
+    EXPECT_EQ(b.d.audio.playbacksStarted(), 1);
 
     // Frame 1 again: a new load, the volume read anew.
     b.d.save().setBool(shell::keys::kSoundOff, true);
     b.music->gotoAndStop(1);
-    EXPECT_TRUE(b.d.audio.loaded);
-    EXPECT_TRUE(b.d.audio.playing);
-    EXPECT_EQ(b.d.audio.playCount, 2);
-    EXPECT_FLOAT_EQ(b.d.audio.vol, 0.0f);
+    EXPECT_TRUE(b.d.audio.musicLoaded());
+    EXPECT_TRUE(b.d.audio.musicPlaying());
+    EXPECT_EQ(b.d.audio.playbacksStarted(), 2);
+    EXPECT_FLOAT_EQ(b.d.audio.volume(), 0.0f);
 }
 
 TEST(ShellMusic, EveryTouchEndShowsTheRippleWhereTheFingerWasLifted) {

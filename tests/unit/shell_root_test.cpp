@@ -22,17 +22,17 @@ TEST(ShellRoot, TheStartUpRunsOnceInItsOrderAndResetsTheCountWithoutAFlush) {
     d.storage.disk["test.hollowmere"][std::string(shell::keys::kCountTimes)] = std::int64_t{7};
     d.toTitle();
     ASSERT_EQ(d.root().currentLabel(), "home");
-    EXPECT_EQ(d.extensions.ops(),
+    EXPECT_EQ(ops(d.extensions),
               (Ops{"UMAnalyticsActivate", "initADSDK", "sdkListener", "showSplash", "loadVideo"}));
-    EXPECT_EQ(d.extensions.calls[1].args, (std::vector<rt::ExtArg>{"1234567890"}));
-    EXPECT_EQ(d.extensions.calls[3].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000001"}));
-    EXPECT_EQ(d.extensions.calls[4].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000004"}));
+    EXPECT_EQ(d.extensions.calls()[1].args, (std::vector<rt::ExtArg>{"1234567890"}));
+    EXPECT_EQ(d.extensions.calls()[3].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000001"}));
+    EXPECT_EQ(d.extensions.calls()[4].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000004"}));
     EXPECT_EQ(d.save().intOr(shell::keys::kCountTimes, -1), 0);
     EXPECT_EQ(std::get<std::int64_t>(d.storage.disk["test.hollowmere"].at("countTimes")), 7)
         << "the reset reaches the disk with the next flush, not its own";
-    EXPECT_TRUE(d.audio.ambient);
+    EXPECT_TRUE(d.audio.ambient());
     d.tick(300);
-    EXPECT_EQ(d.extensions.calls.size(), 5u) << "nothing of the start-up repeats";
+    EXPECT_EQ(d.extensions.calls().size(), 5u) << "nothing of the start-up repeats";
 }
 
 TEST(ShellRoot, TheSplashCountsDeviceTimeSoAClockSetBackProlongsIt) {
@@ -49,7 +49,7 @@ TEST(ShellRoot, TheSplashCountsDeviceTimeSoAClockSetBackProlongsIt) {
         d.launch();
         int frames = 0;
         while (d.root().currentFrame() == 1 && frames < 500) {
-            if (frames == 30) d.clock.now += c.jumpMs;
+            if (frames == 30) d.clock.advance(c.jumpMs);
             d.tick();
             ++frames;
         }
@@ -60,12 +60,12 @@ TEST(ShellRoot, TheSplashCountsDeviceTimeSoAClockSetBackProlongsIt) {
 TEST(ShellRoot, EachCalljavatestAsksForTheBannerAndStartsTheStoreService) {
     Device d;
     d.toTitle();
-    d.extensions.calls.clear();
-    d.extensions.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
-    d.extensions.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
-    EXPECT_EQ(d.extensions.ops(), (Ops{"showBanner", "initGameSDK", "showBanner", "initGameSDK"}));
-    EXPECT_EQ(d.extensions.calls[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000002"}));
-    EXPECT_EQ(d.extensions.calls[1].args,
+    d.extensions.mark();
+    d.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
+    d.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
+    EXPECT_EQ(ops(d.extensions), (Ops{"showBanner", "initGameSDK", "showBanner", "initGameSDK"}));
+    EXPECT_EQ(d.extensions.calls()[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000002"}));
+    EXPECT_EQ(d.extensions.calls()[1].args,
               (std::vector<rt::ExtArg>{"7654321", "0123456789abcdef0123456789abcdef"}));
 }
 
@@ -74,11 +74,11 @@ TEST(ShellRoot, NoLogLineHoldsTheStoreKeyAndAMissingIdentifierIsNamed) {
     const std::string key = d.settings.get("store.appKey");
     d.settings.set("ad.bannerId", "");
     d.toTitle();
-    d.extensions.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
-    ASSERT_EQ(d.extensions.calls.back().op, "initGameSDK");
-    for (const auto& line : d.log.lines) EXPECT_EQ(line.find(key), std::string::npos) << line;
-    EXPECT_NE(std::find(d.log.lines.begin(), d.log.lines.end(), "setting ad.bannerId is not set"),
-              d.log.lines.end());
+    d.report(shell::VoskADSDK::EXTENSION_ID, "calljavatest");
+    ASSERT_EQ(d.extensions.calls().back().op, "initGameSDK");
+    for (const auto& line : d.log.lines()) EXPECT_EQ(line.find(key), std::string::npos) << line;
+    EXPECT_NE(std::find(d.log.lines().begin(), d.log.lines().end(), "setting ad.bannerId is not set"),
+              d.log.lines().end());
 }
 
 TEST(ShellRoot, TheFifthCountedResultBringsTheInterstitialOnTheNextFrameOnAnyScreen) {
@@ -87,20 +87,20 @@ TEST(ShellRoot, TheFifthCountedResultBringsTheInterstitialOnTheNextFrameOnAnyScr
         Device d;
         d.toTitle();
         d.root().gotoAndStop(screen);
-        d.extensions.calls.clear();
+        d.extensions.mark();
         rt::Store& so = d.save();
         for (int i = 0; i < 4; ++i) shell::countResult(so);
         d.tick(3);
-        EXPECT_TRUE(d.extensions.calls.empty()) << "four results change nothing";
+        EXPECT_TRUE(d.extensions.calls().empty()) << "four results change nothing";
         shell::countResult(so);
-        EXPECT_TRUE(d.extensions.calls.empty());
+        EXPECT_TRUE(d.extensions.calls().empty());
         d.tick(2);  // frame-exact timing is the scenario's: there a frame script counts
-        ASSERT_EQ(d.extensions.ops(), Ops{"showInterstitial"});
-        EXPECT_EQ(d.extensions.calls[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000003"}));
+        ASSERT_EQ(ops(d.extensions), Ops{"showInterstitial"});
+        EXPECT_EQ(d.extensions.calls()[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000003"}));
         EXPECT_EQ(so.intOr(shell::keys::kCountTimes, -1), 0);
         EXPECT_EQ(std::get<std::int64_t>(d.storage.disk["test.hollowmere"].at("countTimes")), 0);
         d.tick(3);
-        EXPECT_EQ(d.extensions.calls.size(), 1u) << "the count starts again from 0";
+        EXPECT_EQ(d.extensions.calls().size(), 1u) << "the count starts again from 0";
     }
 }
 
@@ -112,14 +112,14 @@ TEST(ShellRoot, TheBackKeyAsksForTheExitConfirmationFromTheStartUpOn) {
     for (const char* screen : {"home", "select", "st25", "end"}) {
         SCOPED_TRACE(screen);
         d.root().gotoAndStop(screen);
-        d.extensions.calls.clear();
+        d.extensions.mark();
         EXPECT_TRUE(d.stage->raiseApp(rt::AppEventType::BackKey));
-        EXPECT_EQ(d.extensions.ops(), Ops{"sdkExit"});
+        EXPECT_EQ(ops(d.extensions), Ops{"sdkExit"});
         EXPECT_EQ(d.root().currentLabel(), screen) << "the back key never moves between screens";
-        EXPECT_FALSE(d.system.quitAsked);
+        EXPECT_FALSE(d.system.quitAsked());
     }
-    d.extensions.report(shell::VoskGameSDK::EXTENSION_ID, "exitSuccess");
-    EXPECT_TRUE(d.system.quitAsked);
+    d.report(shell::VoskGameSDK::EXTENSION_ID, "exitSuccess");
+    EXPECT_TRUE(d.system.quitAsked());
 }
 
 TEST(ShellRoot, TheCrossPromotionWindowOpensAndClosesAtTheFirstTitleOfARunOnly) {
@@ -135,14 +135,14 @@ TEST(ShellRoot, TheCrossPromotionWindowOpensAndClosesAtTheFirstTitleOfARunOnly) 
     root->gotoAndStop("select");
     root->gotoAndStop("home");
     EXPECT_EQ(root->child("cm")->currentFrame(), 1);
-    EXPECT_TRUE(d.system.opened.empty()) << "the page is never loaded";
+    EXPECT_TRUE(d.system.opened().empty()) << "the page is never loaded";
 }
 
 TEST(ShellRoot, TheMusicStartsWithTheFirstTitleAndSurvivesEveryScreenChange) {
     Device d;
     d.launch();
     d.tick(95);
-    EXPECT_FALSE(d.audio.loaded) << "no music during the splash and the start-up";
+    EXPECT_FALSE(d.audio.musicLoaded()) << "no music during the splash and the start-up";
     d.toTitle();
     rt::Clip* music = d.root().child("bgmc");
     ASSERT_TRUE(music);
@@ -150,7 +150,7 @@ TEST(ShellRoot, TheMusicStartsWithTheFirstTitleAndSurvivesEveryScreenChange) {
         d.root().gotoAndStop(screen);
         EXPECT_EQ(d.root().child("bgmc"), music) << screen;
     }
-    EXPECT_EQ(d.audio.playCount, 1);
+    EXPECT_EQ(d.audio.playbacksStarted(), 1);
 }
 
 TEST(ShellRoot, TheEndingSoundsAtFrames66And425AndHoldsItsLastFrame) {
@@ -160,20 +160,20 @@ TEST(ShellRoot, TheEndingSoundsAtFrames66And425AndHoldsItsLastFrame) {
     d.root().gotoAndStop("end");
     rt::Clip* ending = d.root().child("ending");
     ASSERT_TRUE(ending);
-    d.audio.effects.clear();
+    d.audio.mark();
     while (ending->currentFrame() < 65) d.tick();
-    EXPECT_EQ(d.audio.count("endSE"), 0);
+    EXPECT_EQ(d.audio.playCount("endSE"), 0);
     d.tick();
     EXPECT_EQ(ending->currentFrame(), 66);
-    EXPECT_EQ(d.audio.count("endSE"), 1);
+    EXPECT_EQ(d.audio.playCount("endSE"), 1);
     while (ending->currentFrame() < 424) d.tick();
-    EXPECT_EQ(d.audio.count("shakinSE"), 0);
+    EXPECT_EQ(d.audio.playCount("shakinSE"), 0);
     d.tick();
-    EXPECT_EQ(d.audio.count("shakinSE"), 1);
+    EXPECT_EQ(d.audio.playCount("shakinSE"), 1);
     d.tick(60);
     EXPECT_EQ(ending->currentFrame(), 425);
-    EXPECT_EQ(d.audio.count("endSE"), 1);
-    EXPECT_EQ(d.audio.count("shakinSE"), 1);
+    EXPECT_EQ(d.audio.playCount("endSE"), 1);
+    EXPECT_EQ(d.audio.playCount("shakinSE"), 1);
 }
 
 TEST(ShellRoot, TheEndingsCloseButtonStartsTheMusicOverAndShowsTheTitle) {
@@ -187,13 +187,13 @@ TEST(ShellRoot, TheEndingsCloseButtonStartsTheMusicOverAndShowsTheTitle) {
     rt::Clip* close = d.root().find("ending.closeBtn");
     ASSERT_TRUE(close);
     rt::Point at = close->bounds().centre();
-    d.audio.effects.clear();
+    d.audio.mark();
     d.stage->pointerDown(0, at);
     EXPECT_EQ(d.root().currentLabel(), "home");
-    EXPECT_EQ(d.audio.count("ClickSE"), 1);
-    EXPECT_TRUE(d.audio.playing);
-    EXPECT_EQ(d.audio.playCount, 2);
-    EXPECT_FLOAT_EQ(d.audio.vol, 0.0f) << "the volume is read anew: muted";
+    EXPECT_EQ(d.audio.playCount("ClickSE"), 1);
+    EXPECT_TRUE(d.audio.musicPlaying());
+    EXPECT_EQ(d.audio.playbacksStarted(), 2);
+    EXPECT_FLOAT_EQ(d.audio.volume(), 0.0f) << "the volume is read anew: muted";
     EXPECT_EQ(d.root().find("title.badge")->currentFrame(), 2);
     d.stage->pointerUp(0, at);
 }

@@ -67,7 +67,7 @@ TEST(ShellSelect, TheSecondTapOnTheSelectedButtonStartsItsStage) {
         EXPECT_EQ(b.d.root().currentLabel(), "select");
         b.tap(btn);
         EXPECT_EQ(b.d.root().currentLabel(), "st" + std::to_string(n));
-        EXPECT_EQ(b.d.audio.count("ClickSE"), 2);
+        EXPECT_EQ(b.d.audio.playCount("ClickSE"), 2);
     }
 }
 

@@ -78,27 +78,31 @@ public:
     long drawn{0};
 };
 
-void BM_DisplayedFrame(benchmark::State& state) {
+/// The tree on a stage of its own, with no platform but the mailbox.
+struct Tree {
+    Tree() {
+        registerTree(registry);
+        services.mailbox = &mailbox;
+        stage = std::make_unique<rt::Stage>(registry, services);
+        stage->setRoot("benchrootmc");
+    }
     rt::Registry registry;
-    registerTree(registry);
     rt::Mailbox mailbox;
     rt::Services services;
-    services.mailbox = &mailbox;
-    rt::Stage stage(registry, services);
-    stage.setRoot("benchrootmc");
+    std::unique_ptr<rt::Stage> stage;
+};
+
+void BM_DisplayedFrame(benchmark::State& state) {
+    Tree tree;
+    rt::Stage& stage = *tree.stage;
     for (auto _ : state) stage.tick();
     benchmark::DoNotOptimize(static_cast<Root*>(stage.root())->hits);
 }
 BENCHMARK(BM_DisplayedFrame);
 
 void BM_DisplayedFrameAndDraw(benchmark::State& state) {
-    rt::Registry registry;
-    registerTree(registry);
-    rt::Mailbox mailbox;
-    rt::Services services;
-    services.mailbox = &mailbox;
-    rt::Stage stage(registry, services);
-    stage.setRoot("benchrootmc");
+    Tree tree;
+    rt::Stage& stage = *tree.stage;
     CountingCanvas canvas;
     for (auto _ : state) {
         stage.tick();

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/content.h"
 #include "framework/scene.h"
 
 namespace rt {
@@ -58,7 +59,16 @@ inline constexpr float kTrapX = 1650, kTrapY = 250, kTrapSize = 120;  // view 4
 
 void registerScene(rt::Registry& registry);
 void registerObjects(rt::Registry& registry);
-void registerItems(rt::Registry& registry);
+void registerItems(rt::Registry& registry, framework::StageContent& content);
 void registerEnding(rt::Registry& registry);
+
+/// What the items are, in the bar, the item window and the scene alike.
+namespace items {
+inline const std::string kHead1 = "head 1", kHead2 = "head 2", kHead5 = "head 5";
+inline const std::string kCharm = "blue charm";  ///< aohuumc
+inline const std::string kNote = "note";         ///< kaitmc
+inline const std::string kScissors = "scissors";
+inline const std::string kDoll = "doll";
+}  // namespace items
 
 }  // namespace stages::st25

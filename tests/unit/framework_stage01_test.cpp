@@ -21,7 +21,7 @@ struct Stage01 : ::testing::Test {
         ASSERT_EQ(g.at("game.bg")->currentFrame(), 2);
     }
     framework::Host* host() { return dynamic_cast<framework::Host*>(g.at("game")); }
-    stages::st01::Scene01* scene() { return dynamic_cast<stages::st01::Scene01*>(g.at("game.bg")); }
+    stages::st01::Scene* scene() { return dynamic_cast<stages::st01::Scene*>(g.at("game.bg")); }
 };
 
 TEST_F(Stage01, AnItemOverTwoPersonsGivesBothItsFrameAndIsUsedUpOnce) {

@@ -8,7 +8,7 @@
 
 namespace game {
 
-void registerClasses(rt::Registry& registry) {
+framework::StageBook registerClasses(rt::Registry& registry) {
     // Stages first: they fill the book of captions and hints that the framework's panels
     // show, and the framework fills in a blank scene for any stage not built yet.
     framework::StageBook book;
@@ -16,6 +16,7 @@ void registerClasses(rt::Registry& registry) {
     shell::registerClasses(registry);
     shell::registerAlbum(registry);
     framework::registerClasses(registry, book);
+    return book;
 }
 
 }  // namespace game

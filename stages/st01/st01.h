@@ -40,7 +40,7 @@ inline constexpr float kPerson1X = 330;   // view 1
 inline constexpr float kPerson2X = 700;   // view 2
 inline constexpr float kPerson3X = 1500;  // view 4
 inline constexpr float kGiverAX = 130, kGiverAY = 330;     // view 1
-inline constexpr float kGiverJJX = 1180, kGiverJJY = 330;  // view 3
+inline constexpr float kGiverJJX = 1000, kGiverJJY = 250;  // view 3, above the arrows
 inline constexpr float kTrapX = 950, kTrapY = 600;         // views 2 and 3
 }  // namespace layout
 

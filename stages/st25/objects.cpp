@@ -170,9 +170,9 @@ void registerObjects(rt::Registry& registry) {
     add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, card(head, kHead, "take head 2")}}});
     add<kHed5Get>(registry, {.name = "st25hed5getmc", .looks = {{1, card(head, kHead, "take head 5")}}});
     add<kAohuuGet1>(registry, {.name = "st25aohuuget1mc",
-                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "aohuu...")}}});
+                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "a blue charm...")}, {30, framework::art::nothing()}}});
     add<kAohuuGet2>(registry, {.name = "st25aohuuget2mc",
-                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "aohuu again...")}}});
+                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "another charm...")}, {30, framework::art::nothing()}}});
 
     // --- figures -------------------------------------------------------------------
     registry.add<Figure1>({.name = "st25n1mc",
@@ -185,15 +185,15 @@ void registerObjects(rt::Registry& registry) {
     registry.add({.name = "st25n1bodymc",
                   .frames = 4,
                   .placements = {{"", "st25n1bodystep2mc", 2, 2, 0, 0}, {"", "st25kaitgetmc", 3, 3, 0, 0}},
-                  .looks = {{1, card(body, kBody, "body")},
-                            {2, card(body, kBody, "body (flinches)")},
-                            {3, card(body, kBody, "body (aohuu)")},
-                            {4, card(body, kBody, "body (aohuu x2)")}}});
+                  .looks = {{1, card(body, kBody, "figure 1", false)},
+                            {2, card(body, kBody, "figure 1\n(flinches)", false)},
+                            {3, card(body, kBody, "figure 1\n(holding the\nblue charm)", false, 18)},
+                            {4, card(body, kBody, "figure 1\n(holding two\nblue charms)", false, 18)}}});
     registry.add({.name = "st25n1areamc", .looks = {{1, hitArea(body)}}});
     add<kBodyStep2>(registry, {.name = "st25n1bodystep2mc",
                                           .looks = {{1, note(kBodyH - 40, kBodyW, "ouch...")}}});
     add<kKaitGet>(registry, {.name = "st25kaitgetmc",
-                                          .looks = {{1, note(kBodyH - 40, kBodyW, "kait...")}}});
+                                          .looks = {{1, note(kBodyH - 40, kBodyW, "a note...")}, {30, framework::art::nothing()}}});
     add<kFail26>(registry, {.name = "st25fail26mc",
                                        .looks = {{1, card({-10, 0, kSlotSize + 20, 100}, kFail, "head 5 too soon!", false, 18)}}});
 
@@ -203,7 +203,7 @@ void registerObjects(rt::Registry& registry) {
     registry.add({.name = "st25n2dmc",
                   .frames = 2,
                   .looks = {{1, card(body, kBody, "figure 2", false)},
-                            {2, card(body, kBusy, "hands it over", false)}}});
+                            {2, card(body, kBusy, "figure 2\n(hands over\na blue charm)", false, 18)}}});
     registry.add({.name = "st25n3mc",
                   .placements = {{"hMc", "st25slot3mc", 1, 1, 0, 0}},
                   .looks = {{1, card({0, kBodyY, kBodyW, kBodyH}, kBody, "figure 3", false)}}});
@@ -215,13 +215,13 @@ void registerObjects(rt::Registry& registry) {
                                    .placements = {{"", "st25hasamigetmc", 2, 2, 0, 0}},
                                    .looks = {{1, card(box, kBoxFill, "box (closed)")},
                                              {2, card(box, kBoxFill, "box (open)")},
-                                             {3, card(box, kBoxFill, "box (kait)")}}});
+                                             {3, card(box, kBoxFill, "box\n(note inside)")}}});
     add<kHasamiGet>(registry, {.name = "st25hasamigetmc",
-                                            .looks = {{1, note(kBoxSize - 40, kBoxSize, "scissors...")}}});
+                                            .looks = {{1, note(kBoxSize - 40, kBoxSize, "scissors...")}, {30, framework::art::nothing()}}});
 
     // --- the doll ------------------------------------------------------------------
     const rt::Rect doll{0, 0, kDollW, kDollBodyY + kDollBodyH};
-    const float mid = kDollCutH + 10;
+    const float mid = kDollBodyY + 50;  // below the doll's own caption
     add<kDoll>(registry, {.name = "st25dollmc",
                           .frames = 5,
                                       .placements = {{"hMc", "st25dollcutareamc", 1, 5, 0, 0},
@@ -233,7 +233,7 @@ void registerObjects(rt::Registry& registry) {
                                                 {2, card(doll, kDollFill, "doll (laughs)", false)},
                                                 {3, card(doll, kDollFill, "doll (cut)", false)},
                                                 {4, card(doll, kDollFill, "doll (cut)", false)},
-                                                {5, card(doll, kDollFill, "doll + aohuu", false)}}});
+                                                {5, card(doll, kDollFill, "doll (cut,\nholding a\nblue charm)", false)}}});
     registry.add({.name = "st25dollcutareamc", .looks = {{1, hitArea({0, 0, kDollW, kDollCutH})}}});
     registry.add({.name = "st25dollbodyareamc", .looks = {{1, hitArea({0, 0, kDollW, kDollBodyH})}}});
     add<kFail27>(registry, {.name = "st25fail27mc",
@@ -265,7 +265,7 @@ void registerObjects(rt::Registry& registry) {
     const rt::Rect trap{0, 0, kTrapSize, kTrapSize};
     add<kTrap>(registry, {.name = "st25trapmc",
                                       .placements = {{"", "st25fail26bmc", 2, 2, 0, kTrapSize + 5}},
-                                      .looks = {{1, card(trap, kTrapFill, "trap", true, 22, 0xffffffff)},
+                                      .looks = {{1, card(trap, kTrapFill, "trap\n(do not\ntouch)", true, 20, 0xffffffff)},
                                                 {2, card(trap, kTrapFill, "trap (sprung)", true, 20, 0xffffffff)}}});
     add<kFail26b>(registry, {.name = "st25fail26bmc",
                                         .looks = {{1, card({0, 0, kTrapSize, 50}, kFail, "snap!", false)}}});

@@ -1,0 +1,46 @@
+#pragma once
+// Stage 18: no items. Auntie watches the door. Turn the radio on and tap the handsome
+// man, in either order: once the music plays and he has been asked, he dances auntie
+// away from the door (60 frames), and only then may the door be touched.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/content.h"
+#include "framework/scene.h"
+
+namespace rt {
+class Registry;
+}
+
+namespace stages::st18 {
+
+class Scene : public framework::Scene {
+public:
+    bool ikeflag{false};  ///< the handsome man `ike` has been touched
+    bool dkflag{false};   ///< the radio's 30-frame clip has ended
+    bool aflag{false};    ///< the dance has ended: the door is safe
+
+    void dBoxTouchEnd();
+
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+
+protected:
+    void clearState() override;
+    void armTargets() override;
+};
+
+// Where the objects stand (x from the scene's left edge; the views show 0..640,
+// 514..1154, 814..1454 and 1250..1890). Everything keeps clear of the arrows' band
+// (y 420..540), the menu button and the bar, in every view.
+namespace layout {
+inline constexpr float kRadioX = 100, kRadioY = 600, kRadioSize = 200;     // view 1
+inline constexpr float kManX = 360, kManY = 580, kManW = 190, kManH = 300;  // view 1
+inline constexpr float kAuntieX = 1340, kAuntieY = 580, kAuntieW = 200, kAuntieH = 300;  // view 4
+inline constexpr float kDoorX = 1560, kDoorY = 110, kDoorW = 220, kDoorH = 290;          // view 4
+}  // namespace layout
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content);
+
+}  // namespace stages::st18

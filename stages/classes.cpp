@@ -17,6 +17,7 @@
 
 #include "stages/st01/st01.h"
 #include "stages/st18/st18.h"
+#include "stages/st19/st19.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -24,6 +25,7 @@ namespace stages {
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st18::registerClasses(registry, book.stage(18));
+    st19::registerClasses(registry, book.stage(19));
     st25::registerClasses(registry, book.stage(25));
 }
 

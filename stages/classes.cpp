@@ -18,6 +18,7 @@
 #include "stages/st01/st01.h"
 #include "stages/st18/st18.h"
 #include "stages/st19/st19.h"
+#include "stages/st20/st20.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -26,6 +27,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st18::registerClasses(registry, book.stage(18));
     st19::registerClasses(registry, book.stage(19));
+    st20::registerClasses(registry, book.stage(20));
     st25::registerClasses(registry, book.stage(25));
 }
 

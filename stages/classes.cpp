@@ -19,6 +19,7 @@
 #include "stages/st18/st18.h"
 #include "stages/st19/st19.h"
 #include "stages/st20/st20.h"
+#include "stages/st21/st21.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -28,6 +29,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st18::registerClasses(registry, book.stage(18));
     st19::registerClasses(registry, book.stage(19));
     st20::registerClasses(registry, book.stage(20));
+    st21::registerClasses(registry, book.stage(21));
     st25::registerClasses(registry, book.stage(25));
 }
 

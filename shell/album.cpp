@@ -384,7 +384,7 @@ void registerAlbum(rt::Registry& registry) {
     {
         rt::ClipDef def;
         def.name = "albumnewmc";
-        def.looks[1] = card({0, 0, 60, 36}, 0xe53935ff, "NEW", false, 20);
+        def.looks[1] = card({0, 0, 60, 36}, 0xc62828ff, "NEW", false, 20);
         def.looks[1].labelColor = 0xffffffff;
         registry.add(std::move(def));
     }

@@ -40,15 +40,19 @@ inline double contrast(rt::Color a, rt::Color b) {
 /// Dark ink on light fills, white ink on dark ones: whichever reads better.
 inline rt::Color inkFor(rt::Color fill) { return contrast(kInk, fill) >= contrast(kLightInk, fill) ? kInk : kLightInk; }
 
+/// Asks `card` for the ink that reads best on the card's fill.
+inline constexpr rt::Color kAutoInk = 0;
+
 /// A rounded card with a caption; `hit` says whether it takes touches.
 inline rt::Look card(rt::Rect rect, rt::Color fill, std::string label, bool hit = true,
-                     int fontSize = 22, rt::Color ink = kInk) {
+                     int fontSize = 22, rt::Color ink = kAutoInk) {
     rt::Look l;
     l.shape = rt::Shape::RoundRect;
     l.rect = rect;
     l.fill = fill;
     l.label = std::move(label);
-    l.labelColor = ink;
+    // A see-through card shows the scene behind it: the usual dark ink there.
+    l.labelColor = ink != kAutoInk ? ink : (fill & 0xff) >= 0x80 ? inkFor(fill) : kInk;
     l.fontSize = fontSize;
     l.hit = hit;
     return l;

@@ -183,8 +183,12 @@ void registerMenu(rt::Registry& registry) {
     registry.add<HintNote>({.name = "hintnotemc",
                             .frames = kNoteFrames,
                             .looks = {{1, art::nothing()},
-                                      {2, art::card({0, 0, 280, 100}, 0x263238ff, kHintsNeedNetwork, false, 24,
-                                                    0xffffffff)}},
+                                      {2, [] {
+                                           rt::Look l = art::card({0, 0, 280, 100}, 0x263238ff, kHintsNeedNetwork,
+                                                                  false, 24, 0xffffffff);
+                                           l.outline = 0xb0bec5ff;  // it stands out from the dark panel
+                                           return l;
+                                       }()}},
                             .loops = false});
     registry.add({.name = "mehintbtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Hint (video)")}}});
     registry.add({.name = "myubtnmc",

@@ -14,7 +14,7 @@ constexpr rt::Color kInk = 0x111111ff;
 constexpr rt::Color kNoticePlate = 0x263238ff;
 
 constexpr rt::Rect kCard{90, 380, 460, 320};
-constexpr rt::Rect kNotice{40, 960, 560, 110};
+constexpr rt::Rect kNotice{40, 24, 560, 110};  // at the top, clear of the controls below
 
 rt::Look card(rt::Rect rect, rt::Color fill, std::string label, int fontSize, rt::Color ink = kInk) {
     rt::Look l;

@@ -6,7 +6,7 @@
 //
 //   question  a panel with the question, "Yes" and "No"; while it is open it takes every
 //             touch, Enter answers Yes and Escape (or the back key) No
-//   notice    a line at the bottom of the screen for a few seconds; it takes no touch
+//   notice    a plate at the top of the screen for a few seconds; it takes no touch
 
 #include <cstdint>
 #include <functional>

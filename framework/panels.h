@@ -30,6 +30,8 @@ class Registry;
 
 namespace framework {
 
+class StageBook;
+
 class Host;
 
 /// A clear panel (one class per stage, clearNNmc).
@@ -97,7 +99,7 @@ protected:
 
 void registerClear(rt::Registry& registry);
 void registerMenu(rt::Registry& registry);
-void registerHints(rt::Registry& registry);
+void registerHints(rt::Registry& registry, const StageBook& book);
 void registerTutorial(rt::Registry& registry);
 
 }  // namespace framework

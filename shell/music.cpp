@@ -121,15 +121,22 @@ rt::Look cornerMark(rt::Color plate, std::string text, int fontSize = 16) {
 
 const rt::Look* MusicClip::look() const {
     if (currentFrame() != 1) return rt::Clip::look();
-    // Muted in the menu, or silenced while the menu is open: nothing is heard.
+    // Muted by the sound switch, or silenced while the menu is open: nothing is heard.
     const auto* audio = stage().services().audio;
     if (audio && audio->volume() <= 0.0f) {
         static const rt::Look muted = cornerMark(0x424242ff, "muted");
         return &muted;
     }
-    if (sflag_) return rt::Clip::look();
-    static const rt::Look paused = cornerMark(0x6d4c00ff, "music paused", 13);
-    return &paused;
+    if (!sflag_) {
+        static const rt::Look paused = cornerMark(0x6d4c00ff, "music paused", 13);
+        return &paused;
+    }
+    // Started, yet nothing plays: no sound device, or no music file beside the game.
+    if (audio && !audio->musicPlaying()) {
+        static const rt::Look silent = cornerMark(0x424242ff, "music off");
+        return &silent;
+    }
+    return rt::Clip::look();
 }
 
 void registerMusic(rt::Registry& registry) {

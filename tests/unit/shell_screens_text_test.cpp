@@ -68,6 +68,9 @@ TEST(ShellMusic, TheCornerMarkSaysMutedWheneverNothingCanBeHeard) {
     d.audio.setVolume(0);
     EXPECT_EQ(label(), "muted");
     d.audio.setVolume(shell::kVolumeOn);
+    // started, but nothing plays (no sound device, no music file)
+    d.audio.unloadMusic();
+    EXPECT_EQ(label(), "music off");
     music->Pause();
     EXPECT_EQ(label(), "music paused");
     music->gotoAndStop(2);

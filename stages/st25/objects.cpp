@@ -154,7 +154,6 @@ void registerObjects(rt::Registry& registry) {
     using namespace layout;
     const rt::Rect head{10, 10, kSlotSize - 20, kSlotSize - 20};
     const rt::Rect body{0, 0, kBodyW, kBodyH};
-    const rt::Rect plate{0, kBodyY + kBodyH + 10, kBodyW, 36};
 
     // --- head slots and head givers ------------------------------------------------
     // Frames 2 to 4 hold what each slot's head gives: the head itself, or an aohuu giver.
@@ -176,7 +175,7 @@ void registerObjects(rt::Registry& registry) {
                                           {"body", "st25n1bodymc", 1, 2, 0, kBodyY},
                                           {"h2Mc", "st25n1areamc", 1, 2, 0, kBodyY},
                                           {"", "st25fail26mc", 2, 2, 0, kSlotSize + 10}},
-                           .looks = {{1, card(plate, kBody, "figure 1", false)}}});
+                           .looks = {{1, framework::art::nothing()}}});
     registry.add({.name = "st25n1bodymc",
                   .frames = 4,
                   .placements = {{"", "st25n1bodystep2mc", 2, 2, 0, 0}, {"", "st25kaitgetmc", 3, 3, 0, 0}},
@@ -194,7 +193,7 @@ void registerObjects(rt::Registry& registry) {
 
     registry.add({.name = "st25n2mc",
                   .placements = {{"hMc", "st25slot2mc", 1, 1, 0, 0}, {"dMc", "st25n2dmc", 1, 1, 0, kBodyY}},
-                  .looks = {{1, card(plate, kBody, "figure 2", false)}}});
+                  .looks = {{1, framework::art::nothing()}}});
     registry.add({.name = "st25n2dmc",
                   .frames = 2,
                   .looks = {{1, card(body, kBody, "figure 2", false)},

@@ -26,14 +26,6 @@ void Scene::dBoxTouchEnd() {
     Reset();
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "ikeflag") return text(ikeflag);
-    if (field == "dkflag") return text(dkflag);
-    if (field == "aflag") return text(aflag);
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // Objects by kind
 // =================================================================================
@@ -60,21 +52,10 @@ namespace {
 constexpr rt::Color kPerson = 0xd8cfe8ff, kRadio = 0xbfd9c8ff, kDoor = 0xc8a36bff, kBusy = 0xfff2a8ff,
                     kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff;
 
-void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{18, "Auntie caught\nyou at\nthe door"}};
-    content.hintPages = {
-        "Auntie never takes her\neyes off the door.\nCould someone keep\nher busy?",
-        "The handsome man\nloves to dance,\nbut he needs music.",
-        "Turn the radio on and\ntap the handsome man,\nin either order. Wait\nuntil auntie has danced\n"
-        "away from the door,\nthen tap the door.",
-    };
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    fillContent(content);
     registry.add<Scene>({.name = "st18bgmc",
                          .frames = 2,
                          .plays = true,
@@ -130,6 +111,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {3, art::card(door, kWin, "door (open)\nyou slipped out!", true)}}});
     add<kFail18>(registry, {.name = "st18fail18mc",
                             .looks = {{1, art::card(shout, kFail, "\"And where are\nYOU going?\"", false, 18)}}});
+
+    // What the game-over panel and the hint panel say for this stage.
+    content.failurePictures = {{18, "Auntie caught\nyou at\nthe door"}};
+    content.hintPages = {
+        "Auntie never takes her\neyes off the door.\nCould someone keep\nher busy?",
+        "The handsome man\nloves to dance,\nbut he needs music.",
+        "Turn the radio on and\ntap the handsome man,\nin either order. Wait\nuntil auntie has danced\n"
+        "away from the door,\nthen tap the door.",
+    };
 }
 
 }  // namespace stages::st18

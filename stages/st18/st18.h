@@ -3,10 +3,6 @@
 // man, in either order: once the music plays and he has been asked, he dances auntie
 // away from the door (60 frames), and only then may the door be touched.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -24,16 +20,13 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
     void clearState() override;
     void armTargets() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Everything keeps clear of the arrows' band
-// (y 420..540), the menu button and the bar, in every view.
+// Scene positions: the radio and the man in view 1, auntie and the door in view 4, all
+// clear of the arrows' band (y 420..540), the menu button and the bar in every view.
 namespace layout {
 inline constexpr float kRadioX = 100, kRadioY = 600, kRadioSize = 200;     // view 1
 inline constexpr float kManX = 360, kManY = 580, kManW = 190, kManH = 300;  // view 1

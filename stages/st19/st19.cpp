@@ -29,15 +29,6 @@ void Scene::dBoxTouchEnd() {
     Reset();
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    if (field == "cflag") return text(cflag);
-    if (field == "uflag") return text(uflag);
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // The carrot: three troughs in turn, and the mouth
 // =================================================================================
@@ -103,41 +94,10 @@ constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kGiverFill = 
                     kTaken = 0xeeeeeeff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff,
                     kGate = 0xc8a36bff;
 
-// The gate says whether the horse still blocks it.
-class Gate : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const auto* s = ancestor<Scene>();
-        const bool free = s && s->cflag;
-        const rt::Rect r{0, 0, layout::kGateW, layout::kGateH};
-        if (currentFrame() == 2)
-            look_ = art::card(r, kWin, "gate (open)\nyou rode out!");
-        else if (free)
-            look_ = art::card(r, kGate, "gate\n(the horse is\nfull: tap to\ngo through)");
-        else
-            look_ = art::card(r, kGate, "gate\n(the hungry\nhorse is in\nthe way)");
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
-
-void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{29, "You got too\nclose to\nthe horse"}};
-    content.hintPages = {
-        "The horse is hungry,\nbut it eats only from\nits troughs. Keep your\nhands off its mouth\nand its tail.",
-        "The troughs take one\ncarrot each, in the\norder 1, 2, 3. Let the\nhorse finish eating\nbefore the next one.",
-        "Take the three carrots.\nPut one in trough 1 and\nwait until the horse has\neaten it; then trough 2,\n"
-        "wait; then trough 3,\nwait. Then tap the gate.",
-    };
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    fillContent(content);
     registry.add<Scene>({.name = "st19bgmc",
                          .frames = 2,
                          .plays = true,
@@ -197,7 +157,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st19troughhmc", .looks = {{1, art::hitArea(trough)}}});
 
     // --- the gate ---------------------------------------------------------------
-    registry.add<Gate>({.name = "st19dboxmc", .frames = 2, .placements = {{"", "clearcuemc", 2, 2, 0, 0}}});
+    const rt::Rect gate{0, 0, kGateW, kGateH};
+    registry.add({.name = "st19dboxmc",
+                  .frames = 2,
+                  .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
+                  .looks = {{1, art::card(gate, kGate, "gate\n(opens once\nthe horse\nis full)")},
+                            {2, art::card(gate, kWin, "gate (open)\nyou rode out!")}}});
 
     // --- the carrots ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -229,6 +194,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                              .looks = {{1, art::card({0, 0, 2 * kTailW, 50}, kFail, "KICK!", false, 24)}}});
 
     addItem<Scene, kNinjin>(registry, content, kCarrot);
+
+    // What the game-over panel and the hint panel say for this stage.
+    content.failurePictures = {{29, "You got too\nclose to\nthe horse"}};
+    content.hintPages = {
+        "The horse is hungry,\nbut it eats only from\nits troughs. Keep your\nhands off its mouth\nand its tail.",
+        "The troughs take one\ncarrot each, in the\norder 1, 2, 3. Let the\nhorse finish eating\nbefore the next one.",
+        "Take the three carrots.\nPut one in trough 1 and\nwait until the horse has\neaten it; then trough 2,\n"
+        "wait; then trough 3,\nwait. Then tap the gate.",
+    };
 }
 
 }  // namespace stages::st19

@@ -4,10 +4,6 @@
 // trough. Once the horse has eaten the third, it leaves the gate and the gate clears
 // the stage. A carrot held to the horse's mouth, or a pull on its tail, fails.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -26,16 +22,14 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
     void clearState() override;
     void armTargets() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Nothing lies in the arrows' band (y 420..540),
-// under the menu button or the bar; the carrot's four targets lie well apart.
+// Scene positions, one trough to a view beside the horse in view 2; nothing lies in the
+// arrows' band (y 420..540), under the menu button or the bar, and the carrot's four
+// targets lie well over an item's width apart.
 namespace layout {
 inline constexpr float kGiverSize = 150;
 inline constexpr float kBasketX = 80, kBasketY = 130, kBasketW = 190, kBasketH = 240;  // view 1

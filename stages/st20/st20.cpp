@@ -36,14 +36,6 @@ void Scene::dBoxTouchEnd() {
     Reset();
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "sflag") return text(sflag);
-    if (field == "bflag") return text(bflag);
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // Items. syu's frames: 1 nothing, 2 suit, 3 fine wig, 4 fine wig and suit, 5 cheap wig,
 // 6 cheap wig and suit, 7 posing.
@@ -98,21 +90,10 @@ namespace {
 constexpr rt::Color kPerson = 0xd8cfe8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWood = 0xc8a36bff,
                     kVase = 0xa7c4d9ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff, kCamera = 0x9aa5b1ff;
 
-void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{19, "He was not\ndressed right\nfor the photo"}};
-    content.hintPages = {
-        "Your friend needs a\nwig and a suit for\nhis photo. The wig in\nthe wardrobe looks\nrather cheap...",
-        "A fine wig is hidden\nsomewhere. What could\nthe hammer break?",
-        "Break the vase with the\nhammer and put the fine\nwig on his head. Open the\nwardrobe and put the suit\n"
-        "on his body (either\norder). Leave the cheap\nwig. Then tap the camera.",
-    };
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    fillContent(content);
     registry.add<Scene>({.name = "st20bgmc",
                          .frames = 2,
                          .plays = true,
@@ -188,6 +169,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kKatu1>(registry, content, kFineWig);
     addItem<Scene, kKatu2>(registry, content, kCheapWig);
     addItem<Scene, kHuku>(registry, content, kSuit);
+
+    // What the game-over panel and the hint panel say for this stage.
+    content.failurePictures = {{19, "He was not\ndressed right\nfor the photo"}};
+    content.hintPages = {
+        "Your friend needs a\nwig and a suit for\nhis photo. The wig in\nthe wardrobe looks\nrather cheap...",
+        "A fine wig is hidden\nsomewhere. What could\nthe hammer break?",
+        "Break the vase with the\nhammer and put the fine\nwig on his head. Open the\nwardrobe and put the suit\n"
+        "on his body (either\norder). Leave the cheap\nwig. Then tap the camera.",
+    };
 }
 
 }  // namespace stages::st20

@@ -4,10 +4,6 @@
 // takes the suit. The hammer breaks the vase open. The camera ends the stage: only the
 // fine wig together with the suit makes a good photo.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -25,17 +21,14 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
     void clearState() override;
     void armTargets() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Nothing a rule needs lies under the arrows, the
-// menu button, the item window's button or the bar, and what a box or the vase reveals
-// lies beside it, so that its name stays readable.
+// Scene positions: the hammer and the vase in view 1, the friend in view 2, the wardrobe
+// in view 3, the camera in view 4. What the wardrobe or the vase reveals lies below it,
+// so that its name stays readable; nothing lies under a control.
 namespace layout {
 inline constexpr float kGiverSize = 130;
 inline constexpr float kHammerX = 100, kHammerY = 150;                        // view 1

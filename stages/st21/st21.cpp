@@ -37,12 +37,6 @@ void Scene::dBox4TouchEnd() {
     Reset();
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    if (field == "aflag") return std::string(aflag ? "true" : "false");
-    if (field == "count") return std::to_string(count);
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // The amulet: on you it protects you from the ghosts behind the doors
 // =================================================================================
@@ -141,25 +135,10 @@ private:
     mutable rt::Look look_;
 };
 
-void fillContent(framework::StageContent& content) {
-    content.failurePictures = {
-        {16, "Something\njumped out\nat you"},
-        {20, "A ghost\ngot you"},
-        {21, "The haunted\npainting\nscared you"},
-    };
-    content.hintPages = {
-        "This house is haunted:\na ghost waits behind\nevery door. You need\nprotection, or another\nway out.",
-        "The amulet on the shelf\nkeeps ghosts away from\nwhoever wears it. And\nyour sleeping friend\nknows a secret way out.",
-        "Put the amulet on\nyourself, then open any\ndoor. Or slap your friend\nawake (three slaps) and\n"
-        "take the secret passage.\nTouch nothing else!",
-    };
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    fillContent(content);
     registry.add<Scene>({.name = "st21bgmc",
                          .frames = 3,
                          .plays = true,
@@ -240,40 +219,33 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, art::card(passage, kStone, "secret\npassage\n(the way\nout)")},
                             {2, art::card(passage, kWin, "secret\npassage\n(you got\nout!)")}}});
 
-    // --- the traps ---------------------------------------------------------------------
+    // --- the traps: each shows at frame 2 what came out, along its bottom edge -----
+    auto trap = [&](const char* name, rt::Rect r, rt::Color fill, const char* rest, const char* sprung,
+                    const char* holds) {
+        return rt::ClipDef{.name = name,
+                           .placements = {{"", holds, 2, 2, 0, 0}},
+                           .looks = {{1, art::card(r, fill, rest)}, {2, art::card(r, fill, sprung)}}};
+    };
+    auto bottom = [](rt::Rect r, rt::Color fill, const char* text) {
+        return std::map<int, rt::Look>{{1, art::card({0, r.h - 70, r.w, 60}, fill, text, false, 20)}};
+    };
     const rt::Rect coffin{0, 0, kCoffinW, kCoffinH};
-    const rt::Rect low{0, kCoffinH - 70, kCoffinW, 60};
-    add<kCoffin>(registry, {.name = "st21trap2mc",
-                            .placements = {{"", "st21fail16mc", 2, 2, 0, 0}},
-                            .looks = {{1, art::card(coffin, kDark, "coffin\n(closed)")},
-                                      {2, art::card(coffin, kFail, "coffin\n(open)")}}});
-    add<kFail16>(registry, {.name = "st21fail16mc", .looks = {{1, art::card(low, kFail, "a vampire!", false)}}});
-
+    add<kCoffin>(registry, trap("st21trap2mc", coffin, kDark, "coffin\n(closed)", "coffin\n(open)", "st21fail16mc"));
+    add<kFail16>(registry, {.name = "st21fail16mc", .looks = bottom(coffin, kFail, "a vampire!")});
     const rt::Rect painting{0, 0, kPaintingW, kPaintingH};
-    add<kPainting>(registry, {.name = "st21trapmc",
-                              .placements = {{"", "st21fail21mc", 2, 2, 0, 0}},
-                              .looks = {{1, art::card(painting, kDark, "painting\n(its eyes\nfollow you)")},
-                                        {2, art::card(painting, kFail, "painting\n(it moved!)")}}});
-    add<kFail21>(registry, {.name = "st21fail21mc",
-                            .looks = {{1, art::card({0, kPaintingH - 70, kPaintingW, 60}, kFail, "AAAH!", false)}}});
-
+    add<kPainting>(registry, trap("st21trapmc", painting, kDark, "painting\n(its eyes\nfollow you)",
+                                  "painting\n(it moved!)", "st21fail21mc"));
+    add<kFail21>(registry, {.name = "st21fail21mc", .looks = bottom(painting, kFail, "AAAH!")});
     const rt::Rect cupboard{0, 0, kCupboardW, kCupboardH};
-    add<kCupboard>(registry, {.name = "st21trap3mc",
-                              .placements = {{"", "st21fail16bmc", 2, 2, 0, 0}},
-                              .looks = {{1, art::card(cupboard, kWood, "cupboard\n(closed)")},
-                                        {2, art::card(cupboard, kFail, "cupboard\n(open)")}}});
-    add<kFail16b>(registry, {.name = "st21fail16bmc",
-                             .looks = {{1, art::card({0, kCupboardH - 70, kCupboardW, 60}, kFail, "a mummy!", false)}}});
-
+    add<kCupboard>(registry,
+                   trap("st21trap3mc", cupboard, kWood, "cupboard\n(closed)", "cupboard\n(open)", "st21fail16bmc"));
+    add<kFail16b>(registry, {.name = "st21fail16bmc", .looks = bottom(cupboard, kFail, "a mummy!")});
     const rt::Rect chest{0, 0, kChestW, kChestH};
-    add<kChest>(registry, {.name = "st21trap4mc",
-                           .placements = {{"", "st21trap4step2mc", 2, 2, 0, 0}},
-                           .looks = {{1, art::card(chest, kWood, "old chest\n(closed)")},
-                                     {2, art::card(chest, kWood, "old chest\n(open)")}}});
-    add<kChestStep2>(registry,
-                     {.name = "st21trap4step2mc",
-                      .looks = {{1, art::card({0, kChestH - 70, kChestW, 60}, kBusy, "something\nrises...", false, 18)},
-                                {25, art::card({0, kChestH - 70, kChestW, 60}, kFail, "a ghost!", false)}}});
+    add<kChest>(registry, trap("st21trap4mc", chest, kWood, "old chest\n(closed)", "old chest\n(open)",
+                               "st21trap4step2mc"));
+    auto rising = bottom(chest, kBusy, "something\nrises...");
+    rising[25] = bottom(chest, kFail, "a ghost!")[1];
+    add<kChestStep2>(registry, {.name = "st21trap4step2mc", .looks = rising});
 
     // --- scenery: the headless figures wear stage 25's empty head slots --------------
     auto figure = [&](const char* name, const char* slot) {
@@ -289,6 +261,19 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, art::card({0, 0, kBoxW, kBoxH}, kWood, "wooden box\n(empty)", false)}}});
 
     addItem<Scene, kOma>(registry, content, kAmulet);
+
+    // What the game-over panel and the hint panel say for this stage.
+    content.failurePictures = {
+        {16, "Something\njumped out\nat you"},
+        {20, "A ghost\ngot you"},
+        {21, "The haunted\npainting\nscared you"},
+    };
+    content.hintPages = {
+        "This house is haunted:\na ghost waits behind\nevery door. You need\nprotection, or another\nway out.",
+        "The amulet on the shelf\nkeeps ghosts away from\nwhoever wears it. And\nyour sleeping friend\nknows a secret way out.",
+        "Put the amulet on\nyourself, then open any\ndoor. Or slap your friend\nawake (three slaps) and\n"
+        "take the secret passage.\nTouch nothing else!",
+    };
 }
 
 }  // namespace stages::st21

@@ -5,10 +5,6 @@
 // behind every door; the coffin, the cupboard, the painting and the old chest are traps.
 // Two headless figures stand about; their head slots are stage 25's, and stay empty.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -26,17 +22,14 @@ public:
     /// The secret passage, from scene frame 3 on.
     void dBox4TouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
     void clearState() override;
     /// Frame 3: the secret passage is there; every other object stays as it was.
     void playFrame(int frame) override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Tall things stand above the arrows' band
-// (y 420..540), the rest below it, clear of the bar and the menu button.
+// Scene positions by view. Tall things stand above the arrows' band (y 420..540), the
+// rest below it, clear of the bar and the menu button.
 namespace layout {
 inline constexpr float kTopY = 120, kLowY = 580;
 // view 1

@@ -174,6 +174,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st19basketcapmc", 1, 1, 0, 0}, {"", "st19ninjinget1mc", 1, 1, 20, 70}},
                   .looks = {{1, art::card({0, 0, kBasketW, kBasketH}, 0xd8c29aff, "", false)}}});
     // The basket's name sits above the carrot it holds.
+    // kit candidate: a card whose caption sits at its top edge, for a container whose
+    // content would cover a centred caption (stage 21's shelf does the same).
     registry.add({.name = "st19basketcapmc", .looks = {{1, art::card({0, 0, kBasketW, 60}, 0xd8c29aff, "basket", false, 20)}}});
     add<kNinjinGet1>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks()});
     auto looks2 = giverLooks();

@@ -26,6 +26,7 @@ void Scene::playFrame(int frame) {
     useTouchPoints();
     // Not through armTarget: like every other listener of this stage, the passage still
     // answers while an ending plays, so the end of play leaves it armed.
+    // kit candidate: an armTarget that Reset leaves armed.
     if (rt::Clip* passage = lookUp("dBox4", "listen"))
         passage->listen(rt::EventType::TouchEnd, "dBox4TouchEnd", [this](const rt::InputEvent&) { dBox4TouchEnd(); });
 }
@@ -98,6 +99,8 @@ const FailClipParams kFail16b{.last = 30, .picture = 16};
 // ends play as a failure of its own, with the game-over panel, so the player is never
 // left without a panel or a menu; if play has already ended another way by then, the
 // ghost changes nothing.
+// kit candidate: a failure clip that opens the game-over panel only while play has not
+// ended, and ends play itself.
 const OpenerParams kChest{.area = "", .katya = true};
 const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
                                      auto* s = k.scene();
@@ -113,6 +116,8 @@ constexpr rt::Color kPerson = 0xd8cfe8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xee
                     kStone = 0xb8b8b8ff;
 
 // The friend says how close he is to waking.
+// kit candidate: a look computed from the scene's state, for a caption that follows a
+// counter of the scene rather than the object's own frame.
 class SleepingFriend : public Object {
 public:
     SleepingFriend() : Object(kSlap) {}
@@ -172,6 +177,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st21shelfcapmc", 1, 1, 0, 0}, {"", "st21omagetmc", 1, 1, 25, 75}},
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kWood, "", false)}}});
     // The shelf's name sits above what it holds.
+    // kit candidate: a card with its caption at the top edge (stage 19's basket too).
     registry.add({.name = "st21shelfcapmc", .looks = {{1, art::card({0, 0, kShelfW, 60}, kWood, "shelf", false, 20)}}});
     const rt::Rect giver{0, 0, 150, 130};
     add<kOmaGet>(registry, {.name = "st21omagetmc",

@@ -17,6 +17,7 @@
 
 #include "stages/st01/st01.h"
 #include "stages/st10/st10.h"
+#include "stages/st11/st11.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -24,6 +25,7 @@ namespace stages {
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st10::registerClasses(registry, book.stage(10));
+    st11::registerClasses(registry, book.stage(11));
     st25::registerClasses(registry, book.stage(25));
 }
 

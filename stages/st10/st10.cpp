@@ -87,7 +87,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .plays = true,
                          .placements = {{"", "st10kiopenermc", 1, 2, kBoxX, kBoxY},
                                         {"wamu", "st10wamumc", 1, 2, kCarverX, kCarverY},
-                                        {"muki", "st10mukimc", 1, 2, kStrongmanX, kStrongmanY}},
+                                        {"muki", "st10mukimc", 1, 2, kMuscleManX, kMuscleManY}},
                          .looks = {{1, art::card({0, 90, 1890, 820}, 0xefe6d4ff, "", false)}},
                          .loops = false});
 
@@ -132,7 +132,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- scenery -----------------------------------------------------------------------
     registry.add({.name = "st10mukimc",
-                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "strongman\n(just\nwatching)", false)}}});
+                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "muscle man\n(just\nwatching)", false)}}});
 
     addItem<Scene, kWoodRules>(registry, content, kWood);
 }

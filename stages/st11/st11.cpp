@@ -104,7 +104,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"match2", "st11matchgetmc", 1, 2, kMatch2X, kMatch2Y},
                                         {"water1", "st11tukugetmc", 1, 2, kWaterX, kWaterY},
                                         {"cupboard", "st11cupboardmc", 1, 2, kCupboardX, kCupboardY},
-                                        {"muki", "st11mukimc", 1, 2, kStrongmanX, kStrongmanY}},
+                                        {"muki", "st11mukimc", 1, 2, kMuscleManX, kMuscleManY}},
                          .looks = {{1, art::card({0, 90, 1890, 820}, 0xdde6eeff, "", false)}},
                          .loops = false});
 
@@ -162,7 +162,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- scenery -------------------------------------------------------------------------
     registry.add({.name = "st11mukimc",
-                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "strongman\n(just\nwatching)", false)}}});
+                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "muscle man\n(just\nwatching)", false)}}});
 
     addItem<Scene, kMatchRules>(registry, content, kMatch);
     addItem<Scene, kWaterRules>(registry, content, kWater);

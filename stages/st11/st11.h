@@ -26,7 +26,7 @@ public:
 // Where the objects stand (x from the scene's left edge; the views show 0..640,
 // 514..1154, 814..1454 and 1250..1890). The man in view 1, two matches and the cupboard
 // (a match and cold water inside) in view 2, the other cold water between views 3 and
-// 4, the guest in view 4; the strongman is scenery in view 3.
+// 4, the guest in view 4; the muscle man is scenery in view 3.
 namespace layout {
 inline constexpr float kManX = 180, kManY = 140, kManW = 240, kManH = 340;  // view 1
 inline constexpr float kBubbleY = kManH - 75;                               // in the man
@@ -39,7 +39,7 @@ inline constexpr float kShelfY = 90;                     // the givers in the cu
 inline constexpr float kShelfMatchX = 20, kShelfWaterX = 170;
 inline constexpr float kGuestX = 1560, kGuestY = 140, kGuestW = 220, kGuestH = 340;  // view 4
 inline constexpr float kGuestHandX = 50, kGuestHandY = 170, kGuestHandSize = 120;
-inline constexpr float kStrongmanX = 1180, kStrongmanY = 600;  // view 3
+inline constexpr float kMuscleManX = 1180, kMuscleManY = 600;  // view 3
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

@@ -103,7 +103,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"ol", "st12olmc", 1, 2, kWorkerX, kPersonY},
                                         {"ol2", "st12ol2mc", 1, 2, kWorkerX, kBubbleY},
                                         {"", "st12stkigetmc", 1, 2, kStandX, kStandY},
-                                        {"muki", "st12mukimc", 1, 2, kStrongmanX, kStrongmanY}},
+                                        {"muki", "st12mukimc", 1, 2, kMuscleManX, kMuscleManY}},
                          .looks = {{1, art::card({0, 90, 1890, 820}, 0xe6e1eeff, "", false)}},
                          .loops = false});
 
@@ -162,7 +162,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- scenery -----------------------------------------------------------------------------
     registry.add({.name = "st12mukimc",
-                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "strongman\n(just\nwatching)", false)}}});
+                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "muscle man\n(just\nwatching)", false)}}});
 
     addItem<Scene, kStickRules>(registry, content, kStick);
 }

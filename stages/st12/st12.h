@@ -37,7 +37,7 @@ inline constexpr float kPersonY = 110, kPersonW = 200, kPersonH = 300;
 inline constexpr float kOldManX = 950;    // view 3
 inline constexpr float kWorkerX = 1450;   // view 4
 inline constexpr float kBubbleY = 570, kBubbleH = 90;
-inline constexpr float kStrongmanX = 300, kStrongmanY = 580;  // view 1
+inline constexpr float kMuscleManX = 300, kMuscleManY = 580;  // view 1
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

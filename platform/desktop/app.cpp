@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/desktop/renderer.h"
 #include "platform/gesture.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
@@ -48,8 +49,7 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
     }
     window_ = SDL_CreateWindow("hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_) renderer_ = openRenderer(window_);
     if (!renderer_) {
         std::fprintf(stderr, "hollowmere: cannot open a window (%s)\n", SDL_GetError());
         return;
@@ -204,9 +204,7 @@ bool DesktopApp::frameDue() {
 }
 
 void DesktopApp::draw(rt::Stage& stage) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    rt::drawTree(stage.top(), *canvas_);
+    canvas_->drawFrame(stage.top());
     SDL_RenderPresent(renderer_);
 }
 

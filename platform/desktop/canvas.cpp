@@ -133,6 +133,12 @@ void SdlCanvas::outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color 
     SDL_RenderDrawLinesF(renderer_, pts.data(), static_cast<int>(pts.size()));
 }
 
+void SdlCanvas::drawFrame(const rt::Clip& top) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    rt::drawTree(top, *this);
+}
+
 void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     if (alpha <= 0 || look.rect.empty()) return;
     rt::Rect r = look.rect.moved(origin.x, origin.y);

@@ -26,6 +26,8 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
+    /// One displayed frame's picture, not yet presented: black, then the tree under `top`.
+    void drawFrame(const rt::Clip& top);
     void drawLook(const rt::Look& look, rt::Point origin, float alpha) override;
 
 private:

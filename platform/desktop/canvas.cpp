@@ -136,6 +136,7 @@ void SdlCanvas::outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color 
 void SdlCanvas::drawFrame(const rt::Clip& top) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    drawn_ = {};
     rt::drawTree(top, *this);
 }
 
@@ -143,6 +144,7 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     if (alpha <= 0 || look.rect.empty()) return;
     rt::Rect r = look.rect.moved(origin.x, origin.y);
     if (look.shape != rt::Shape::None) {
+        ++drawn_.shapes;
         fillShape(look, r, look.fill, alpha);
         if (look.outline) outlineShape(look, r, look.outline, alpha);
     }
@@ -154,6 +156,7 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     SDL_FRect dst{r.x + (r.w - static_cast<float>(t->w)) / 2, r.y + (r.h - static_cast<float>(t->h)) / 2,
                   static_cast<float>(t->w), static_cast<float>(t->h)};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    ++drawn_.labels;
 }
 
 }  // namespace platform::desktop

@@ -30,6 +30,13 @@ public:
     void drawFrame(const rt::Clip& top);
     void drawLook(const rt::Look& look, rt::Point origin, float alpha) override;
 
+    /// What the last drawFrame() drew: filled or outlined shapes, and captions.
+    struct Drawn {
+        long shapes{0};
+        long labels{0};
+    };
+    [[nodiscard]] const Drawn& drawn() const { return drawn_; }
+
 private:
     struct Text {
         SDL_Texture* texture{nullptr};
@@ -50,6 +57,7 @@ private:
     // Rendered captions, most recently used first; old ones are dropped past a limit.
     std::list<std::pair<TextKey, Text>> texts_;
     std::map<TextKey, std::list<std::pair<TextKey, Text>>::iterator> textIndex_;
+    Drawn drawn_;
 };
 
 }  // namespace platform::desktop

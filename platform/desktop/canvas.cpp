@@ -10,9 +10,15 @@
 
 namespace platform::desktop {
 
+void destroyTexture(SDL_Texture* texture) { SDL_DestroyTexture(texture); }
+
 namespace {
 
 constexpr std::size_t kTextCacheSize = 256;
+constexpr std::size_t kShapeCacheSize = 1024;
+constexpr std::size_t kShapeCachePixels = 8u << 20;  // 32 MB of shapes at most
+// Where a shape starts within a pixel, to this fraction, is part of its texture's key.
+constexpr int kPhaseSteps = 8;
 constexpr float kPi = 3.14159265f;
 
 SDL_Color toSdl(rt::Color c, float alpha) {
@@ -48,11 +54,32 @@ std::vector<SDL_FPoint> outlineOf(rt::Shape shape, const rt::Rect& r) {
     return pts;
 }
 
+// A fan of triangles from the centre of `r` over the shape's outline, each corner moved
+// by `offset` and scaled by `scale` after that.
+void fillFan(SDL_Renderer* renderer, rt::Shape shape, const rt::Rect& r, SDL_Color c, SDL_FPoint scale,
+             SDL_FPoint offset) {
+    auto pts = outlineOf(shape, r);
+    auto place = [&](SDL_FPoint p) { return SDL_FPoint{p.x * scale.x + offset.x, p.y * scale.y + offset.y}; };
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(pts.size() * 3);
+    SDL_Vertex centre{place({r.x + r.w / 2, r.y + r.h / 2}), c, {0, 0}};
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        verts.push_back(centre);
+        verts.push_back({place(pts[i]), c, {0, 0}});
+        verts.push_back({place(pts[(i + 1) % pts.size()]), c, {0, 0}});
+    }
+    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font)
-    : renderer_(renderer), fontFile_(font) {
+    : renderer_(renderer),
+      fontFile_(font),
+      texts_(kTextCacheSize, std::size_t{1} << 30),
+      shapes_(kShapeCacheSize, kShapeCachePixels) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "hollowmere: cannot start SDL_ttf (%s); labels are not drawn\n", TTF_GetError());
         return;
@@ -65,10 +92,15 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font)
 }
 
 SdlCanvas::~SdlCanvas() {
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    dropTextures();
     for (auto& [size, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ttf_) TTF_Quit();
+}
+
+void SdlCanvas::dropTextures() {
+    texts_.clear();
+    shapes_.clear();
 }
 
 TTF_Font* SdlCanvas::font(int size) {
@@ -80,27 +112,21 @@ TTF_Font* SdlCanvas::font(int size) {
     return f;
 }
 
-const SdlCanvas::Text* SdlCanvas::text(const std::string& label, int size, rt::Color color, int wrap) {
+const CachedTexture* SdlCanvas::text(const std::string& label, int size, rt::Color color, int wrap) {
     TextKey key{label, size, color, wrap};
-    if (auto it = textIndex_.find(key); it != textIndex_.end()) {
-        texts_.splice(texts_.begin(), texts_, it->second);
-        return &it->second->second;
-    }
+    if (const CachedTexture* t = texts_.find(key)) return t;
     TTF_Font* f = ttf_ ? font(size) : nullptr;
     if (!f) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, label.c_str(), toSdl(color | 0xff, 1), static_cast<Uint32>(wrap));
     if (!s) return nullptr;
-    Text t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+    CachedTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
     SDL_FreeSurface(s);
     if (!t.texture) return nullptr;
-    texts_.emplace_front(key, t);
-    textIndex_[key] = texts_.begin();
-    while (texts_.size() > kTextCacheSize) {
-        SDL_DestroyTexture(texts_.back().second.texture);
-        textIndex_.erase(texts_.back().first);
-        texts_.pop_back();
-    }
-    return &texts_.front().second;
+    return texts_.add(key, t);
+}
+
+void SdlCanvas::fillShapeDirect(rt::Shape shape, const rt::Rect& r, rt::Color color, float alpha) {
+    fillFan(renderer_, shape, r, toSdl(color, alpha), {1, 1}, {0, 0});
 }
 
 void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {
@@ -112,16 +138,54 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
         SDL_RenderFillRectF(renderer_, &fr);
         return;
     }
-    // A fan of triangles from the centre over the outline.
-    auto pts = outlineOf(look.shape, r);
-    std::vector<SDL_Vertex> verts;
-    SDL_Vertex centre{{r.x + r.w / 2, r.y + r.h / 2}, c, {0, 0}};
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        verts.push_back(centre);
-        verts.push_back({pts[i], c, {0, 0}});
-        verts.push_back({pts[(i + 1) % pts.size()], c, {0, 0}});
+    if (!targets_) {
+        fillShapeDirect(look.shape, r, color, alpha);
+        return;
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    // Triangles cost far more than a copy in SDL's software renderer: the shape is drawn
+    // once, opaque in its colour, into a texture one pixel wider on each side, which is
+    // then copied with the alpha the triangles would have had. Its texture is made in
+    // output pixels, so that a window scaled to another size draws it as sharply.
+    SDL_FPoint scale{1, 1};
+    SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    const float ox = r.x * scale.x, oy = r.y * scale.y;
+    float baseX = std::floor(ox), baseY = std::floor(oy);
+    int phaseX = static_cast<int>(std::lround((ox - baseX) * kPhaseSteps));
+    int phaseY = static_cast<int>(std::lround((oy - baseY) * kPhaseSteps));
+    if (phaseX == kPhaseSteps) phaseX = 0, baseX += 1;
+    if (phaseY == kPhaseSteps) phaseY = 0, baseY += 1;
+    // Where on the screen is part of the key: the same shape elsewhere may cover a pixel
+    // more or less at its edge, as its corners are rounded to other float values there.
+    ShapeKey key{look.shape, r.w, r.h, static_cast<int>(baseX), static_cast<int>(baseY), phaseX, phaseY,
+                 scale.x, scale.y, color & 0xffffff00u};
+    const CachedTexture* t = shapes_.find(key);
+    if (!t) {
+        // The triangles' corners are where they would be on the screen, less a whole
+        // number of pixels: the texture holds the very pixels the triangles would cover.
+        const SDL_FPoint offset{1 - baseX, 1 - baseY};
+        const int w = static_cast<int>(std::ceil(ox + r.w * scale.x - baseX)) + 2;
+        const int h = static_cast<int>(std::ceil(oy + r.h * scale.y - baseY)) + 2;
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
+            if (texture) SDL_DestroyTexture(texture);
+            fillShapeDirect(look.shape, r, color, alpha);
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        // Written as they are, not blended: transparent around, the colour inside.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
+        SDL_RenderClear(renderer_);
+        fillFan(renderer_, look.shape, r, SDL_Color{c.r, c.g, c.b, 255}, scale, offset);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        t = shapes_.add(key, CachedTexture{texture, w, h});
+    }
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    SDL_FRect dst{(baseX - 1) / scale.x, (baseY - 1) / scale.y, static_cast<float>(t->w) / scale.x,
+                  static_cast<float>(t->h) / scale.y};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
 }
 
 void SdlCanvas::outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {
@@ -150,7 +214,7 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     }
     if (look.label.empty()) return;
     int wrap = std::max(16, static_cast<int>(r.w) - 8);
-    const Text* t = text(look.label, look.fontSize, look.labelColor, wrap);
+    const CachedTexture* t = text(look.label, look.fontSize, look.labelColor, wrap);
     if (!t) return;
     SDL_SetTextureAlphaMod(t->texture, toSdl(look.labelColor, alpha).a);
     SDL_FRect dst{r.x + (r.w - static_cast<float>(t->w)) / 2, r.y + (r.h - static_cast<float>(t->h)) / 2,

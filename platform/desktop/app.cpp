@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "platform/desktop/renderer.h"
 #include "platform/gesture.h"
@@ -76,8 +78,8 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
         mailbox_, [this](const std::string& q) { return askYesNo(window_, q); },
         [](const std::string& line) { std::fprintf(stderr, "hollowmere: %s\n", line.c_str()); });
 
-    period_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(frameRateOf(settings));
-    next_ = SDL_GetPerformanceCounter();
+    pacer_ = FramePacer(SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(frameRateOf(settings)),
+                        SDL_GetPerformanceCounter());
 }
 
 DesktopApp::~DesktopApp() {
@@ -186,33 +188,40 @@ void DesktopApp::handleInput(rt::Stage& stage) {
                     case SDL_WINDOWEVENT_MINIMIZED: setActive(stage, false); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: setActive(stage, true); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: pacer_.pictureLost(); break;
                     default: break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The renderer lost what the canvas had drawn into its textures.
+                canvas_->dropTextures();
+                pacer_.pictureLost();
                 break;
             default: break;
         }
     }
 }
 
-bool DesktopApp::frameDue() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now < next_) return false;
-    next_ += period_;
-    // Far behind (the window was dragged, a dialog was open): skip ahead, don't race.
-    if (now > next_ + 4 * period_) next_ = now + period_;
-    return true;
-}
+bool DesktopApp::frameDue() { return pacer_.frameDue(SDL_GetPerformanceCounter()); }
 
 void DesktopApp::draw(rt::Stage& stage) {
+    if (!pacer_.takeDraw()) return;
     canvas_->drawFrame(stage.top());
     SDL_RenderPresent(renderer_);
 }
 
 void DesktopApp::waitForNextFrame() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= next_) return;
-    std::uint64_t ms = (next_ - now) * 1000 / SDL_GetPerformanceFrequency();
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(ms, 50)));
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    std::uint64_t left = pacer_.untilNext(SDL_GetPerformanceCounter());
+    // The whole milliseconds waiting for input, which is handled as soon as it comes...
+    if (std::uint64_t ms = left * 1000 / frequency; ms > 0)
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(ms, 50)))) return;
+    // ...and what is left of the frame slept, to the counter's precision: rounded down to
+    // whole milliseconds, the loop would come round again before the frame is due.
+    left = pacer_.untilNext(SDL_GetPerformanceCounter());
+    if (left > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(left * 1'000'000'000 / frequency));
 }
 
 }  // namespace platform::desktop

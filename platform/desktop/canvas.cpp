@@ -158,7 +158,7 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
     // more or less at its edge, as its corners are rounded to other float values there.
     ShapeKey key{look.shape, r.w, r.h, static_cast<int>(baseX), static_cast<int>(baseY), phaseX, phaseY,
                  scale.x, scale.y, color & 0xffffff00u};
-    const CachedTexture* t = shapes_.find(key);
+    const CachedShape* t = shapes_.find(key);
     if (!t) {
         // The triangles' corners are where they would be on the screen, less a whole
         // number of pixels: the texture holds the very pixels the triangles would cover.
@@ -178,14 +178,89 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
         SDL_RenderClear(renderer_);
         fillFan(renderer_, look.shape, r, SDL_Color{c.r, c.g, c.b, 255}, scale, offset);
+        CachedShape made{texture, w, h, {}, {}};
+        if (look.shape == rt::Shape::RoundRect && scale.x == 1 && scale.y == 1) findBands(made);
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        t = shapes_.add(key, CachedTexture{texture, w, h});
+        t = shapes_.add(key, made);
+    }
+    const float left = (baseX - 1) / scale.x, top = (baseY - 1) / scale.y;
+    if (c.a == 255 && t->wide.w > 0 && t->tall.h > 0) {
+        // Opaque: the wholly covered bands are plain rectangles, and only the four
+        // corners outside them are copied.
+        const auto& a = t->wide;
+        const auto& b = t->tall;
+        // Opaque over anything is the colour itself: written, not blended, which SDL
+        // does far faster.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        const SDL_FRect bands[] = {{left + a.x, top + a.y, float(a.w), float(a.h)},
+                                   {left + b.x, top + b.y, float(b.w), float(a.y - b.y)},
+                                   {left + b.x, top + a.y + a.h, float(b.w), float(b.y + b.h - a.y - a.h)}};
+        SDL_RenderFillRectsF(renderer_, bands, 3);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(t->texture, 255);
+        const int xs[] = {0, b.x, b.x + b.w, t->w}, ys[] = {0, a.y, a.y + a.h, t->h};
+        for (int row : {0, 2})
+            for (int col : {0, 2}) {
+                SDL_Rect src{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                if (src.w <= 0 || src.h <= 0) continue;
+                SDL_FRect dst{left + float(src.x), top + float(src.y), float(src.w), float(src.h)};
+                SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+            }
+        return;
     }
     SDL_SetTextureAlphaMod(t->texture, c.a);
-    SDL_FRect dst{(baseX - 1) / scale.x, (baseY - 1) / scale.y, static_cast<float>(t->w) / scale.x,
-                  static_cast<float>(t->h) / scale.y};
+    SDL_FRect dst{left, top, static_cast<float>(t->w) / scale.x, static_cast<float>(t->h) / scale.y};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void SdlCanvas::findBands(CachedShape& shape) {
+    // Read back what the triangles covered (the texture is the render target now).
+    std::vector<Uint32> px(static_cast<std::size_t>(shape.w) * static_cast<std::size_t>(shape.h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), shape.w * 4) != 0) return;
+    auto covered = [&](int x, int y) { return (px[static_cast<std::size_t>(y) * shape.w + x] >> 24) == 255; };
+    // Each row's and column's covered run; a band is the longest run, over every row (or
+    // column) that has just that run, if they follow one another.
+    struct Run {
+        int from{0}, to{0};  // [from, to)
+        bool whole{true};    // nothing covered outside it
+    };
+    auto runOf = [&](int n, int length, bool rows) {
+        Run run;
+        int i = 0;
+        auto at = [&](int k) { return rows ? covered(k, n) : covered(n, k); };
+        while (i < length && !at(i)) ++i;
+        run.from = i;
+        while (i < length && at(i)) ++i;
+        run.to = i;
+        while (i < length && run.whole) run.whole = !at(i++);
+        return run;
+    };
+    auto band = [&](int count, int length, bool rows, int& start, int& end, Run& best) {
+        std::vector<Run> runs;
+        for (int n = 0; n < count; ++n) runs.push_back(runOf(n, length, rows));
+        for (const Run& r : runs)
+            if (r.whole && r.to - r.from > best.to - best.from) best = r;
+        start = end = -1;
+        for (int n = 0; n < count; ++n) {
+            bool same = runs[n].whole && runs[n].from == best.from && runs[n].to == best.to && best.to > best.from;
+            if (same && start < 0) start = n;
+            if (same) end = n + 1;
+            else if (start >= 0 && end >= 0 && n >= end) break;
+        }
+        // Rows with that run must all lie together for the band to be theirs alone.
+        for (int n = start; n >= 0 && n < end; ++n)
+            if (!(runs[n].whole && runs[n].from == best.from && runs[n].to == best.to)) start = -1;
+        return start >= 0;
+    };
+    Run wideRun, tallRun;
+    int y0, y1, x0, x1;
+    if (!band(shape.h, shape.w, true, y0, y1, wideRun) || !band(shape.w, shape.h, false, x0, x1, tallRun)) return;
+    // The tall band must stand within the wide one's columns, above and below it.
+    if (x0 < wideRun.from || x1 > wideRun.to || tallRun.from > y0 || tallRun.to < y1) return;
+    shape.wide = {wideRun.from, y0, wideRun.to - wideRun.from, y1 - y0};
+    shape.tall = {x0, tallRun.from, x1 - x0, tallRun.to - tallRun.from};
 }
 
 void SdlCanvas::outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {

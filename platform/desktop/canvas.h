@@ -44,7 +44,20 @@ private:
     // of 1/kPhaseSteps), output scale, colour without its alpha.
     using ShapeKey = std::tuple<rt::Shape, float, float, int, int, int, int, float, float, rt::Color>;
 
+    /// A shape's fill, and the two bands of it (full width, full height) whose pixels it
+    /// covers wholly, in the texture's pixels; empty for shapes drawn only as a copy.
+    struct CachedShape {
+        SDL_Texture* texture{nullptr};
+        int w{0};
+        int h{0};
+        struct Band {
+            int x{0}, y{0}, w{0}, h{0};
+        } wide, tall;
+    };
+
     void fillShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha);
+    /// Finds the shape's wholly covered bands in its texture, the render target now.
+    void findBands(CachedShape& shape);
     void fillShapeDirect(rt::Shape shape, const rt::Rect& r, rt::Color color, float alpha);
     void outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha);
     TTF_Font* font(int size);
@@ -56,7 +69,7 @@ private:
     bool targets_{false};  // the renderer can draw into textures
     std::map<int, TTF_Font*> fonts_;
     TextureCache<TextKey> texts_;
-    TextureCache<ShapeKey> shapes_;
+    TextureCache<ShapeKey, CachedShape> shapes_;
     Drawn drawn_;
 };
 

@@ -16,6 +16,14 @@ int driverIndex(const char* name) {
     return -1;
 }
 
+// SDL's software renderer draws into the window's own pixels; by default SDL may show
+// those through an OpenGL texture, which on a machine without a GPU costs more than
+// the drawing. Left to the user when set in the environment.
+SDL_Renderer* openSoftware(SDL_Window* window, int index) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SDL_Renderer* openRenderer(SDL_Window* window) {
@@ -23,13 +31,15 @@ SDL_Renderer* openRenderer(SDL_Window* window) {
     // SDL reads its hints from the environment: SDL_RENDER_DRIVER is SDL's own choice.
     if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER); wanted && *wanted) {
         int index = driverIndex(wanted);
-        SDL_Renderer* r = index >= 0 ? SDL_CreateRenderer(window, index, vsync) : nullptr;
+        SDL_Renderer* r = index < 0                                  ? nullptr
+                          : SDL_strcasecmp(wanted, "software") == 0 ? openSoftware(window, index)
+                                                                     : SDL_CreateRenderer(window, index, vsync);
         if (r) return r;
         std::fprintf(stderr, "hollowmere: the renderer '%s' named by SDL_RENDER_DRIVER %s; using another\n", wanted,
                      index < 0 ? "does not exist" : "cannot start");
     }
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync)) return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return openSoftware(window, -1);
 }
 
 std::string rendererName(SDL_Renderer* renderer) {

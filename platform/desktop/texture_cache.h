@@ -20,7 +20,8 @@ struct CachedTexture {
     int h{0};
 };
 
-template <class Key>
+/// `Entry`: a CachedTexture or a struct that has its members.
+template <class Key, class Entry = CachedTexture>
 class TextureCache {
 public:
     TextureCache(std::size_t maxCount, std::size_t maxPixels) : maxCount_(maxCount), maxPixels_(maxPixels) {}
@@ -29,7 +30,7 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     /// The texture made for `key`, now the most recently used; null when there is none.
-    const CachedTexture* find(const Key& key) {
+    const Entry* find(const Key& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, it->second);
@@ -37,7 +38,7 @@ public:
     }
 
     /// Keeps `texture` (owned from now on) for `key`, which is not cached yet.
-    const CachedTexture* add(const Key& key, CachedTexture texture) {
+    const Entry* add(const Key& key, Entry texture) {
         entries_.emplace_front(key, texture);
         index_[key] = entries_.begin();
         pixels_ += pixelsOf(texture);
@@ -53,7 +54,7 @@ public:
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
 private:
-    static std::size_t pixelsOf(const CachedTexture& t) {
+    static std::size_t pixelsOf(const Entry& t) {
         return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h);
     }
     void dropOldest() {
@@ -67,8 +68,8 @@ private:
     std::size_t maxCount_;
     std::size_t maxPixels_;
     std::size_t pixels_{0};
-    std::list<std::pair<Key, CachedTexture>> entries_;
-    std::map<Key, typename std::list<std::pair<Key, CachedTexture>>::iterator> index_;
+    std::list<std::pair<Key, Entry>> entries_;
+    std::map<Key, typename std::list<std::pair<Key, Entry>>::iterator> index_;
 };
 
 }  // namespace platform::desktop

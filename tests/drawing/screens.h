@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Screen {
     std::string name;    ///< also the reference picture's file name, without ".png"
     std::string script;  ///< scenario lines that bring a fresh game there
 };
+
+/// Tests name a screen by its name alone.
+inline void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 /// Title, stage select, stage 1 in play with both items, stage 25 in play, and the
 /// album with every picture seen.

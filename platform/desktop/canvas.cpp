@@ -26,6 +26,14 @@ SDL_Color toSdl(rt::Color c, float alpha) {
     return SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), a};
 }
 
+// The colour of the rectangles, lines and triangles drawn next. An opaque colour is
+// written as it is rather than blended: the same pixels, and SDL's software renderer
+// writes them many times faster than it blends them.
+void setDrawColor(SDL_Renderer* renderer, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+}
+
 // The outline of a shape as a closed polygon, in screen pixels.
 std::vector<SDL_FPoint> outlineOf(rt::Shape shape, const rt::Rect& r) {
     std::vector<SDL_FPoint> pts;
@@ -126,6 +134,7 @@ const CachedTexture* SdlCanvas::text(const std::string& label, int size, rt::Col
 }
 
 void SdlCanvas::fillShapeDirect(rt::Shape shape, const rt::Rect& r, rt::Color color, float alpha) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fillFan(renderer_, shape, r, toSdl(color, alpha), {1, 1}, {0, 0});
 }
 
@@ -133,7 +142,7 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
     SDL_Color c = toSdl(color, alpha);
     if (c.a == 0) return;
     if (look.shape == rt::Shape::Rect) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        setDrawColor(renderer_, c);
         SDL_FRect fr{r.x, r.y, r.w, r.h};
         SDL_RenderFillRectF(renderer_, &fr);
         return;
@@ -143,9 +152,10 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
         return;
     }
     // Triangles cost far more than a copy in SDL's software renderer: the shape is drawn
-    // once, opaque in its colour, into a texture one pixel wider on each side, which is
-    // then copied with the alpha the triangles would have had. Its texture is made in
-    // output pixels, so that a window scaled to another size draws it as sharply.
+    // once, opaque in its colour, into a texture that holds what of it lies on the
+    // screen (and a pixel around), which is then copied with the alpha the triangles
+    // would have had. Its texture is made in output pixels, so that a window scaled to
+    // another size draws it as sharply.
     SDL_FPoint scale{1, 1};
     SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
     const float ox = r.x * scale.x, oy = r.y * scale.y;
@@ -154,6 +164,13 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
     int phaseY = static_cast<int>(std::lround((oy - baseY) * kPhaseSteps));
     if (phaseX == kPhaseSteps) phaseX = 0, baseX += 1;
     if (phaseY == kPhaseSteps) phaseY = 0, baseY += 1;
+    // The texture's pixels, in output pixels: the shape's box and one pixel around,
+    // within the screen and one pixel around.
+    const float screenW = std::ceil(rt::kScreenWidth * scale.x), screenH = std::ceil(rt::kScreenHeight * scale.y);
+    const float x0 = std::max(baseX - 1, -1.0f), y0 = std::max(baseY - 1, -1.0f);
+    const float x1 = std::min(std::ceil(ox + r.w * scale.x) + 1, screenW + 1);
+    const float y1 = std::min(std::ceil(oy + r.h * scale.y) + 1, screenH + 1);
+    if (x1 <= x0 || y1 <= y0) return;  // wholly off the screen
     // Where on the screen is part of the key: the same shape elsewhere may cover a pixel
     // more or less at its edge, as its corners are rounded to other float values there.
     ShapeKey key{look.shape, r.w, r.h, static_cast<int>(baseX), static_cast<int>(baseY), phaseX, phaseY,
@@ -162,9 +179,7 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
     if (!t) {
         // The triangles' corners are where they would be on the screen, less a whole
         // number of pixels: the texture holds the very pixels the triangles would cover.
-        const SDL_FPoint offset{1 - baseX, 1 - baseY};
-        const int w = static_cast<int>(std::ceil(ox + r.w * scale.x - baseX)) + 2;
-        const int h = static_cast<int>(std::ceil(oy + r.h * scale.y - baseY)) + 2;
+        const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
         SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
             if (texture) SDL_DestroyTexture(texture);
@@ -177,28 +192,23 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
         SDL_RenderClear(renderer_);
-        fillFan(renderer_, look.shape, r, SDL_Color{c.r, c.g, c.b, 255}, scale, offset);
+        fillFan(renderer_, look.shape, r, SDL_Color{c.r, c.g, c.b, 255}, scale, {-x0, -y0});
         CachedShape made{texture, w, h, {}, {}};
         if (look.shape == rt::Shape::RoundRect && scale.x == 1 && scale.y == 1) findBands(made);
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         t = shapes_.add(key, made);
     }
-    const float left = (baseX - 1) / scale.x, top = (baseY - 1) / scale.y;
+    const float left = x0 / scale.x, top = y0 / scale.y;
     if (c.a == 255 && t->wide.w > 0 && t->tall.h > 0) {
         // Opaque: the wholly covered bands are plain rectangles, and only the four
         // corners outside them are copied.
         const auto& a = t->wide;
         const auto& b = t->tall;
-        // Opaque over anything is the colour itself: written, not blended, which SDL
-        // does far faster.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        setDrawColor(renderer_, c);
         const SDL_FRect bands[] = {{left + a.x, top + a.y, float(a.w), float(a.h)},
                                    {left + b.x, top + b.y, float(b.w), float(a.y - b.y)},
                                    {left + b.x, top + a.y + a.h, float(b.w), float(b.y + b.h - a.y - a.h)}};
         SDL_RenderFillRectsF(renderer_, bands, 3);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(t->texture, 255);
         const int xs[] = {0, b.x, b.x + b.w, t->w}, ys[] = {0, a.y, a.y + a.h, t->h};
         for (int row : {0, 2})
@@ -217,56 +227,55 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
 
 void SdlCanvas::findBands(CachedShape& shape) {
     // Read back what the triangles covered (the texture is the render target now).
-    std::vector<Uint32> px(static_cast<std::size_t>(shape.w) * static_cast<std::size_t>(shape.h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), shape.w * 4) != 0) return;
-    auto covered = [&](int x, int y) { return (px[static_cast<std::size_t>(y) * shape.w + x] >> 24) == 255; };
-    // Each row's and column's covered run; a band is the longest run, over every row (or
-    // column) that has just that run, if they follow one another.
+    const int w = shape.w, h = shape.h;
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) return;
+    // Each row's covered pixels must be one run [from, to); the covered rows follow one
+    // another. The wide band is the rows with the longest run, which must follow one
+    // another too; the tall band is the columns that every covered row covers.
     struct Run {
-        int from{0}, to{0};  // [from, to)
-        bool whole{true};    // nothing covered outside it
+        int from{0}, to{0};
     };
-    auto runOf = [&](int n, int length, bool rows) {
-        Run run;
-        int i = 0;
-        auto at = [&](int k) { return rows ? covered(k, n) : covered(n, k); };
-        while (i < length && !at(i)) ++i;
-        run.from = i;
-        while (i < length && at(i)) ++i;
-        run.to = i;
-        while (i < length && run.whole) run.whole = !at(i++);
-        return run;
-    };
-    auto band = [&](int count, int length, bool rows, int& start, int& end, Run& best) {
-        std::vector<Run> runs;
-        for (int n = 0; n < count; ++n) runs.push_back(runOf(n, length, rows));
-        for (const Run& r : runs)
-            if (r.whole && r.to - r.from > best.to - best.from) best = r;
-        start = end = -1;
-        for (int n = 0; n < count; ++n) {
-            bool same = runs[n].whole && runs[n].from == best.from && runs[n].to == best.to && best.to > best.from;
-            if (same && start < 0) start = n;
-            if (same) end = n + 1;
-            else if (start >= 0 && end >= 0 && n >= end) break;
-        }
-        // Rows with that run must all lie together for the band to be theirs alone.
-        for (int n = start; n >= 0 && n < end; ++n)
-            if (!(runs[n].whole && runs[n].from == best.from && runs[n].to == best.to)) start = -1;
-        return start >= 0;
-    };
-    Run wideRun, tallRun;
-    int y0, y1, x0, x1;
-    if (!band(shape.h, shape.w, true, y0, y1, wideRun) || !band(shape.w, shape.h, false, x0, x1, tallRun)) return;
-    // The tall band must stand within the wide one's columns, above and below it.
-    if (x0 < wideRun.from || x1 > wideRun.to || tallRun.from > y0 || tallRun.to < y1) return;
-    shape.wide = {wideRun.from, y0, wideRun.to - wideRun.from, y1 - y0};
-    shape.tall = {x0, tallRun.from, x1 - x0, tallRun.to - tallRun.from};
+    std::vector<Run> runs(static_cast<std::size_t>(h));
+    int firstRow = -1, lastRow = -1;  // covered rows: [firstRow, lastRow)
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row = px.data() + static_cast<std::size_t>(y) * w;
+        int x = 0;
+        while (x < w && (row[x] >> 24) != 255) ++x;
+        Run run{x, x};
+        while (x < w && (row[x] >> 24) == 255) ++x;
+        run.to = x;
+        while (x < w && (row[x] >> 24) != 255) ++x;
+        if (x < w) return;  // covered in two runs: not a shape this is for
+        runs[y] = run;
+        if (run.to == run.from) continue;
+        if (firstRow < 0) firstRow = y;
+        else if (lastRow != y) return;  // a gap between covered rows
+        lastRow = y + 1;
+    }
+    if (firstRow < 0) return;
+    Run widest, common{0, w};
+    for (int y = firstRow; y < lastRow; ++y) {
+        if (runs[y].to - runs[y].from > widest.to - widest.from) widest = runs[y];
+        common.from = std::max(common.from, runs[y].from);
+        common.to = std::min(common.to, runs[y].to);
+    }
+    if (common.to <= common.from) return;
+    int wideFrom = -1, wideTo = -1;
+    for (int y = firstRow; y < lastRow; ++y) {
+        if (runs[y].from != widest.from || runs[y].to != widest.to) continue;
+        if (wideFrom < 0) wideFrom = y;
+        else if (wideTo != y) return;
+        wideTo = y + 1;
+    }
+    shape.wide = {widest.from, wideFrom, widest.to - widest.from, wideTo - wideFrom};
+    shape.tall = {common.from, firstRow, common.to - common.from, lastRow - firstRow};
 }
 
 void SdlCanvas::outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {
     SDL_Color c = toSdl(color, alpha);
     if (c.a == 0) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    setDrawColor(renderer_, c);
     auto pts = outlineOf(look.shape, r);
     pts.push_back(pts.front());
     SDL_RenderDrawLinesF(renderer_, pts.data(), static_cast<int>(pts.size()));

@@ -91,7 +91,8 @@ void BM_DrawBareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBareLoop)->Unit(benchmark::kMillisecond);
 
-/// `first`: every frame on a new canvas, as the first frame of a screen is drawn.
+/// `first`: every frame with nothing cached (the fonts stay open), as the first frame of
+/// a screen newly shown is drawn.
 void drawScreen(benchmark::State& state, const drawing::Screen& which, bool first) {
     drawing::DummyScreen screen;
     if (!screen.error().empty()) {
@@ -108,11 +109,7 @@ void drawScreen(benchmark::State& state, const drawing::Screen& which, bool firs
     screen.present();
     FrameTimes times;
     for (auto _ : state) {
-        if (first) {
-            state.PauseTiming();
-            screen.freshCanvas();
-            state.ResumeTiming();
-        }
+        if (first) screen.canvas().dropTextures();
         times.start();
         screen.draw(top);
         screen.present();

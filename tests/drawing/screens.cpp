@@ -144,7 +144,7 @@ DummyScreen::DummyScreen() {
     }
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(rt::kScreenWidth), static_cast<int>(rt::kScreenHeight));
     if (!std::filesystem::exists(labelFont())) error_ = "no label font at " + labelFont().string();
-    freshCanvas();
+    canvas_ = std::make_unique<platform::desktop::SdlCanvas>(renderer_, labelFont());
 }
 
 DummyScreen::~DummyScreen() {
@@ -152,12 +152,6 @@ DummyScreen::~DummyScreen() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-void DummyScreen::freshCanvas() {
-    if (!renderer_) return;
-    canvas_.reset();
-    canvas_ = std::make_unique<platform::desktop::SdlCanvas>(renderer_, labelFont());
 }
 
 std::string DummyScreen::rendererName() const { return platform::desktop::rendererName(renderer_); }

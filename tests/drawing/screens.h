@@ -82,8 +82,6 @@ public:
     void present();
     /// What the last draw put on the screen (call before present()).
     [[nodiscard]] Picture read() const;
-    /// A new canvas, as on a screen seen for the first time: nothing cached.
-    void freshCanvas();
 
 private:
     SDL_Window* window_{nullptr};

@@ -17,6 +17,7 @@
 
 #include "stages/st01/st01.h"
 #include "stages/st02/st02.h"
+#include "stages/st03/st03.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -24,6 +25,7 @@ namespace stages {
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st02::registerClasses(registry, book.stage(2));
+    st03::registerClasses(registry, book.stage(3));
     st25::registerClasses(registry, book.stage(25));
 }
 

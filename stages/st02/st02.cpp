@@ -93,11 +93,10 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-rt::Look giverLook(const std::string& what) {
-    return art::card({0, 0, layout::kGiverSize, layout::kGiverSize}, kGiverFill, what + "\n(tap to take)", true);
-}
-rt::Look takenLook() {
-    return art::card({0, 0, layout::kGiverSize, layout::kGiverSize}, kTaken, "(taken)", true);
+// kit candidate: the two looks of a touch giver, what it gives and then taken.
+std::map<int, rt::Look> giverLooks(const std::string& what) {
+    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
+    return {{1, art::card(r, kGiverFill, what + "\n(tap to take)")}, {2, art::card(r, kTaken, "(taken)")}};
 }
 
 }  // namespace
@@ -173,8 +172,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st02fpangetmc", 1, 1, kPanX, kPanY}},
                   // the shelf is the board under the pan, its caption clear of it
                   .looks = {{1, art::card({0, kShelfH - 50, kShelfW, 50}, kShelfFill, "shelf", false)}}});
-    add<kFpanGet>(registry, {.name = "st02fpangetmc", .looks = {{1, giverLook(kPan.caption)}, {2, takenLook()}}});
-    add<kPopGet>(registry, {.name = "st02popgetmc", .looks = {{1, giverLook(kPopcorn.caption)}, {2, takenLook()}}});
+    add<kFpanGet>(registry, {.name = "st02fpangetmc", .looks = giverLooks(kPan.caption)});
+    add<kPopGet>(registry, {.name = "st02popgetmc", .looks = giverLooks(kPopcorn.caption)});
 
     addItem<Scene, kFpanmc>(registry, content, kPan);
     addItem<Scene, kPopmc>(registry, content, kPopcorn);

@@ -18,6 +18,7 @@
 #include "stages/st01/st01.h"
 #include "stages/st02/st02.h"
 #include "stages/st03/st03.h"
+#include "stages/st04/st04.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -26,6 +27,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st02::registerClasses(registry, book.stage(2));
     st03::registerClasses(registry, book.stage(3));
+    st04::registerClasses(registry, book.stage(4));
     st25::registerClasses(registry, book.stage(25));
 }
 

@@ -19,6 +19,7 @@
 #include "stages/st02/st02.h"
 #include "stages/st03/st03.h"
 #include "stages/st04/st04.h"
+#include "stages/st05/st05.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -28,6 +29,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st02::registerClasses(registry, book.stage(2));
     st03::registerClasses(registry, book.stage(3));
     st04::registerClasses(registry, book.stage(4));
+    st05::registerClasses(registry, book.stage(5));
     st25::registerClasses(registry, book.stage(25));
 }
 

@@ -15,6 +15,7 @@ using namespace stages::common;
 
 void Scene::clearState() { ikeflag = dkflag = aflag = false; }
 
+// kit candidate: stages 18 to 20 arm the same single listener, on the whole of `dBox`.
 void Scene::armTargets() {
     useTouchPoints();
     armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
@@ -56,15 +57,12 @@ constexpr rt::Color kPerson = 0xd8cfe8ff, kRadio = 0xbfd9c8ff, kDoor = 0xc8a36bf
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st18bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"ike", "st18ikemc", 1, 2, kManX, kManY},
-                                        {"", "st18dkmc", 1, 2, kRadioX, kRadioY},
-                                        {"oba", "st18obamc", 1, 2, kAuntieX, kAuntieY},
-                                        {"dBox", "st18dboxmc", 1, 2, kDoorX, kDoorY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xeae3f2ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st18bgmc",
+                               .placements = {{"ike", "st18ikemc", 1, 2, kManX, kManY},
+                                              {"", "st18dkmc", 1, 2, kRadioX, kRadioY},
+                                              {"oba", "st18obamc", 1, 2, kAuntieX, kAuntieY},
+                                              {"dBox", "st18dboxmc", 1, 2, kDoorX, kDoorY}},
+                               .ground = 0xeae3f2ff});
 
     // --- the handsome man -------------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};

@@ -3,6 +3,8 @@
 // man, in either order: once the music plays and he has been asked, he dances auntie
 // away from the door (60 frames), and only then may the door be touched.
 
+#include <vector>
+
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -21,6 +23,9 @@ public:
     void dBoxTouchEnd();
 
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"ikeflag", &ikeflag}, {"dkflag", &dkflag}, {"aflag", &aflag}};
+    }
     void clearState() override;
     void armTargets() override;
 };

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st19 {
 
@@ -90,28 +91,24 @@ const FailClipParams kFail29b{.last = 30, .picture = 29};
 
 namespace {
 
-constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kGiverFill = 0xfff7c2ff,
-                    kTaken = 0xeeeeeeff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff,
+constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff,
                     kGate = 0xc8a36bff;
 
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st19bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"uma", "st19umamc", 1, 2, kHorseX, kHorseY},
-                                        {"t1", "st19t1mc", 1, 2, kTrough1X, kTrough1Y},
-                                        {"t2", "st19t2mc", 1, 2, kTrough2X, kTrough2Y},
-                                        {"t3", "st19t3mc", 1, 2, kTrough3X, kTrough3Y},
-                                        {"dBox", "st19dboxmc", 1, 2, kGateX, kGateY},
-                                        {"", "st19basketmc", 1, 2, kBasketX, kBasketY},
-                                        {"", "st19ninjinget2mc", 1, 2, kGiver2X, kGiver2Y},
-                                        {"", "st19ninjinget3mc", 1, 2, kGiver3X, kGiver3Y},
-                                        {"", "st19trapmc", 1, 2, kTailX, kTailY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe6efd8ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st19bgmc",
+                               .placements = {{"uma", "st19umamc", 1, 2, kHorseX, kHorseY},
+                                              {"t1", "st19t1mc", 1, 2, kTrough1X, kTrough1Y},
+                                              {"t2", "st19t2mc", 1, 2, kTrough2X, kTrough2Y},
+                                              {"t3", "st19t3mc", 1, 2, kTrough3X, kTrough3Y},
+                                              {"dBox", "st19dboxmc", 1, 2, kGateX, kGateY},
+                                              {"", "st19basketmc", 1, 2, kBasketX, kBasketY},
+                                              {"", "st19ninjinget2mc", 1, 2, kGiver2X, kGiver2Y},
+                                              {"", "st19ninjinget3mc", 1, 2, kGiver3X, kGiver3Y},
+                                              {"", "st19trapmc", 1, 2, kTailX, kTailY}},
+                               .ground = 0xe6efd8ff});
 
     // --- the horse: a body per frame, each with its mouth ------------------------
     const rt::Rect body{0, 0, kHorseW, kHorseH};
@@ -166,10 +163,6 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the carrots ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto giverLooks = [&] {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, kCarrot.caption + "\n(tap to take)")},
-                                       {2, art::card(giver, kTaken, "(taken)")}};
-    };
     registry.add({.name = "st19basketmc",
                   .placements = {{"", "st19basketcapmc", 1, 1, 0, 0}, {"", "st19ninjinget1mc", 1, 1, 20, 70}},
                   .looks = {{1, art::card({0, 0, kBasketW, kBasketH}, 0xd8c29aff, "", false)}}});
@@ -177,14 +170,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // kit candidate: a card whose caption sits at its top edge, for a container whose
     // content would cover a centred caption (stage 21's shelf does the same).
     registry.add({.name = "st19basketcapmc", .looks = {{1, art::card({0, 0, kBasketW, 60}, 0xd8c29aff, "basket", false, 20)}}});
-    add<kNinjinGet1>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks()});
-    auto looks2 = giverLooks();
+    add<kNinjinGet1>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot.caption)});
+    auto looks2 = giverLooks(giver, kCarrot.caption);
     for (auto& [f, l] : looks2) l.hit = false;  // it is touched through its hMc
     add<kNinjinGet2>(registry, {.name = "st19ninjinget2mc",
                                 .placements = {{"hMc", "st19giverhmc", 1, 2, 0, 0}},
                                 .looks = looks2});
     registry.add({.name = "st19giverhmc", .looks = {{1, art::hitArea(giver)}}});
-    add<kNinjinGet3>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks()});
+    add<kNinjinGet3>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot.caption)});
 
     // --- the tail ---------------------------------------------------------------
     const rt::Rect tail{0, 0, kTailW, kTailH};

@@ -4,6 +4,8 @@
 // trough. Once the horse has eaten the third, it leaves the gate and the gate clears
 // the stage. A carrot held to the horse's mouth, or a pull on its tail, fails.
 
+#include <vector>
+
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -23,6 +25,9 @@ public:
     void dBoxTouchEnd();
 
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"uflag", &uflag}};
+    }
     void clearState() override;
     void armTargets() override;
 };

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st20 {
 
@@ -87,23 +88,20 @@ const FailClipParams kFail19{.last = 30, .picture = 19};
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWood = 0xc8a36bff,
+constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xc8a36bff,
                     kVase = 0xa7c4d9ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff, kCamera = 0x9aa5b1ff;
 
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st20bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"syu", "st20syumc", 1, 2, kFriendX, kFriendY},
-                                        {"okama", "st20okamamc", 1, 2, kVaseX, kVaseY},
-                                        {"dBox", "st20dboxmc", 1, 2, kCameraX, kCameraY},
-                                        {"", "st20haegetmc", 1, 2, kHammerX, kHammerY},
-                                        {"", "st20openermc", 1, 2, kWardrobeX, kWardrobeY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xf1e9dcff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st20bgmc",
+                               .placements = {{"syu", "st20syumc", 1, 2, kFriendX, kFriendY},
+                                              {"okama", "st20okamamc", 1, 2, kVaseX, kVaseY},
+                                              {"dBox", "st20dboxmc", 1, 2, kCameraX, kCameraY},
+                                              {"", "st20haegetmc", 1, 2, kHammerX, kHammerY},
+                                              {"", "st20openermc", 1, 2, kWardrobeX, kWardrobeY}},
+                               .ground = 0xf1e9dcff});
 
     // --- the friend: a head for a wig, a body for the suit, in every frame ----------
     const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
@@ -125,10 +123,6 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the vase and the fine wig it hides -----------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto giverLooks = [&](const std::string& caption) {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, caption + "\n(tap to take)")},
-                                       {2, art::card(giver, kTaken, "(taken)")}};
-    };
     const rt::Rect vase{0, 0, kVaseW, kVaseH};
     registry.add({.name = "st20okamamc",
                   .frames = 2,
@@ -136,8 +130,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, art::card(vase, kVase, "vase", false)},
                             {2, art::card(vase, kVase, "vase (broken;\nsomething fell out)", false, 18)}}});
     registry.add({.name = "st20vaseinsidemc", .placements = {{"", "st20katu1getmc", 1, 1, 0, 0}}});
-    add<kKatu1Get>(registry, {.name = "st20katu1getmc", .looks = giverLooks(kFineWig.caption)});
-    add<kHaeGet>(registry, {.name = "st20haegetmc", .looks = giverLooks(kHammer.caption)});
+    add<kKatu1Get>(registry, {.name = "st20katu1getmc", .looks = giverLooks(giver, kFineWig.caption)});
+    add<kHaeGet>(registry, {.name = "st20haegetmc", .looks = giverLooks(giver, kHammer.caption)});
 
     // --- the wardrobe: the suit and the cheap wig -----------------------------------
     const rt::Rect wardrobe{0, 0, kWardrobeW, kWardrobeH};
@@ -146,8 +140,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                              {"", "st20katu2getmc", 2, 2, kWardrobeW - kGiverSize, kShelfY}},
                               .looks = {{1, art::card(wardrobe, kWood, "wardrobe\n(closed)")},
                                         {2, art::card(wardrobe, kWood, "wardrobe (open)")}}});
-    add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(kSuit.caption)});
-    add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(kCheapWig.caption)});
+    add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(giver, kSuit.caption)});
+    add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(giver, kCheapWig.caption)});
 
     // --- the camera -----------------------------------------------------------------
     const rt::Rect camera{0, 0, kCameraW, kCameraH};

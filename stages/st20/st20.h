@@ -4,6 +4,8 @@
 // takes the suit. The hammer breaks the vase open. The camera ends the stage: only the
 // fine wig together with the suit makes a good photo.
 
+#include <vector>
+
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -22,6 +24,9 @@ public:
     void dBoxTouchEnd();
 
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"sflag", &sflag}, {"bflag", &bflag}};
+    }
     void clearState() override;
     void armTargets() override;
 };

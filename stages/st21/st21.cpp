@@ -6,6 +6,7 @@
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st21 {
 
@@ -103,15 +104,14 @@ const FailClipParams kFail16b{.last = 30, .picture = 16};
 // ended, and ends play itself.
 const OpenerParams kChest{.area = "", .katya = true};
 const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
-                                     auto* s = k.scene();
-                                     if (!s || s->playEnded()) return;
-                                     s->Reset();
+                                     if (!playGoesOn()(k)) return;
+                                     k.endPlay();
                                      if (auto* h = k.host()) h->showGameOver(20);
                                  }};
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWood = 0xb08a5aff,
+constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xb08a5aff,
                     kDark = 0x8c8c9eff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff,
                     kStone = 0xb8b8b8ff;
 
@@ -144,27 +144,24 @@ private:
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st21bgmc",
-                         .frames = 3,
-                         .plays = true,
-                         .placements = {{"syu", "st21syumc", 1, 3, kYouX, kLowY},
-                                        {"dBox1", "st21dbox1mc", 1, 3, kDoor1X, kDoorY},
-                                        {"dBox2", "st21dbox2mc", 1, 3, kDoor2X, kDoorY},
-                                        {"dBox3", "st21dbox3mc", 1, 3, kDoor3X, kDoorY},
-                                        {"dBox4", "st21dbox4mc", 3, 3, kPassageX, kDoorY},
-                                        {"wt", "st21wtmc", 1, 3, kFriendX, kWakeY},
-                                        {"n2Mc", "st21n2mc", 1, 3, kFigure2X, kLowY},
-                                        {"n3Mc", "st21n3mc", 1, 3, kFigure3X, kLowY},
-                                        {"gai", "st21gaimc", 1, 3, kSkeletonX, kTopY},
-                                        {"ybox", "st21yboxmc", 1, 3, kBoxX, kLowY},
-                                        {"", "st21slapmc", 1, 3, kFriendX, kLowY},
-                                        {"", "st21trap2mc", 1, 3, kCoffinX, kTopY},
-                                        {"", "st21trapmc", 1, 3, kPaintingX, kTopY},
-                                        {"", "st21trap3mc", 1, 3, kCupboardX, kLowY},
-                                        {"", "st21trap4mc", 1, 3, kChestX, kTopY},
-                                        {"", "st21shelfmc", 1, 3, kShelfX, kLowY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xd9d4e6ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st21bgmc", .frames = 3,
+                               .placements = {{"syu", "st21syumc", 1, 3, kYouX, kLowY},
+                                              {"dBox1", "st21dbox1mc", 1, 3, kDoor1X, kDoorY},
+                                              {"dBox2", "st21dbox2mc", 1, 3, kDoor2X, kDoorY},
+                                              {"dBox3", "st21dbox3mc", 1, 3, kDoor3X, kDoorY},
+                                              {"dBox4", "st21dbox4mc", 3, 3, kPassageX, kDoorY},
+                                              {"wt", "st21wtmc", 1, 3, kFriendX, kWakeY},
+                                              {"n2Mc", "st21n2mc", 1, 3, kFigure2X, kLowY},
+                                              {"n3Mc", "st21n3mc", 1, 3, kFigure3X, kLowY},
+                                              {"gai", "st21gaimc", 1, 3, kSkeletonX, kTopY},
+                                              {"ybox", "st21yboxmc", 1, 3, kBoxX, kLowY},
+                                              {"", "st21slapmc", 1, 3, kFriendX, kLowY},
+                                              {"", "st21trap2mc", 1, 3, kCoffinX, kTopY},
+                                              {"", "st21trapmc", 1, 3, kPaintingX, kTopY},
+                                              {"", "st21trap3mc", 1, 3, kCupboardX, kLowY},
+                                              {"", "st21trap4mc", 1, 3, kChestX, kTopY},
+                                              {"", "st21shelfmc", 1, 3, kShelfX, kLowY}},
+                               .ground = 0xd9d4e6ff});
 
     // --- you, and the amulet on its shelf --------------------------------------------
     const rt::Rect you{0, 0, kYouW, kYouH};
@@ -181,8 +178,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st21shelfcapmc", .looks = {{1, art::card({0, 0, kShelfW, 60}, kWood, "shelf", false, 20)}}});
     const rt::Rect giver{0, 0, 150, 130};
     add<kOmaGet>(registry, {.name = "st21omagetmc",
-                            .looks = {{1, art::card(giver, kGiverFill, kAmulet.caption + "\n(tap to take)")},
-                                      {2, art::card(giver, kTaken, "(taken)")}}});
+                            .looks = giverLooks(giver, kAmulet.caption)});
 
     // --- the three doors -------------------------------------------------------------
     const rt::Rect door{0, 0, kDoorW, kDoorH};

@@ -5,6 +5,8 @@
 // behind every door; the coffin, the cupboard, the painting and the old chest are traps.
 // Two headless figures stand about; their head slots are stage 25's, and stay empty.
 
+#include <vector>
+
 #include "framework/content.h"
 #include "framework/scene.h"
 
@@ -23,6 +25,9 @@ public:
     void dBox4TouchEnd();
 
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"count", &count}};
+    }
     void clearState() override;
     /// Frame 3: the secret passage is there; every other object stays as it was.
     void playFrame(int frame) override;

@@ -91,8 +91,8 @@ const FailClipParams kFail29b{.last = 30, .picture = 29};
 
 namespace {
 
-constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff,
-                    kGate = 0xc8a36bff;
+constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff,
+                    kWin = 0xb9e4a8ff, kGate = 0xc8a36bff;
 
 }  // namespace
 
@@ -125,7 +125,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto eating = [&](const char* name, const char* trough, const char* after) {
         return rt::ClipDef{.name = name,
                            .placements = {{"kuti", "st19kutimc", 1, 30, 0, 0}},
-                           .looks = {{1, art::card(body, kBusy, std::string("horse\n(eating from\n") + trough + ")", false)},
+                           .looks = {{1, art::card(body, kBusy, std::string("horse\n(eating from\n") + trough + ")",
+                                                   false)},
                                      {30, art::card(body, kHorse, after, false)}}};
     };
     add<kBody1>(registry, eating("st19body1mc", "trough 1", "horse\n(wants more:\ntrough 2)"));
@@ -169,7 +170,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // The basket's name sits above the carrot it holds.
     // kit candidate: a card whose caption sits at its top edge, for a container whose
     // content would cover a centred caption (stage 21's shelf does the same).
-    registry.add({.name = "st19basketcapmc", .looks = {{1, art::card({0, 0, kBasketW, 60}, 0xd8c29aff, "basket", false, 20)}}});
+    registry.add({.name = "st19basketcapmc",
+                  .looks = {{1, art::card({0, 0, kBasketW, 60}, 0xd8c29aff, "basket", false, 20)}}});
     add<kNinjinGet1>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot.caption)});
     auto looks2 = giverLooks(giver, kCarrot.caption);
     for (auto& [f, l] : looks2) l.hit = false;  // it is touched through its hMc

@@ -88,8 +88,8 @@ const FailClipParams kFail19{.last = 30, .picture = 19};
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xc8a36bff,
-                    kVase = 0xa7c4d9ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff, kCamera = 0x9aa5b1ff;
+constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xc8a36bff, kVase = 0xa7c4d9ff, kFail = 0xf2a7a7ff,
+                    kWin = 0xb9e4a8ff, kCamera = 0x9aa5b1ff;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "stages/st21/st21.h"
 
+#include <algorithm>
+
 #include "framework/art.h"
 #include "framework/host.h"
 #include "framework/item.h"
@@ -111,9 +113,8 @@ const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xb08a5aff,
-                    kDark = 0x8c8c9eff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff,
-                    kStone = 0xb8b8b8ff;
+constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xb08a5aff, kDark = 0x8c8c9eff, kBusy = 0xfff2a8ff,
+                    kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff, kStone = 0xb8b8b8ff;
 
 // The friend says how close he is to waking.
 // kit candidate: a look computed from the scene's state, for a caption that follows a
@@ -198,7 +199,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kDoor>(registry, doorClass("st21dbox3mc", "door 3", "st21fail20mc"));
     registry.add({.name = "st21doorhmc", .looks = {{1, art::hitArea(door)}}});
     add<kFail20>(registry, {.name = "st21fail20mc", .looks = {{1, art::card(boo, kFail, "BOO!", false, 24)}}});
-    add<kFail20b>(registry, {.name = "st21fail20bmc", .looks = {{1, art::card(boo, kFail, "creak... BOO!", false, 18)}}});
+    add<kFail20b>(registry,
+                  {.name = "st21fail20bmc", .looks = {{1, art::card(boo, kFail, "creak... BOO!", false, 18)}}});
 
     // --- the sleeping friend and the secret passage ----------------------------------
     const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
@@ -210,10 +212,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st21friendhmc", .looks = {{1, art::hitArea(friendRect)}}});
     add<kSlapStep2>(registry, {.name = "st21slapstep2mc"});
     add<kSlapStep6>(registry, {.name = "st21slapstep6mc"});
+    const rt::Rect says{0, 0, kFriendW, 60};
     add<kWt>(registry, {.name = "st21wtmc",
                         .looks = {{1, art::nothing()},
-                                  {2, art::card({0, 0, kFriendW, 60}, kBusy, "\"I know a\nsecret way out!\"", false, 18)},
-                                  {30, art::card({0, 0, kFriendW, 60}, kBusy, "\"There, behind\nthe wall!\"", false, 18)}}});
+                                  {2, art::card(says, kBusy, "\"I know a\nsecret way out!\"", false, 18)},
+                                  {30, art::card(says, kBusy, "\"There, behind\nthe wall!\"", false, 18)}}});
     const rt::Rect passage{0, 0, kPassageW, kPassageH};
     registry.add({.name = "st21dbox4mc",
                   .frames = 2,
@@ -272,7 +275,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     };
     content.hintPages = {
         "This house is haunted:\na ghost waits behind\nevery door. You need\nprotection, or another\nway out.",
-        "The amulet on the shelf\nkeeps ghosts away from\nwhoever wears it. And\nyour sleeping friend\nknows a secret way out.",
+        "The amulet on the shelf\nkeeps ghosts away from\nwhoever wears it. And\nyour sleeping friend\n"
+        "knows a secret way out.",
         "Put the amulet on\nyourself, then open any\ndoor. Or slap your friend\nawake (three slaps) and\n"
         "take the secret passage.\nTouch nothing else!",
     };

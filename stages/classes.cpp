@@ -16,12 +16,14 @@
 #include "stages/classes.h"
 
 #include "stages/st01/st01.h"
+#include "stages/st14/st14.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
 
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
+    st14::registerClasses(registry, book.stage(14));
     st25::registerClasses(registry, book.stage(25));
 }
 

@@ -17,6 +17,7 @@
 
 #include "stages/st01/st01.h"
 #include "stages/st14/st14.h"
+#include "stages/st15/st15.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -24,6 +25,7 @@ namespace stages {
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st14::registerClasses(registry, book.stage(14));
+    st15::registerClasses(registry, book.stage(15));
     st25::registerClasses(registry, book.stage(25));
 }
 

@@ -31,10 +31,9 @@ protected:
     void armTargets() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Two bands keep clear of every control: the
-// upper one between the menu button and the arrows (y 110..410), the lower one between
-// the item window's close button and the bar (y 580..880).
+// Scene coordinates. Two bands keep clear of every control in every view: the upper one
+// between the menu button and the arrows (y 110..410), the lower one between the item
+// window's close button and the bar (y 580..880). Each view holds one part of the story.
 namespace layout {
 inline constexpr float kUpperY = 110, kLowerY = 580;
 inline constexpr float kPersonW = 220, kPersonH = 300;

@@ -18,6 +18,7 @@
 #include "stages/st01/st01.h"
 #include "stages/st14/st14.h"
 #include "stages/st15/st15.h"
+#include "stages/st16/st16.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -26,6 +27,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st14::registerClasses(registry, book.stage(14));
     st15::registerClasses(registry, book.stage(15));
+    st16::registerClasses(registry, book.stage(16));
     st25::registerClasses(registry, book.stage(25));
 }
 

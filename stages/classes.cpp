@@ -19,6 +19,7 @@
 #include "stages/st14/st14.h"
 #include "stages/st15/st15.h"
 #include "stages/st16/st16.h"
+#include "stages/st17/st17.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -28,6 +29,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st14::registerClasses(registry, book.stage(14));
     st15::registerClasses(registry, book.stage(15));
     st16::registerClasses(registry, book.stage(16));
+    st17::registerClasses(registry, book.stage(17));
     st25::registerClasses(registry, book.stage(25));
 }
 

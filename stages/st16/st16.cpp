@@ -54,7 +54,7 @@ const ItemName kRed{"hu2amc", 82, "red paper"};
 const ItemName kBlueCharm{"hu1bmc", 83, "blue charm"};
 const ItemName kYellowCharm{"hu3bmc", 84, "yellow charm"};
 const ItemName kRedCharm{"hu2bmc", 85, "red charm"};
-const ItemName kAllCharms{"hu4mc", 86, "three-colour charm"};
+const ItemName kAllCharms{"hu4mc", 86, "lucky charm"};
 
 // =================================================================================
 // Objects by kind
@@ -82,7 +82,7 @@ const TouchTrapParams kBoy{.disarmFrame = 3};
 const FailClipParams kFail4{.last = 30, .picture = 4};
 
 // A made charm goes into the bar and is counted, unless two are made already: then the
-// bar empties and the three-colour charm comes instead.
+// bar empties and the lucky charm of all three colours comes instead.
 const framework::CombineRule kTieThree = framework::combineOf<Scene>(
     kAllCharms.cls, kAllCharms.picture, [](const Scene& s) { return s.huflag >= 2; },
     [](Scene& s) { ++s.huflag; });
@@ -184,12 +184,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kDqn>(registry, {.name = "st16dqnmc",
                          .placements = {{"dBox", "st16gatemc", 1, 3, kGateX, kGateY},
                                         {"", "st16dqnstep2mc", 2, 2, 0, 0}},
-                         .looks = {{1, art::card(person, kPerson, "thug: \"Bring me a\nthree-colour charm\"")},
+                         .looks = {{1, art::card(person, kPerson, "thug: \"Bring me\na lucky charm of\nthree colours\"")},
                                    {2, art::card(person, kBusy, "thug\n(admiring\nthe charm...)")},
                                    {3, art::card(person, kGlad, "thug\n(steps aside)")}}});
     registry.add({.name = "st16gatemc",
                   .frames = 2,
-                  .placements = {{"", "deepclearcuemc", 2, 2, 100, 90}},
+                  .placements = {{"", "deepclearcuemc", 2, 2, kCueX, kCueY}},
                   .looks = {{1, art::card({0, 0, kGateW, kGateH}, kThing, "gate (closed)", true, 20)},
                             {2, art::card({0, 0, kGateW, kGateH}, kGlad, "gate (open!)", true, 20)}}});
     add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, art::nothing()}}});
@@ -213,7 +213,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // Picture 4 (the boy) is captioned by stage 2, picture 14 (granny) by stage 14 and
     // picture 15 (the motorbike) by stage 15, in words true of this stage too.
     content.hintPages = {
-        "The thug lets nobody\nthrough the gate. He wants\na charm of three colours.",
+        "The thug lets nobody\nthrough the gate. He wants\na lucky charm of\nthree colours.",
         "You can fold paper into\ncharms, one at a time.\nThe boy has a yellow charm\nbut wants something sweet.",
         "Give granny her bag: she\ngives you candy. Give the\ncandy to the boy. Give the\nred paper to yourself and,\nonce it is folded, the blue.\nGive the charm to the thug,\nthen touch his gate.",
     };

@@ -1,5 +1,5 @@
 #pragma once
-// Stage 16: the thug at the gate wants a charm of three colours. Granny gives candy for
+// Stage 16: the thug at the gate wants a lucky charm of three colours. Granny gives candy for
 // her bag, the boy gives his yellow charm for the candy, and you fold the red and the
 // blue paper into charms, one at a time. Each made charm goes into the bar; the third
 // ties all three into one, which the thug takes; then the gate opens to a touch.
@@ -43,6 +43,9 @@ inline constexpr float kBoyX = 620, kBlueX = 600, kRedX = 880;  // view 2
 inline constexpr float kYouX = 960;                          // view 3
 inline constexpr float kThugX = 1350, kBikeX = 1520;         // view 4
 inline constexpr float kGateX = 20, kGateY = 200, kGateW = 200, kGateH = 90;  // in the thug
+// The clear cue's card hangs 80 above its origin: it shows at the top of the thug, clear
+// of his caption and the gate's.
+inline constexpr float kCueX = 10, kCueY = -110;  // in the gate
 inline constexpr float kWordsY = 220, kWordsH = 70;          // a person's words, low on it
 }  // namespace layout
 

@@ -14,8 +14,6 @@ using namespace stages::common;
 // Scene and the touch on the seller
 // =================================================================================
 
-void Scene::clearState() { aflag = bflag = leadflag = false; }
-
 void Scene::armTargets() {
     useTouchPoints();
     armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
@@ -121,8 +119,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                {.name = "st14dboxmc",
                 .placements = {{"hMc", "st14traymc", 1, 7, kTrayX, kTrayY},
                                {"syu", "st14syumc", 1, 7, kWordsX, kWordsY},
-                               {"h30", "st14shortmc", 1, 7, kShortX, kShortY},
-                               {"h10", "st14short10mc", 1, 7, kShortX, kShortY},
+                               {"h30", "st14h30mc", 1, 7, kShortX, kShortY},
+                               {"h10", "st14h10mc", 1, 7, kShortX, kShortY},
                                {"", "clearcuemc", 5, 5, kCueX, kCueY},
                                {"", "st14dboxstep6mc", 6, 6, 0, 0},
                                {"", "st14fail14mc", 7, 7, kLastWordsX, kWordsY}},
@@ -142,10 +140,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                    {2, art::card(words, kWords, "you: \"Is that\nnot enough?\"", false, 18)}}});
     add<kSyuStep2>(registry, {.name = "st14syustep2mc", .looks = {{1, art::nothing()}}});
     const rt::Rect note{0, 0, kShortW, kShortH};
-    registry.add({.name = "st14shortmc",
+    registry.add({.name = "st14h30mc",
                   .frames = 2,
                   .looks = {{1, art::nothing()}, {2, art::card(note, kCross, "30 is\nnot enough", false, 18)}}});
-    registry.add({.name = "st14short10mc",
+    registry.add({.name = "st14h10mc",
                   .frames = 2,
                   .looks = {{1, art::nothing()}, {2, art::card(note, kCross, "10 is\nnot enough", false, 18)}}});
     add<kDBoxStep6>(registry, {.name = "st14dboxstep6mc", .looks = {{1, art::nothing()}}});

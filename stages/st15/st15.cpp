@@ -14,8 +14,6 @@ using namespace stages::common;
 // Scene and the touch on the scooter
 // =================================================================================
 
-void Scene::clearState() { aflag = bflag = false; }
-
 void Scene::armTargets() {
     useTouchPoints();
     armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });

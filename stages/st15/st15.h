@@ -27,7 +27,6 @@ public:
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
 
 protected:
-    void clearState() override;
     void armTargets() override;
 };
 

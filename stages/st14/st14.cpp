@@ -74,6 +74,7 @@ const framework::ItemRulesOf<Scene> kH10{.targets = {{"dBox.hMc"}},
 // Objects by kind
 // =================================================================================
 
+// kit candidate: the scene's btnOff and btnOn as actions.
 const Action kArrowsOff = onScene<Scene>([](Scene& s) { s.btnOff(); });
 
 // The seller: frames 1..4 what the tray holds, 5 the sale, 6 and 7 the lead-in's end.

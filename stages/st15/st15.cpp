@@ -76,6 +76,7 @@ constexpr rt::Color kPerson = 0xd8cfe8ff, kAngry = 0xf0b0a8ff, kThing = 0xe8dcc0
                     kGiver = 0xfff7c2ff, kTaken = 0xeeeeeeff;
 
 // The car and the hat share one class; each says what it is.
+// kit candidate: looks chosen by instance name, for one member class placed twice.
 class PTrap : public Member<Object, kPTrap> {
 public:
     [[nodiscard]] const rt::Look* look() const override {
@@ -153,6 +154,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addPlace(registry, "st15p5mc", "scooter's\nbasket\n(empty)", "basket\n(flowers in)");
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    // kit candidate: the usual giver looks, "<item> (tap to take)" and "(taken)".
     auto giverLooks = [&](const ItemName& item) {
         return std::map<int, rt::Look>{{1, art::card(giver, kGiver, item.caption + "\n(tap to take)")},
                                        {2, art::card(giver, kTaken, "(taken)")}};

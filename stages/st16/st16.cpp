@@ -64,6 +64,7 @@ const TouchGiverParams kBaGet{.item = kBagName.cls, .picture = kBagName.picture}
 const TouchGiverParams kHu1aGet{.item = kBlue.cls, .picture = kBlue.picture};
 const TouchGiverParams kHu2aGet{.item = kRed.cls, .picture = kRed.picture};
 
+// kit candidate: the scene's btnOff and btnOn as actions.
 const Action kArrowsOff = onScene<Scene>([](Scene& s) { s.btnOff(); });
 const Action kArrowsOn = onScene<Scene>([](Scene& s) { s.btnOn(); });
 
@@ -111,6 +112,7 @@ namespace {
 constexpr rt::Color kPerson = 0xd8cfe8ff, kBusy = 0xfff2a8ff, kCross = 0xf0b0a8ff, kGlad = 0xb9e4a8ff,
                     kGiver = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWhite = 0xffffffff, kThing = 0xe8dcc0ff;
 
+// kit candidate: the usual giver looks, "<item> (tap to take)" and "(taken)".
 std::map<int, rt::Look> giverLooks(const ItemName& item) {
     const rt::Rect giver{0, 0, layout::kGiverSize, layout::kGiverSize};
     return {{1, art::card(giver, kGiver, item.caption + "\n(tap to take)")}, {2, art::card(giver, kTaken, "(taken)")}};

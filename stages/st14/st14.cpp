@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st14 {
 
@@ -39,14 +40,6 @@ void Scene::dBoxTouchEnd() {
     }
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    if (field == "leadflag") return text(leadflag);
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // Items: each coin goes onto the tray, which shows what it holds
 // =================================================================================
@@ -74,15 +67,12 @@ const framework::ItemRulesOf<Scene> kH10{.targets = {{"dBox.hMc"}},
 // Objects by kind
 // =================================================================================
 
-// kit candidate: the scene's btnOff and btnOn as actions.
-const Action kArrowsOff = onScene<Scene>([](Scene& s) { s.btnOff(); });
-
 // The seller: frames 1..4 what the tray holds, 5 the sale, 6 and 7 the lead-in's end.
 // Frame 7 shows the arrows for the view, then ends play.
 const ObjectParams kDBox{.last = 7,
-                         .actions = {{6, kArrowsOff}, {7, onScene<Scene>([](Scene& s) { s.btnOn(); })}},
+                         .actions = {{6, arrowsOff()}, {7, arrowsOn()}},
                          .endsPlayAt = {7}};
-const ObjectParams kSyu{.last = 2, .actions = {{2, kArrowsOff}}};
+const ObjectParams kSyu{.last = 2, .actions = {{2, arrowsOff()}}};
 const StepClipParams kSyuStep2{.last = 25, .end = sceneTo("dBox", 6)};
 const StepClipParams kDBoxStep6{.last = 31, .end = parentTo(7)};
 const FailClipParams kFail14{.last = 30, .picture = 14};
@@ -96,21 +86,18 @@ const TouchGiverParams kH10Get{.item = kCoin10.cls, .picture = kCoin10.picture, 
 
 namespace {
 
-constexpr rt::Color kSeller = 0xd8cfe8ff, kSold = 0xb9e4a8ff, kCross = 0xf0b0a8ff, kCoin = 0xfff7c2ff,
-                    kTaken = 0xeeeeeeff, kTray = 0xf4efe2ff, kWords = 0xffffffff;
+constexpr rt::Color kSeller = 0xd8cfe8ff, kSold = 0xb9e4a8ff, kCross = 0xf0b0a8ff, kTray = 0xf4efe2ff,
+                    kWords = 0xffffffff;
 
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st14bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"dBox", "st14dboxmc", 1, 2, kSellerX, kSellerY},
-                                        {"", "st14h30getmc", 1, 2, kCoin30X, kCoin30Y},
-                                        {"", "st14h10getmc", 1, 2, kCoin10X, kCoin10Y}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe9e4d4ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st14bgmc",
+                               .placements = {{"dBox", "st14dboxmc", 1, 2, kSellerX, kSellerY},
+                                              {"", "st14h30getmc", 1, 2, kCoin30X, kCoin30Y},
+                                              {"", "st14h10getmc", 1, 2, kCoin10X, kCoin10Y}},
+                               .ground = 0xe9e4d4ff});
 
     // The seller: every frame holds the tray, your words and the two short-coin notes,
     // which the touch rule addresses whatever the seller shows.
@@ -152,12 +139,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(words, kWords, "\"Too little!\nOff you go!\"", false, 18)}}});
 
     const rt::Rect coin{0, 0, kCoinSize, kCoinSize};
-    add<kH30Get>(registry, {.name = "st14h30getmc",
-                            .looks = {{1, art::card(coin, kCoin, kCoin30.caption + "\n(tap to take)")},
-                                      {2, art::card(coin, kTaken, "(taken)")}}});
-    add<kH10Get>(registry, {.name = "st14h10getmc",
-                            .looks = {{1, art::card(coin, kCoin, kCoin10.caption + "\n(tap to take)")},
-                                      {2, art::card(coin, kTaken, "(taken)")}}});
+    add<kH30Get>(registry, {.name = "st14h30getmc", .looks = giverLooks(coin, kCoin30.caption)});
+    add<kH10Get>(registry, {.name = "st14h10getmc", .looks = giverLooks(coin, kCoin10.caption)});
 
     addItem<Scene, kH30>(registry, content, kCoin30);
     addItem<Scene, kH10>(registry, content, kCoin10);

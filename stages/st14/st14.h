@@ -3,9 +3,7 @@
 // tray; touching the seller with both paid buys the bun, with less it starts a short
 // lead-in that ends on failure picture 14.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -26,7 +24,7 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}, {"leadflag", &leadflag}}; }
 
 protected:
     void armTargets() override;

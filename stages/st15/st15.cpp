@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st15 {
 
@@ -25,13 +26,6 @@ void Scene::dBoxTouchEnd() {
     if (!aflag || !bflag) return;
     show("dBox", 2);
     Reset();
-}
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    return framework::Scene::inspect(field);
 }
 
 // =================================================================================
@@ -72,8 +66,7 @@ const TouchGiverParams kP5Get{.item = kFlowers.cls, .picture = kFlowers.picture}
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kAngry = 0xf0b0a8ff, kThing = 0xe8dcc0ff, kDone = 0xb9e4a8ff,
-                    kGiver = 0xfff7c2ff, kTaken = 0xeeeeeeff;
+constexpr rt::Color kPerson = 0xd8cfe8ff, kAngry = 0xf0b0a8ff, kThing = 0xe8dcc0ff, kDone = 0xb9e4a8ff;
 
 // The car and the hat share one class; each says what it is.
 // kit candidate: looks chosen by instance name, for one member class placed twice.
@@ -106,24 +99,21 @@ void addPlace(rt::Registry& registry, const std::string& cls, const std::string&
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st15bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"yakuza", "st15yakuzamc", 1, 2, kYakuzaX, kUpperY},
-                                        {"p1", "st15ptrapmc", 1, 2, kCarX, kUpperY},
-                                        {"p2", "st15ptrapmc", 1, 2, kHatX, kLowerY},
-                                        {"", "st15p1getmc", 1, 2, kSprayX, kLowerY},
-                                        {"muki", "st15mukimc", 1, 2, kMukiX, kUpperY},
-                                        {"", "st15p2getmc", 1, 2, kEggX, kLowerY},
-                                        {"", "st15p4getmc", 1, 2, kKeyX, kLowerY},
-                                        {"dBox", "st15dboxmc", 1, 2, kScooterX, kUpperY},
-                                        {"p3", "st15p3mc", 1, 2, kTankX, kLowerY},
-                                        {"p4", "st15p4mc", 1, 2, kSlotX, kLowerY},
-                                        {"p5", "st15p5mc", 1, 2, kBasketX, kUpperY},
-                                        {"", "st15p3getmc", 1, 2, kFuelX, kUpperY},
-                                        {"", "st15p5getmc", 1, 2, kFlowersX, kLowerY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xdfe8e0ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st15bgmc",
+                               .placements = {{"yakuza", "st15yakuzamc", 1, 2, kYakuzaX, kUpperY},
+                                              {"p1", "st15ptrapmc", 1, 2, kCarX, kUpperY},
+                                              {"p2", "st15ptrapmc", 1, 2, kHatX, kLowerY},
+                                              {"", "st15p1getmc", 1, 2, kSprayX, kLowerY},
+                                              {"muki", "st15mukimc", 1, 2, kMukiX, kUpperY},
+                                              {"", "st15p2getmc", 1, 2, kEggX, kLowerY},
+                                              {"", "st15p4getmc", 1, 2, kKeyX, kLowerY},
+                                              {"dBox", "st15dboxmc", 1, 2, kScooterX, kUpperY},
+                                              {"p3", "st15p3mc", 1, 2, kTankX, kLowerY},
+                                              {"p4", "st15p4mc", 1, 2, kSlotX, kLowerY},
+                                              {"p5", "st15p5mc", 1, 2, kBasketX, kUpperY},
+                                              {"", "st15p3getmc", 1, 2, kFuelX, kUpperY},
+                                              {"", "st15p5getmc", 1, 2, kFlowersX, kLowerY}},
+                               .ground = 0xdfe8e0ff});
 
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, kPersonH - 80, kPersonW, 70};
@@ -154,16 +144,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addPlace(registry, "st15p5mc", "scooter's\nbasket\n(empty)", "basket\n(flowers in)");
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    // kit candidate: the usual giver looks, "<item> (tap to take)" and "(taken)".
-    auto giverLooks = [&](const ItemName& item) {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiver, item.caption + "\n(tap to take)")},
-                                       {2, art::card(giver, kTaken, "(taken)")}};
-    };
-    add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(kSpray)});
-    add<kP2Get>(registry, {.name = "st15p2getmc", .looks = giverLooks(kEgg)});
-    add<kP3Get>(registry, {.name = "st15p3getmc", .looks = giverLooks(kFuel)});
-    add<kP4Get>(registry, {.name = "st15p4getmc", .looks = giverLooks(kKey)});
-    add<kP5Get>(registry, {.name = "st15p5getmc", .looks = giverLooks(kFlowers)});
+    add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kSpray.caption)});
+    add<kP2Get>(registry, {.name = "st15p2getmc", .looks = giverLooks(giver, kEgg.caption)});
+    add<kP3Get>(registry, {.name = "st15p3getmc", .looks = giverLooks(giver, kFuel.caption)});
+    add<kP4Get>(registry, {.name = "st15p4getmc", .looks = giverLooks(giver, kKey.caption)});
+    add<kP5Get>(registry, {.name = "st15p5getmc", .looks = giverLooks(giver, kFlowers.caption)});
 
     addItem<Scene, kP1>(registry, content, kSpray);
     addItem<Scene, kP2>(registry, content, kEgg);

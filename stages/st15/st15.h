@@ -4,9 +4,7 @@
 // The gangster's car and hat set him off (failure picture 15), and so does a touch on
 // the muscleman; the flowers only brighten the scooter's basket.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -24,7 +22,7 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
 
 protected:
     void armTargets() override;

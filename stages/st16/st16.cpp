@@ -5,6 +5,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st16 {
 
@@ -26,12 +27,6 @@ void Scene::dBox2TouchEnd() {
     if (aflag) return;
     show("dBox2", 4);
     Reset();
-}
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    if (field == "aflag") return aflag ? "true" : "false";
-    if (field == "huflag") return std::to_string(huflag);
-    return framework::Scene::inspect(field);
 }
 
 // =================================================================================
@@ -64,16 +59,12 @@ const TouchGiverParams kBaGet{.item = kBagName.cls, .picture = kBagName.picture}
 const TouchGiverParams kHu1aGet{.item = kBlue.cls, .picture = kBlue.picture};
 const TouchGiverParams kHu2aGet{.item = kRed.cls, .picture = kRed.picture};
 
-// kit candidate: the scene's btnOff and btnOn as actions.
-const Action kArrowsOff = onScene<Scene>([](Scene& s) { s.btnOff(); });
-const Action kArrowsOn = onScene<Scene>([](Scene& s) { s.btnOn(); });
-
 // Granny: at frame 1 a touch anywhere on her, before the bag, ends play (the scene
 // listens on her hands as well); frame 2 takes the bag and finds candy, frame 3 is
 // done, frame 4 tells you off.
 const ObjectParams kDBox2{
     .last = 4,
-    .actions = {{2, kArrowsOff}, {3, kArrowsOn}, {4, sceneTo("syu", 4)}},
+    .actions = {{2, arrowsOff()}, {3, arrowsOn()}, {4, sceneTo("syu", 4)}},
     .touches = {{.frame = 1, .when = sceneTest<Scene>([](const Scene& s) { return !s.aflag; }), .act = failsAt(4)}}};
 const FrameGiverParams kAme2Get{.giveFrame = 40, .item = kCandyName.cls, .picture = kCandyName.picture,
                                 .end = parentTo(3)};
@@ -95,7 +86,7 @@ const FrameGiverParams kSyuStep2{.giveFrame = 30, .item = kRedCharm.cls, .pictur
 const FrameGiverParams kSyuStep3{.giveFrame = 30, .item = kBlueCharm.cls, .picture = kBlueCharm.picture,
                                  .hidesArrows = true, .end = sceneTo("syu", 1), .combine = &kTieThree};
 const FrameGiverParams kBoyStep3{.giveFrame = 30, .item = kYellowCharm.cls, .picture = kYellowCharm.picture,
-                                 .actions = {{1, kArrowsOff}, {31, kArrowsOn}}, .end = selfTo(31),
+                                 .actions = {{1, arrowsOff()}, {31, arrowsOn()}}, .end = selfTo(31),
                                  .combine = &kTieThree, .extraFrames = 1};
 // Told off by granny.
 const FailClipParams kFail14{.last = 30, .picture = 14};
@@ -110,31 +101,24 @@ const FailClipParams kFail15{.last = 30, .picture = 15};
 namespace {
 
 constexpr rt::Color kPerson = 0xd8cfe8ff, kBusy = 0xfff2a8ff, kCross = 0xf0b0a8ff, kGlad = 0xb9e4a8ff,
-                    kGiver = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWhite = 0xffffffff, kThing = 0xe8dcc0ff;
+                    kWhite = 0xffffffff, kThing = 0xe8dcc0ff;
 
-// kit candidate: the usual giver looks, "<item> (tap to take)" and "(taken)".
-std::map<int, rt::Look> giverLooks(const ItemName& item) {
-    const rt::Rect giver{0, 0, layout::kGiverSize, layout::kGiverSize};
-    return {{1, art::card(giver, kGiver, item.caption + "\n(tap to take)")}, {2, art::card(giver, kTaken, "(taken)")}};
-}
+const rt::Rect kGiverCard{0, 0, layout::kGiverSize, layout::kGiverSize};
 
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st16bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"dBox2", "st16dbox2mc", 1, 2, kGrannyX, kUpperY},
-                                        {"", "st16bagetmc", 1, 2, kBagX, kLowerY},
-                                        {"boy", "st16boymc", 1, 2, kBoyX, kUpperY},
-                                        {"", "st16hu1agetmc", 1, 2, kBlueX, kLowerY},
-                                        {"", "st16hu2agetmc", 1, 2, kRedX, kLowerY},
-                                        {"syu", "st16syumc", 1, 2, kYouX, kUpperY},
-                                        {"dqn", "st16dqnmc", 1, 2, kThugX, kUpperY},
-                                        {"", "st16trapmc", 1, 2, kBikeX, kLowerY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe6e0ecff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st16bgmc",
+                               .placements = {{"dBox2", "st16dbox2mc", 1, 2, kGrannyX, kUpperY},
+                                              {"", "st16bagetmc", 1, 2, kBagX, kLowerY},
+                                              {"boy", "st16boymc", 1, 2, kBoyX, kUpperY},
+                                              {"", "st16hu1agetmc", 1, 2, kBlueX, kLowerY},
+                                              {"", "st16hu2agetmc", 1, 2, kRedX, kLowerY},
+                                              {"syu", "st16syumc", 1, 2, kYouX, kUpperY},
+                                              {"dqn", "st16dqnmc", 1, 2, kThugX, kUpperY},
+                                              {"", "st16trapmc", 1, 2, kBikeX, kLowerY}},
+                               .ground = 0xe6e0ecff});
 
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, kWordsY, kPersonW, kWordsH};
@@ -153,7 +137,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st16handsmc",
                   .looks = {{1, art::card({0, 0, kHandsW, kHandsH}, 0xf4efe2ff, "granny's hands", true, 18)}}});
     add<kAme2Get>(registry, {.name = "st16ame2getmc", .looks = {{1, art::nothing()}}});
-    add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kBagName)});
+    add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kGiverCard, kBagName.caption)});
 
     // --- the boy --------------------------------------------------------------------
     add<kBoy>(registry, {.name = "st16boymc",
@@ -179,8 +163,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSyuStep2>(registry, {.name = "st16syustep2mc", .looks = {{1, art::nothing()}}});
     add<kSyuStep3>(registry, {.name = "st16syustep3mc", .looks = {{1, art::nothing()}}});
     add<kFail14>(registry, {.name = "st16fail14mc", .looks = say("\"No bag, no candy!\"")});
-    add<kHu1aGet>(registry, {.name = "st16hu1agetmc", .looks = giverLooks(kBlue)});
-    add<kHu2aGet>(registry, {.name = "st16hu2agetmc", .looks = giverLooks(kRed)});
+    add<kHu1aGet>(registry, {.name = "st16hu1agetmc", .looks = giverLooks(kGiverCard, kBlue.caption)});
+    add<kHu2aGet>(registry, {.name = "st16hu2agetmc", .looks = giverLooks(kGiverCard, kRed.caption)});
 
     // --- the thug, his gate and his motorbike ---------------------------------------
     add<kDqn>(registry, {.name = "st16dqnmc",

@@ -4,9 +4,7 @@
 // blue paper into charms, one at a time. Each made charm goes into the bar; the third
 // ties all three into one, which the thug takes; then the gate opens to a touch.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -24,7 +22,7 @@ public:
 
     void dBox2TouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"huflag", &huflag}}; }
 
 protected:
     void armTargets() override;

@@ -30,11 +30,6 @@ void Scene::dBoxTouchEnd() {
     Reset();
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    if (field == "aflag") return aflag ? "true" : "false";
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // The shoes: on the boy's feet he wears them
 // =================================================================================
@@ -57,16 +52,13 @@ constexpr rt::Color kPerson = 0xd8cfe8ff, kHurt = 0xf0b0a8ff, kGlad = 0xb9e4a8ff
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    registry.add<Scene>({.name = "st17bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"boy", "st17boymc", 1, 2, kBoyX, kUpperY},
-                                        {"", "st17ktsgetmc", 1, 2, kBoxX, kLowerY},
-                                        {"muki", "st17mukimc", 1, 2, kMukiX, kUpperY},
-                                        {"dBox", "st17dboxmc", 1, 2, kPathX, kUpperY},
-                                        {"tag", "st17tagmc", 1, 2, kSignX, kLowerY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xece6d8ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st17bgmc",
+                               .placements = {{"boy", "st17boymc", 1, 2, kBoyX, kUpperY},
+                                              {"", "st17ktsgetmc", 1, 2, kBoxX, kLowerY},
+                                              {"muki", "st17mukimc", 1, 2, kMukiX, kUpperY},
+                                              {"dBox", "st17dboxmc", 1, 2, kPathX, kUpperY},
+                                              {"tag", "st17tagmc", 1, 2, kSignX, kLowerY}},
+                               .ground = 0xece6d8ff});
 
     const rt::Rect boy{0, 0, kBoyW, kBoyH};
     registry.add({.name = "st17boymc",

@@ -3,9 +3,7 @@
 // a second; the boy must wear them before the path is walked, or the thorns fail the
 // stage (picture 17).
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -22,7 +20,7 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}}; }
 
 protected:
     void armTargets() override;

@@ -16,12 +16,14 @@
 #include "stages/classes.h"
 
 #include "stages/st01/st01.h"
+#include "stages/st06/st06.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
 
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
+    st06::registerClasses(registry, book.stage(6));
     st25::registerClasses(registry, book.stage(25));
 }
 

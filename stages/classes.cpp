@@ -18,6 +18,7 @@
 #include "stages/st01/st01.h"
 #include "stages/st06/st06.h"
 #include "stages/st07/st07.h"
+#include "stages/st08/st08.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -26,6 +27,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st06::registerClasses(registry, book.stage(6));
     st07::registerClasses(registry, book.stage(7));
+    st08::registerClasses(registry, book.stage(8));
     st25::registerClasses(registry, book.stage(25));
 }
 

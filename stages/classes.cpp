@@ -19,6 +19,7 @@
 #include "stages/st06/st06.h"
 #include "stages/st07/st07.h"
 #include "stages/st08/st08.h"
+#include "stages/st09/st09.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -28,6 +29,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st06::registerClasses(registry, book.stage(6));
     st07::registerClasses(registry, book.stage(7));
     st08::registerClasses(registry, book.stage(8));
+    st09::registerClasses(registry, book.stage(9));
     st25::registerClasses(registry, book.stage(25));
 }
 

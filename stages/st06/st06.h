@@ -30,9 +30,9 @@ protected:
     void armTargets() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Everything keeps out of the band y 420..540
-// where the view arrows sit, and above the bar.
+// Scene positions, x from the scene's left edge (view 1 shows 0..640, view 2 514..1154,
+// view 3 814..1454, view 4 1250..1890). One row of objects ends above the height of the
+// view arrows (y 420..540), the other starts below it.
 namespace layout {
 inline constexpr float kGiverSize = 160;
 inline constexpr float kGiverMX = 100, kGiverMY = 160;    // view 1

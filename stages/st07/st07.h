@@ -28,9 +28,9 @@ protected:
     void clearState() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Everything keeps out of the band y 420..540
-// where the view arrows sit, and above the bar.
+// Scene positions: one thing to find or fear per view, from the banana and the muscle
+// man (view 1) to the chest (view 4). Upper things end above y 420, lower ones start
+// below y 540, so the view arrows between cover none of them.
 namespace layout {
 inline constexpr float kGiverSize = 160;
 inline constexpr float kBananaX = 100, kBananaY = 160;      // view 1

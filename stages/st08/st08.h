@@ -28,10 +28,9 @@ protected:
     void clearState() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Everything keeps out of the band y 420..540
-// where the view arrows sit, and above the bar. The knife's two targets, the cooler box
-// and the swordfish, lie two views apart.
+// Scene positions, one view a part of the story: knife and cat (1), cooler box (2), pond
+// (3), swordfish (4). The knife's two targets, the cooler box and the swordfish, are
+// two views apart; nothing reaches the arrows' height (y 420..540) or the bar.
 namespace layout {
 inline constexpr float kGiverSize = 160;
 inline constexpr float kKnifeX = 100, kKnifeY = 160;      // view 1

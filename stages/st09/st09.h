@@ -32,10 +32,9 @@ protected:
     void armTargets() override;
 };
 
-// Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Everything keeps out of the band y 420..540
-// where the view arrows sit, and above the bar. The wrestler and the gong share view 3,
-// so the gong can be struck while he still eats.
+// Scene positions: the table (view 1), the wrestler and the gong together in view 3, so
+// the gong can be struck while he still eats, and the pill in view 4. Nothing reaches
+// the arrows' height (y 420..540) or the bar.
 namespace layout {
 inline constexpr float kGiverSize = 160;
 inline constexpr float kTableX = 100, kTableY = 130;       // view 1, holds the rice ball

@@ -20,6 +20,10 @@
 #include "stages/st07/st07.h"
 #include "stages/st08/st08.h"
 #include "stages/st09/st09.h"
+#include "stages/st10/st10.h"
+#include "stages/st11/st11.h"
+#include "stages/st12/st12.h"
+#include "stages/st13/st13.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -30,6 +34,10 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st07::registerClasses(registry, book.stage(7));
     st08::registerClasses(registry, book.stage(8));
     st09::registerClasses(registry, book.stage(9));
+    st10::registerClasses(registry, book.stage(10));
+    st11::registerClasses(registry, book.stage(11));
+    st12::registerClasses(registry, book.stage(12));
+    st13::registerClasses(registry, book.stage(13));
     st25::registerClasses(registry, book.stage(25));
 }
 

@@ -1,6 +1,7 @@
 // Stage 25's objects, by kind with their parameters, and the three that the stage tells
 // in full: the head slots, figure 1 and the decisive box dBox.
 
+#include <array>
 #include <string>
 
 #include "framework/art.h"
@@ -128,6 +129,21 @@ const FailClipParams kFail26b{.last = 40, .picture = 26};
 constexpr rt::Color kHead = 0xf5d2a8ff, kNoHead = 0xb8b8b8ff, kBody = 0xc9d8eaff, kBusy = 0xfff2a8ff,
                     kFail = 0xf2a7a7ff, kBoxFill = 0xc8a36bff, kDollFill = 0xf0c6e0ff, kTrapFill = 0x9e5a5aff;
 
+/// Slot K of figure K: frame 1 no head, frames 2 to 4 head 1, 2 and 5 with what they hold.
+template <int K>
+void addSlot(rt::Registry& registry, const std::array<const char*, 3>& holds) {
+    using namespace layout;
+    const rt::Rect slot{0, 0, kSlotSize, kSlotSize};
+    rt::ClipDef def{.name = "st25slot" + std::to_string(K) + "mc",
+                    .frames = 4,
+                    .looks = {{1, card(slot, kNoHead, "no head", false)},
+                              {2, card(slot, kHead, items::kHead1, false)},
+                              {3, card(slot, kHead, items::kHead2, false)},
+                              {4, card(slot, kHead, items::kHead5, false)}}};
+    for (int f = 2; f <= 4; ++f) def.placements.push_back({"", holds[static_cast<std::size_t>(f - 2)], f, f, 0, 0});
+    registry.add<Slot<K>>(std::move(def));
+}
+
 rt::Look note(float y, float w, const std::string& text, rt::Color fill = kBusy) {
     return card({0, y, w, 30}, fill, text, false, 18);
 }
@@ -136,39 +152,17 @@ rt::Look note(float y, float w, const std::string& text, rt::Color fill = kBusy)
 
 void registerObjects(rt::Registry& registry) {
     using namespace layout;
-    const rt::Rect slot{0, 0, kSlotSize, kSlotSize};
     const rt::Rect head{10, 10, kSlotSize - 20, kSlotSize - 20};
     const rt::Rect body{0, 0, kBodyW, kBodyH};
-    const rt::Rect plate{0, kBodyY + kBodyH + 10, kBodyW, 36};
 
     // --- head slots and head givers ------------------------------------------------
-    auto slotLooks = [&] {
-        return std::map<int, rt::Look>{{1, card(slot, kNoHead, "no head", false)},
-                                       {2, card(slot, kHead, "head 1", false)},
-                                       {3, card(slot, kHead, "head 2", false)},
-                                       {4, card(slot, kHead, "head 5", false)}};
-    };
-    registry.add<Slot<1>>({.name = "st25slot1mc",
-                           .frames = 4,
-                           .placements = {{"", "st25hed1getmc", 2, 2, 0, 0},
-                                          {"", "st25hed2getmc", 3, 3, 0, 0},
-                                          {"", "st25aohuuget2mc", 4, 4, 0, 0}},
-                           .looks = slotLooks()});
-    registry.add<Slot<2>>({.name = "st25slot2mc",
-                           .frames = 4,
-                           .placements = {{"", "st25hed1getmc", 2, 2, 0, 0},
-                                          {"", "st25aohuuget1mc", 3, 3, 0, 0},
-                                          {"", "st25hed5getmc", 4, 4, 0, 0}},
-                           .looks = slotLooks()});
-    registry.add<Slot<3>>({.name = "st25slot3mc",
-                           .frames = 4,
-                           .placements = {{"", "st25hed1getmc", 2, 2, 0, 0},
-                                          {"", "st25hed2getmc", 3, 3, 0, 0},
-                                          {"", "st25hed5getmc", 4, 4, 0, 0}},
-                           .looks = slotLooks()});
-    add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{1, card(head, kHead, "take head 1")}}});
-    add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, card(head, kHead, "take head 2")}}});
-    add<kHed5Get>(registry, {.name = "st25hed5getmc", .looks = {{1, card(head, kHead, "take head 5")}}});
+    // Frames 2 to 4 hold what each slot's head gives: the head itself, or an aohuu giver.
+    addSlot<1>(registry, {"st25hed1getmc", "st25hed2getmc", "st25aohuuget2mc"});
+    addSlot<2>(registry, {"st25hed1getmc", "st25aohuuget1mc", "st25hed5getmc"});
+    addSlot<3>(registry, {"st25hed1getmc", "st25hed2getmc", "st25hed5getmc"});
+    add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{1, card(head, kHead, "take\n" + items::kHead1)}}});
+    add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, card(head, kHead, "take\n" + items::kHead2)}}});
+    add<kHed5Get>(registry, {.name = "st25hed5getmc", .looks = {{1, card(head, kHead, "take\n" + items::kHead5)}}});
     add<kAohuuGet1>(registry, {.name = "st25aohuuget1mc",
                                             .looks = {{1, note(kSlotSize - 30, kSlotSize, "a blue charm...")}, {30, framework::art::nothing()}}});
     add<kAohuuGet2>(registry, {.name = "st25aohuuget2mc",
@@ -181,7 +175,7 @@ void registerObjects(rt::Registry& registry) {
                                           {"body", "st25n1bodymc", 1, 2, 0, kBodyY},
                                           {"h2Mc", "st25n1areamc", 1, 2, 0, kBodyY},
                                           {"", "st25fail26mc", 2, 2, 0, kSlotSize + 10}},
-                           .looks = {{1, card(plate, kBody, "figure 1", false)}}});
+                           .looks = {{1, framework::art::nothing()}}});
     registry.add({.name = "st25n1bodymc",
                   .frames = 4,
                   .placements = {{"", "st25n1bodystep2mc", 2, 2, 0, 0}, {"", "st25kaitgetmc", 3, 3, 0, 0}},
@@ -199,7 +193,7 @@ void registerObjects(rt::Registry& registry) {
 
     registry.add({.name = "st25n2mc",
                   .placements = {{"hMc", "st25slot2mc", 1, 1, 0, 0}, {"dMc", "st25n2dmc", 1, 1, 0, kBodyY}},
-                  .looks = {{1, card(plate, kBody, "figure 2", false)}}});
+                  .looks = {{1, framework::art::nothing()}}});
     registry.add({.name = "st25n2dmc",
                   .frames = 2,
                   .looks = {{1, card(body, kBody, "figure 2", false)},

@@ -20,10 +20,18 @@
 #include "stages/st03/st03.h"
 #include "stages/st04/st04.h"
 #include "stages/st05/st05.h"
+#include "stages/st06/st06.h"
+#include "stages/st07/st07.h"
+#include "stages/st08/st08.h"
+#include "stages/st09/st09.h"
 #include "stages/st10/st10.h"
 #include "stages/st11/st11.h"
 #include "stages/st12/st12.h"
 #include "stages/st13/st13.h"
+#include "stages/st14/st14.h"
+#include "stages/st15/st15.h"
+#include "stages/st16/st16.h"
+#include "stages/st17/st17.h"
 #include "stages/st18/st18.h"
 #include "stages/st19/st19.h"
 #include "stages/st20/st20.h"
@@ -38,10 +46,18 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st03::registerClasses(registry, book.stage(3));
     st04::registerClasses(registry, book.stage(4));
     st05::registerClasses(registry, book.stage(5));
+    st06::registerClasses(registry, book.stage(6));
+    st07::registerClasses(registry, book.stage(7));
+    st08::registerClasses(registry, book.stage(8));
+    st09::registerClasses(registry, book.stage(9));
     st10::registerClasses(registry, book.stage(10));
     st11::registerClasses(registry, book.stage(11));
     st12::registerClasses(registry, book.stage(12));
     st13::registerClasses(registry, book.stage(13));
+    st14::registerClasses(registry, book.stage(14));
+    st15::registerClasses(registry, book.stage(15));
+    st16::registerClasses(registry, book.stage(16));
+    st17::registerClasses(registry, book.stage(17));
     st18::registerClasses(registry, book.stage(18));
     st19::registerClasses(registry, book.stage(19));
     st20::registerClasses(registry, book.stage(20));

@@ -16,12 +16,14 @@
 #include "stages/classes.h"
 
 #include "stages/st01/st01.h"
+#include "stages/st22/st22.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
 
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
+    st22::registerClasses(registry, book.stage(22));
     st25::registerClasses(registry, book.stage(25));
 }
 

@@ -70,6 +70,11 @@ const framework::ItemRulesOf<Scene> kFs{
 const ItemName kPole{"saomc", 61, "fishing pole"};
 const ItemName kFish{"fsmc", 62, "fish"};
 
+// The two boxes the rules name, by the colour a player sees.
+const std::string kBlue = "blue box";    ///< y1box, the fish
+const std::string kGreen = "green box";  ///< y2box, the crab
+constexpr rt::Color kBlueFill = 0x90caf9ff, kGreenFill = 0xa5d6a7ff;
+
 // =================================================================================
 // Objects by kind
 // =================================================================================
@@ -163,7 +168,7 @@ public:
                                               "thug\n(runs off!)"};
         const int f = currentFrame();
         const auto* s = ancestor<Scene>();
-        const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned,\nfish gone)" : kStates[f];
+        const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)" : kStates[f];
         const rt::Color fill = f == 5 ? 0xb9e4a8ff : f == 2 ? 0xf0b0a8ff : 0xd8cfe8ff;
         look_ = art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
         return &look_;
@@ -175,13 +180,13 @@ private:
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {22, "The thug got angry\nand chased you off"},
+        {22, "The angry thug\nchased you off"},
         {23, "The crab ate\nthe only fish"},
     };
     content.hintPages = {
         "The thug is hungry, and\nthe boxes hide things\nunder water. Open the\ncupboard twice.",
-        "Open the boxes and fish\nthem with the pole. Box 1\nholds a fish, box 2 a crab.\nNever feed the crab!",
-        "Fish box 1 and box 2.\nWhen the crab is up, give\nthe fish to the thug. Wait\nuntil the crab has let go,\nthen touch the thug.",
+        "Open the boxes and fish\nthem with the pole. The\nblue box holds a fish, the\ngreen box a crab.\nNever feed the crab!",
+        "Fish the blue box and the\ngreen box. When the crab\nis up, give the fish to the\nthug. Wait until the crab\nhas let go, then touch\nthe thug.",
     };
 }
 
@@ -215,16 +220,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the boxes -----------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxSize, kBoxSize};
-    const rt::Rect note{10, kBoxSize - 60, kBoxSize - 20, 50};
-    constexpr rt::Color kShut = 0x8d6e63ff, kWater = 0x9cc9e0ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff;
-    auto boxLooks = [&](const std::string& name, const std::string& frame3) {
-        return std::map<int, rt::Look>{{1, art::card(box, kShut, name + "\n(closed)")},
-                                       {2, art::card(box, kWater, name + "\n(open)")},
-                                       {3, art::card(box, kWater, name + "\n" + frame3)}};
+    const rt::Rect note{0, kBoxSize + 6, kBoxSize, 40};  // under the box, clear of its caption
+    constexpr rt::Color kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff;
+    // Each box is named by its colour; its caption says whether it is shut, open or fished.
+    auto boxLooks = [&](const std::string& name, rt::Color fill, const std::string& frame3) {
+        return std::map<int, rt::Look>{{1, art::card(box, fill, name + "\n(closed)")},
+                                       {2, art::card(box, fill, name + "\n(open)")},
+                                       {3, art::card(box, fill, name + "\n" + frame3)}};
     };
     {
-        auto looks = boxLooks("box 1", "(fishing...)");
-        looks[5] = art::card(box, kWater, "box 1\n(empty)");
+        auto looks = boxLooks(kBlue, kBlueFill, "(fishing...)");
+        looks[5] = art::card(box, kBlueFill, kBlue + "\n(empty)");
         registry.add<Y1Box>(shaped(kY1Box, {.name = "st22y1boxmc",
                                             .frames = 5,
                                             .placements = {{"", "st22y1boxstep3mc", 3, 3, 0, 0}},
@@ -234,10 +240,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                 .looks = {{1, art::card(note, kBusy, "a bite...", false, 18)},
                                           {35, art::card(note, kBusy, "a fish!", false, 18)}}});
     {
-        auto looks = boxLooks("box 2", "(fishing...)");
-        looks[4] = art::card(box, kWater, "box 2:\na crab\ncame up");
-        looks[5] = art::card(box, kFail, "box 2:\nthe crab eats\nthe fish");
-        looks[6] = art::card(box, kWater, "box 2:\nthe crab goes\nfor the thug");
+        auto looks = boxLooks(kGreen, kGreenFill, "(fishing...)");
+        looks[4] = art::card(box, kGreenFill, kGreen + ":\na crab\ncame up");
+        looks[5] = art::card(box, kFail, kGreen + ":\nthe crab eats\nthe fish");
+        looks[6] = art::card(box, kGreenFill, kGreen + ":\nthe crab goes\nfor the thug");
         add<kY2Box>(registry, {.name = "st22y2boxmc",
                                .frames = 6,
                                .placements = {{"hMc", "st22y2boxhmc", 2, 4, 0, 0},
@@ -258,8 +264,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kY2BoxStep6>(registry, {.name = "st22y2boxstep6mc",
                                 .looks = {{1, art::card(note, kBusy, "snap! snap!", false, 18)},
                                           {51, art::card(note, kBusy, "crab let go", false, 18)}}});
-    add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = 3, .looks = boxLooks("box 3", "(nothing\nbites)")});
-    add<kY4Box>(registry, {.name = "st22y4boxmc", .frames = 3, .looks = boxLooks("box 4", "(nothing\nbites)")});
+    add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = 3, .looks = boxLooks("red box", 0xef9a9aff, "(nothing\nbites)")});
+    add<kY4Box>(registry, {.name = "st22y4boxmc", .frames = 3, .looks = boxLooks("yellow box", 0xfff59dff, "(nothing\nbites)")});
 
     // --- the thug ------------------------------------------------------------------
     const rt::Rect bubble{0, kThugH - 70, kThugW, 60};

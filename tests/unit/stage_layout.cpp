@@ -50,14 +50,20 @@ struct SceneOnly {
                 controls.push_back({"item window close", registry.find(p.cls)->def.lookAt(1)->rect.moved(p.x, p.y), false});
     }
 
-    /// A clip by path from the scene; a leading `@cls` is the first clip of that class.
+    /// A clip by path from the scene; a leading `@cls` is the first clip of that class,
+    /// `@cls#K` the K-th (breadth-first, as in the scenarios).
     rt::Clip* find(const std::string& path) const {
         if (path.empty() || path[0] != '@') return scene->find(path);
         const auto dot = path.find('.');
-        const std::string cls = path.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
+        std::string cls = path.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
+        int nth = 1;
+        if (const auto hash = cls.find('#'); hash != std::string::npos) {
+            nth = std::stoi(cls.substr(hash + 1));
+            cls.resize(hash);
+        }
         std::vector<rt::Clip*> queue{scene};
         for (std::size_t i = 0; i < queue.size(); ++i) {
-            if (queue[i] != scene && queue[i]->className() == cls)
+            if (queue[i] != scene && queue[i]->className() == cls && --nth == 0)
                 return dot == std::string::npos ? queue[i] : queue[i]->find(path.substr(dot + 1));
             for (const auto& c : queue[i]->children()) queue.push_back(c.get());
         }

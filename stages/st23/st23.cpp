@@ -240,6 +240,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the fish and their catch clips --------------------------------------------
     const rt::Rect fish{0, 0, kFishW, kFishH};
     const rt::Rect splash{0, kFishH + 6, kFishW, 40};
+    // A hooked fish stays on show; its catch clip's splash goes once the rod plays on.
     auto addFish = [&](const std::string& k, const std::string& step) {
         registry.add({.name = "st23fish" + k + "mc",
                       .frames = 2,
@@ -251,9 +252,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addFish("2", "st23fish2step2mc");
     addFish("3", "st23fish3step2mc");
     const rt::Look splashLook = art::card(splash, kBusy, "splash!", false, 18);
-    add<kFish1Step2>(registry, {.name = "st23fish1step2mc", .looks = {{1, splashLook}}});
-    add<kFish2Step2>(registry, {.name = "st23fish2step2mc", .looks = {{1, splashLook}}});
-    add<kFish3Step2>(registry, {.name = "st23fish3step2mc", .looks = {{1, splashLook}}});
+    const std::map<int, rt::Look> splashLooks{{1, splashLook}, {11, art::nothing()}};
+    add<kFish1Step2>(registry, {.name = "st23fish1step2mc", .looks = splashLooks});
+    add<kFish2Step2>(registry, {.name = "st23fish2step2mc", .looks = splashLooks});
+    add<kFish3Step2>(registry, {.name = "st23fish3step2mc", .looks = splashLooks});
 
     // --- the big fish and the angler -----------------------------------------------
     const rt::Rect big{0, 0, kBigFishW, kBigFishH};
@@ -277,7 +279,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kEbiGet>(registry, {.name = "st23ebigetmc",
                             .looks = {{1, art::card(giver, 0xfff7c2ff, kBait.caption + "\n(tap to take)", true)},
-                                      {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
+                                      {2, art::card(giver, 0xeeeeeeff, kBait.caption + "\n(taken)", true)}}});
     const rt::Rect cooler{0, 0, kOpenerSize, kOpenerSize};
     add<kOpener>(registry, {.name = "st23openermc",
                             .looks = {{1, art::card(cooler, 0x80cbc4ff, "cooler\n(closed)", true)},

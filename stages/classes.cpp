@@ -18,6 +18,7 @@
 #include "stages/st01/st01.h"
 #include "stages/st22/st22.h"
 #include "stages/st23/st23.h"
+#include "stages/st24/st24.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -26,6 +27,7 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
     st22::registerClasses(registry, book.stage(22));
     st23::registerClasses(registry, book.stage(23));
+    st24::registerClasses(registry, book.stage(24));
     st25::registerClasses(registry, book.stage(25));
 }
 

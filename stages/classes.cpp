@@ -16,6 +16,10 @@
 #include "stages/classes.h"
 
 #include "stages/st01/st01.h"
+#include "stages/st10/st10.h"
+#include "stages/st11/st11.h"
+#include "stages/st12/st12.h"
+#include "stages/st13/st13.h"
 #include "stages/st22/st22.h"
 #include "stages/st23/st23.h"
 #include "stages/st24/st24.h"
@@ -25,6 +29,10 @@ namespace stages {
 
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
+    st10::registerClasses(registry, book.stage(10));
+    st11::registerClasses(registry, book.stage(11));
+    st12::registerClasses(registry, book.stage(12));
+    st13::registerClasses(registry, book.stage(13));
     st22::registerClasses(registry, book.stage(22));
     st23::registerClasses(registry, book.stage(23));
     st24::registerClasses(registry, book.stage(24));

@@ -25,13 +25,9 @@ void Scene::jointStep() {
     show("dqn", 4);
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    for (int k = 1; k <= 4; ++k)
-        if (field == "y" + std::to_string(k) + "flag") return std::to_string(box(k));
-    return framework::Scene::inspect(field);
+std::vector<Scene::Field> Scene::fields() const {
+    return {{"aflag", &aflag}, {"bflag", &bflag}, {"y1flag", &y1flag},
+            {"y2flag", &y2flag}, {"y3flag", &y3flag}, {"y4flag", &y4flag}};
 }
 
 // =================================================================================
@@ -84,9 +80,9 @@ const TwoTouchGiverParams kSaoGet{.item = kPole.cls, .picture = kPole.picture, .
 // Box 1 gives the fish at its frame 4, once its catch has played.
 const OpenerParams kY1Box{.katya = true,
                           .flag = sets(&Scene::y1flag, kOpen),
-                          .actions = {{3, onScene<Scene>([](Scene& s) { s.btnOff(); })},
+                          .actions = {{3, arrowsOff()},
                                       {4, [](Kind& k) {
-                                           if (auto* s = k.sceneAs<Scene>()) s->btnOn();
+                                           arrowsOn()(k);
                                            framework::give(k, kFish.cls, kFish.picture);
                                            sets(&Scene::y1flag, kCaught)(k);
                                            k.gotoAndStop(5);
@@ -97,11 +93,8 @@ const StepClipParams kY1BoxStep3{.last = 50, .end = parentTo(4)};
 // going for the thug.
 const OpenerParams kY2Box{.katya = true,
                           .flag = sets(&Scene::y2flag, kOpen),
-                          .actions = {{3, onScene<Scene>([](Scene& s) { s.btnOff(); })},
-                                      {4, onScene<Scene>([](Scene& s) {
-                                           s.btnOn();
-                                           s.y2flag = kCaught;
-                                       })},
+                          .actions = {{3, arrowsOff()},
+                                      {4, both(arrowsOn(), sets(&Scene::y2flag, kCaught))},
                                       {5, onScene<Scene>([](Scene& s) { s.Reset(); })}}};
 const StepClipParams kY2BoxStep3{.last = 50, .sounds = {{35, "zabaSE"}}, .end = parentTo(4)};
 // Once the crab is up, it goes for the thug if he already holds the fish, as long as
@@ -195,18 +188,15 @@ void fillContent(framework::StageContent& content) {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st22bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"dBox", "st22dboxmc", 1, 2, kCrateX, kCrateY},
-                                        {"y1box", "st22y1boxmc", 1, 2, kBox1X, kBoxY},
-                                        {"y2box", "st22y2boxmc", 1, 2, kBox2X, kBoxY},
-                                        {"y3box", "st22y3boxmc", 1, 2, kBox3X, kBoxY},
-                                        {"y4box", "st22y4boxmc", 1, 2, kBox4X, kBoxY},
-                                        {"", "st22saogetmc", 1, 2, kPoleX, kPoleY},
-                                        {"dqn", "st22dqnmc", 1, 2, kThugX, kThugY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xd6e8f0ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st22bgmc",
+                               .placements = {{"dBox", "st22dboxmc", 1, 0, kCrateX, kCrateY},
+                                              {"y1box", "st22y1boxmc", 1, 0, kBox1X, kBoxY},
+                                              {"y2box", "st22y2boxmc", 1, 0, kBox2X, kBoxY},
+                                              {"y3box", "st22y3boxmc", 1, 0, kBox3X, kBoxY},
+                                              {"y4box", "st22y4boxmc", 1, 0, kBox4X, kBoxY},
+                                              {"", "st22saogetmc", 1, 0, kPoleX, kPoleY},
+                                              {"dqn", "st22dqnmc", 1, 0, kThugX, kThugY}},
+                               .ground = 0xd6e8f0ff});
     registry.add({.name = "st22dboxmc", .looks = {{1, art::card({0, 0, 200, 150}, 0xb59a74ff, "old crate", false)}}});
 
     // --- the pole's cupboard -------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -36,10 +37,9 @@ public:
     /// The joint step: box 2 plays its closing sequence and the thug its frame 4.
     void jointStep();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
     void clearState() override;
+    [[nodiscard]] std::vector<Field> fields() const override;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

@@ -5,6 +5,7 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/looks.h"
 
 namespace stages::st23 {
 
@@ -180,27 +181,22 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
     std::vector<rt::Placement> placed = {
-        {"huta", "st23hutamc", 1, 2, kLidX, kLidY},
-        {"sk1", "st23sk1mc", 1, 2, kRod1X, kRodY},
-        {"sk2", "st23sk2mc", 1, 2, kRod2X, kRodY},
-        {"sk3", "st23sk3mc", 1, 2, kRod3X, kRodY},
-        {"sk4", "st23sk4mc", 1, 2, kRod4X, kRodY},
-        {"fish1", "st23fish1mc", 1, 2, kRod1X, kFishY},
-        {"fish2", "st23fish2mc", 1, 2, kRod2X, kFishY},
-        {"fish3", "st23fish3mc", 1, 2, kRod3X, kFishY},
-        {"gyo1", "st23gyo1mc", 1, 2, kBigFishX, kBigFishY},
-        {"syu", "st23syumc", 1, 2, kAnglerX, kAnglerY},
-        {"", "st23ebigetmc", 1, 2, kGiver1X, kGiverY},
-        {"", "st23ebigetmc", 1, 2, kGiver2X, kGiverY},
-        {"", "st23ebigetmc", 1, 2, kGiver3X, kGiverY},
-        {"", "st23openermc", 1, 2, kOpenerX, kOpenerY},
+        {"huta", "st23hutamc", 1, 0, kLidX, kLidY},
+        {"sk1", "st23sk1mc", 1, 0, kRod1X, kRodY},
+        {"sk2", "st23sk2mc", 1, 0, kRod2X, kRodY},
+        {"sk3", "st23sk3mc", 1, 0, kRod3X, kRodY},
+        {"sk4", "st23sk4mc", 1, 0, kRod4X, kRodY},
+        {"fish1", "st23fish1mc", 1, 0, kRod1X, kFishY},
+        {"fish2", "st23fish2mc", 1, 0, kRod2X, kFishY},
+        {"fish3", "st23fish3mc", 1, 0, kRod3X, kFishY},
+        {"gyo1", "st23gyo1mc", 1, 0, kBigFishX, kBigFishY},
+        {"syu", "st23syumc", 1, 0, kAnglerX, kAnglerY},
+        {"", "st23ebigetmc", 1, 0, kGiver1X, kGiverY},
+        {"", "st23ebigetmc", 1, 0, kGiver2X, kGiverY},
+        {"", "st23ebigetmc", 1, 0, kGiver3X, kGiverY},
+        {"", "st23openermc", 1, 0, kOpenerX, kOpenerY},
     };
-    registry.add<Scene>({.name = "st23bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = std::move(placed),
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe1f5feff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st23bgmc", .placements = std::move(placed), .ground = 0xe1f5feff});
     registry.add({.name = "st23hutamc", .looks = {{1, art::card({0, 0, 160, 100}, 0xbcaaa4ff, "old lid", false)}}});
 
     // --- rods and their floats -----------------------------------------------------
@@ -277,9 +273,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- bait givers and the cooler ------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    add<kEbiGet>(registry, {.name = "st23ebigetmc",
-                            .looks = {{1, art::card(giver, 0xfff7c2ff, kBait.caption + "\n(tap to take)", true)},
-                                      {2, art::card(giver, 0xeeeeeeff, kBait.caption + "\n(taken)", true)}}});
+    add<kEbiGet>(registry, {.name = "st23ebigetmc", .looks = giverLooks(giver, kBait.caption)});
     const rt::Rect cooler{0, 0, kOpenerSize, kOpenerSize};
     add<kOpener>(registry, {.name = "st23openermc",
                             .looks = {{1, art::card(cooler, 0x80cbc4ff, "cooler\n(closed)", true)},

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st24 {
 
@@ -16,12 +17,7 @@ using namespace stages::common;
 
 void Scene::clearState() { aflag = bflag = false; }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    return framework::Scene::inspect(field);
-}
+std::vector<Scene::Field> Scene::fields() const { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
 
 // =================================================================================
 // Items: each is used up on its one target
@@ -81,16 +77,13 @@ void fillContent(framework::StageContent& content) {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st24bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"muki", "st24mukimc", 1, 2, kOnlookerX, kOnlookerY},
-                                        {"ybox1", "st24ybox1mc", 1, 2, kBoxX, kBoxY},
-                                        {"", "st24nabe1getmc", 1, 2, kPotX, kPotY},
-                                        {"", "st24petgetmc", 1, 2, kFridgeX, kFridgeY},
-                                        {"kori", "st24korimc", 1, 2, kIceX, kIceY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xf3e5f5ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st24bgmc",
+                               .placements = {{"muki", "st24mukimc", 1, 0, kOnlookerX, kOnlookerY},
+                                              {"ybox1", "st24ybox1mc", 1, 0, kBoxX, kBoxY},
+                                              {"", "st24nabe1getmc", 1, 0, kPotX, kPotY},
+                                              {"", "st24petgetmc", 1, 0, kFridgeX, kFridgeY},
+                                              {"kori", "st24korimc", 1, 0, kIceX, kIceY}},
+                               .ground = 0xf3e5f5ff});
     // An onlooker that no rule needs.
     registry.add({.name = "st24mukimc",
                   .looks = {{1, art::card({0, 0, 170, 220}, 0xd7ccc8ff, "old man\n(just\nwatching)", false)}}});
@@ -116,9 +109,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- givers --------------------------------------------------------------------
     const rt::Rect pot{0, 0, kPotSize, kPotSize};
-    add<kNabe1Get>(registry, {.name = "st24nabe1getmc",
-                              .looks = {{1, art::card(pot, 0xfff7c2ff, kPot.caption + "\n(tap to take)", true)},
-                                        {2, art::card(pot, 0xeeeeeeff, kPot.caption + "\n(taken)", true)}}});
+    add<kNabe1Get>(registry, {.name = "st24nabe1getmc", .looks = giverLooks(pot, kPot.caption)});
     const rt::Rect fridge{0, 0, kFridgeW, kFridgeH};
     add<kPetGet>(registry, {.name = "st24petgetmc",
                             .placements = {{"hMc", "st24petgethmc", 1, 3, 0, 0}},

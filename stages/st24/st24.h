@@ -3,9 +3,7 @@
 // pour in the bottle of water, take the hot pot off and put it on the block of ice;
 // once the ice has melted, a touch on it wins. Nothing fails.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -21,10 +19,9 @@ public:
     bool aflag{false};  ///< the box has been opened
     bool bflag{false};  ///< the pot has been put on the stove
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
     void clearState() override;
+    [[nodiscard]] std::vector<Field> fields() const override;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

@@ -28,6 +28,10 @@
 #include "stages/st11/st11.h"
 #include "stages/st12/st12.h"
 #include "stages/st13/st13.h"
+#include "stages/st14/st14.h"
+#include "stages/st15/st15.h"
+#include "stages/st16/st16.h"
+#include "stages/st17/st17.h"
 #include "stages/st22/st22.h"
 #include "stages/st23/st23.h"
 #include "stages/st24/st24.h"
@@ -49,6 +53,10 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st11::registerClasses(registry, book.stage(11));
     st12::registerClasses(registry, book.stage(12));
     st13::registerClasses(registry, book.stage(13));
+    st14::registerClasses(registry, book.stage(14));
+    st15::registerClasses(registry, book.stage(15));
+    st16::registerClasses(registry, book.stage(16));
+    st17::registerClasses(registry, book.stage(17));
     st22::registerClasses(registry, book.stage(22));
     st23::registerClasses(registry, book.stage(23));
     st24::registerClasses(registry, book.stage(24));

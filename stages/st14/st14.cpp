@@ -1,0 +1,157 @@
+#include "stages/st14/st14.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+#include "stages/common/looks.h"
+
+namespace stages::st14 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and the touch on the seller
+// =================================================================================
+
+void Scene::armTargets() {
+    useTouchPoints();
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+}
+
+// Both coins on the tray: the seller hands over the bun and play ends. One coin: you
+// wonder (`syu`) and that coin shows it is short, then the seller frowns; nothing: the
+// seller frowns at once. The listener stays until Reset, but once a lead-in runs a
+// touch does nothing.
+void Scene::dBoxTouchEnd() {
+    if (leadflag) return;
+    if (aflag && bflag) {
+        show("dBox", 5);
+        Reset();
+        return;
+    }
+    leadflag = true;
+    if (aflag || bflag) {
+        show("dBox.syu", 2);
+        show(aflag ? "dBox.h30" : "dBox.h10", 2);
+    } else {
+        show("dBox", 6);
+    }
+}
+
+// =================================================================================
+// Items: each coin goes onto the tray, which shows what it holds
+// =================================================================================
+
+namespace {
+
+// The coin's own flag becomes true; the tray shows both coins when the other is there
+// already, else this one alone. Once the lead-in has started the coin stays in the bar.
+framework::BlockOf<Scene> onTray(bool Scene::*own, bool Scene::*other, int aloneFrame) {
+    return {0, [](const Scene& s) { return !s.leadflag; }, [own, other, aloneFrame](Scene& s, framework::Item& item) {
+                s.show("dBox", s.*other ? 4 : aloneFrame);
+                s.*own = true;
+                item.use();
+            }};
+}
+
+}  // namespace
+
+const framework::ItemRulesOf<Scene> kH30{.targets = {{"dBox.hMc"}},
+                                         .blocks = {onTray(&Scene::aflag, &Scene::bflag, 2)}};
+const framework::ItemRulesOf<Scene> kH10{.targets = {{"dBox.hMc"}},
+                                         .blocks = {onTray(&Scene::bflag, &Scene::aflag, 3)}};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+// The seller: frames 1..4 what the tray holds, 5 the sale, 6 and 7 the lead-in's end.
+// Frame 7 shows the arrows for the view, then ends play.
+const ObjectParams kDBox{.last = 7,
+                         .actions = {{6, arrowsOff()}, {7, arrowsOn()}},
+                         .endsPlayAt = {7}};
+const ObjectParams kSyu{.last = 2, .actions = {{2, arrowsOff()}}};
+const StepClipParams kSyuStep2{.last = 25, .end = sceneTo("dBox", 6)};
+const StepClipParams kDBoxStep6{.last = 31, .end = parentTo(7)};
+const FailClipParams kFail14{.last = 30, .picture = 14};
+
+const ItemName kCoin30{"h30mc", 99, "30 coin"};
+const ItemName kCoin10{"h10mc", 100, "10 coin"};
+// A taken coin's place answers one more touch by showing the scene's frame 2, which the
+// scene already shows: nothing changes.
+const TouchGiverParams kH30Get{.item = kCoin30.cls, .picture = kCoin30.picture, .staysLive = true};
+const TouchGiverParams kH10Get{.item = kCoin10.cls, .picture = kCoin10.picture, .staysLive = true};
+
+namespace {
+
+constexpr rt::Color kSeller = 0xd8cfe8ff, kSold = 0xb9e4a8ff, kCross = 0xf0b0a8ff, kTray = 0xf4efe2ff,
+                    kWords = 0xffffffff;
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    addScene<Scene>(registry, {.name = "st14bgmc",
+                               .placements = {{"dBox", "st14dboxmc", 1, 2, kSellerX, kSellerY},
+                                              {"", "st14h30getmc", 1, 2, kCoin30X, kCoin30Y},
+                                              {"", "st14h10getmc", 1, 2, kCoin10X, kCoin10Y}},
+                               .ground = 0xe9e4d4ff});
+
+    // The seller: every frame holds the tray, your words and the two short-coin notes,
+    // which the touch rule addresses whatever the seller shows.
+    const rt::Rect seller{0, 0, kSellerW, kSellerH};
+    const char* const buy = "\n(tap to buy)";
+    add<kDBox>(registry,
+               {.name = "st14dboxmc",
+                .placements = {{"hMc", "st14traymc", 1, 7, kTrayX, kTrayY},
+                               {"syu", "st14syumc", 1, 7, kWordsX, kWordsY},
+                               {"h30", "st14h30mc", 1, 7, kShortX, kShortY},
+                               {"h10", "st14h10mc", 1, 7, kShortX, kShortY},
+                               {"", "clearcuemc", 5, 5, kCueX, kCueY},
+                               {"", "st14dboxstep6mc", 6, 6, 0, 0},
+                               {"", "st14fail14mc", 7, 7, kLastWordsX, kWordsY}},
+                .looks = {{1, art::card(seller, kSeller, std::string("bun seller\n\"A bun is 40.\"") + buy)},
+                          {2, art::card(seller, kSeller, std::string("bun seller\ntray: 30") + buy)},
+                          {3, art::card(seller, kSeller, std::string("bun seller\ntray: 10") + buy)},
+                          {4, art::card(seller, kSeller, std::string("bun seller\ntray: 30 + 10") + buy)},
+                          {5, art::card(seller, kSold, "bun seller\n\"Here's\nyour bun!\"")},
+                          {6, art::card(seller, kCross, "bun seller\n(frowning...)")},
+                          {7, art::card(seller, kCross, "bun seller\n(cross!)")}}});
+    registry.add({.name = "st14traymc", .looks = {{1, art::card({0, 0, kTrayW, kTrayH}, kTray, "coin tray", true, 20)}}});
+
+    const rt::Rect words{0, 0, kWordsW, kWordsH};
+    add<kSyu>(registry, {.name = "st14syumc",
+                         .placements = {{"", "st14syustep2mc", 2, 2, 0, 0}},
+                         .looks = {{1, art::nothing()},
+                                   {2, art::card(words, kWords, "you: \"Is that\nnot enough?\"", false, 18)}}});
+    add<kSyuStep2>(registry, {.name = "st14syustep2mc", .looks = {{1, art::nothing()}}});
+    const rt::Rect note{0, 0, kShortW, kShortH};
+    registry.add({.name = "st14h30mc",
+                  .frames = 2,
+                  .looks = {{1, art::nothing()}, {2, art::card(note, kCross, "30 is\nnot enough", false, 18)}}});
+    registry.add({.name = "st14h10mc",
+                  .frames = 2,
+                  .looks = {{1, art::nothing()}, {2, art::card(note, kCross, "10 is\nnot enough", false, 18)}}});
+    add<kDBoxStep6>(registry, {.name = "st14dboxstep6mc", .looks = {{1, art::nothing()}}});
+    add<kFail14>(registry, {.name = "st14fail14mc",
+                            .looks = {{1, art::card(words, kWords, "\"Too little!\nOff you go!\"", false, 18)}}});
+
+    const rt::Rect coin{0, 0, kCoinSize, kCoinSize};
+    add<kH30Get>(registry, {.name = "st14h30getmc", .looks = giverLooks(coin, kCoin30.caption)});
+    add<kH10Get>(registry, {.name = "st14h10getmc", .looks = giverLooks(coin, kCoin10.caption)});
+
+    addItem<Scene, kH30>(registry, content, kCoin30);
+    addItem<Scene, kH10>(registry, content, kCoin10);
+
+    // Picture 14 is shown by stage 16 too, when a person is touched who wanted something.
+    content.failurePictures = {{14, "Told off:\nnot enough\nwas handed over"}};
+    content.hintPages = {
+        "The bun seller wants 40.\nLook for money\nin every view.",
+        "There is a 30 coin and\na 10 coin. Both go on\nthe seller's coin tray.",
+        "Take the 30 coin (view 1)\nand the 10 coin (view 4).\nDrop both on the coin tray,\nthen touch the seller.",
+    };
+}
+
+}  // namespace stages::st14

@@ -1,0 +1,105 @@
+#include "stages/st17/st17.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st17 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and the touch on the path
+// =================================================================================
+
+void Scene::armTargets() {
+    useTouchPoints();
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+}
+
+// In shoes the boy walks the path and the stage is cleared; barefoot the thorns get him.
+void Scene::dBoxTouchEnd() {
+    if (aflag) {
+        show("dBox", 3);
+    } else {
+        show("dBox", 2);
+        show("boy", 3);
+    }
+    Reset();
+}
+
+// =================================================================================
+// The shoes: on the boy's feet he wears them
+// =================================================================================
+
+const framework::ItemRulesOf<Scene> kKts{.targets = {{"boy.hMc"}},
+                                         .blocks = {takes<Scene>(0, {}, "boy", 2, &Scene::aflag)}};
+const ItemName kShoes{"ktsmc", 113, "shoes"};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+const TwoTouchGiverParams kKtsGet{.item = kShoes.cls, .picture = kShoes.picture, .area = ""};
+const FailClipParams kFail17{.last = 31, .picture = 17, .sounds = {{15, "gusaSE"}}};
+
+namespace {
+constexpr rt::Color kPerson = 0xd8cfe8ff, kHurt = 0xf0b0a8ff, kGlad = 0xb9e4a8ff, kBox = 0xc8a36bff,
+                    kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff;
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    addScene<Scene>(registry, {.name = "st17bgmc",
+                               .placements = {{"boy", "st17boymc", 1, 2, kBoyX, kUpperY},
+                                              {"", "st17ktsgetmc", 1, 2, kBoxX, kLowerY},
+                                              {"muki", "st17mukimc", 1, 2, kMukiX, kUpperY},
+                                              {"dBox", "st17dboxmc", 1, 2, kPathX, kUpperY},
+                                              {"tag", "st17tagmc", 1, 2, kSignX, kLowerY}},
+                               .ground = 0xece6d8ff});
+
+    const rt::Rect boy{0, 0, kBoyW, kBoyH};
+    registry.add({.name = "st17boymc",
+                  .frames = 3,
+                  .placements = {{"hMc", "st17feetmc", 1, 3, kFeetX, kFeetY}, {"", "st17fail17mc", 3, 3, 0, 0}},
+                  .looks = {{1, art::card(boy, kPerson, "boy\n(barefoot)", false)},
+                            {2, art::card(boy, kGlad, "boy\n(wearing shoes)", false)},
+                            {3, art::card(boy, kHurt, "boy\n(thorns in\nhis feet!)", false)}}});
+    registry.add({.name = "st17feetmc",
+                  .looks = {{1, art::card({0, 0, kFeetW, kFeetH}, 0xf4efe2ff, "boy's feet", false, 20)}}});
+    add<kFail17>(registry, {.name = "st17fail17mc",
+                            .looks = {{1, art::card({0, 10, kBoyW, 60}, 0xffffffff, "\"Ouch! Ouch!\"", false, 20)}}});
+
+    const rt::Rect box{0, 0, kBoxW, kBoxH};
+    add<kKtsGet>(registry, {.name = "st17ktsgetmc",
+                            .looks = {{1, art::card(box, kBox, "shoe box\n(closed)")},
+                                      {2, art::card(box, kBox, "shoe box (open):\nshoes inside")},
+                                      {3, art::card(box, kBox, "shoe box\n(empty)")}}});
+
+    const rt::Rect path{0, 0, kPathW, kPathH};
+    registry.add({.name = "st17dboxmc",
+                  .frames = 3,
+                  .placements = {{"", "clearcuemc", 3, 3, 110, 90}},
+                  .looks = {{1, art::card(path, kPath, "thorny path\n(tap to walk the boy across)")},
+                            {2, art::card(path, kHurt, "thorny path\n(the thorns!)")},
+                            {3, art::card(path, kGlad, "thorny path\n(safely across!)")}}});
+
+    // Scenery: they take no touches.
+    registry.add({.name = "st17mukimc",
+                  .looks = {{1, art::card({0, 0, kMukiW, kBoyH}, kScenery, "muscleman\n(just watching)", false)}}});
+    registry.add({.name = "st17tagmc",
+                  .looks = {{1, art::card({0, 0, kSignW, kSignH}, kScenery, "sign:\n\"Thorns ahead!\nWear shoes.\"", false)}}});
+
+    addItem<Scene, kKts>(registry, content, kShoes);
+
+    content.failurePictures = {{17, "Walked on\nthorns barefoot"}};
+    content.hintPages = {
+        "The path is full of thorns,\nand the boy has no shoes.",
+        "The shoe box opens with\none touch; a second touch\ntakes what is inside.",
+        "Open the shoe box, take\nthe shoes and drop them\non the boy's feet. Then\ntouch the thorny path.",
+    };
+}
+
+}  // namespace stages::st17

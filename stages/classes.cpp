@@ -32,6 +32,9 @@
 #include "stages/st15/st15.h"
 #include "stages/st16/st16.h"
 #include "stages/st17/st17.h"
+#include "stages/st22/st22.h"
+#include "stages/st23/st23.h"
+#include "stages/st24/st24.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -54,6 +57,9 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st15::registerClasses(registry, book.stage(15));
     st16::registerClasses(registry, book.stage(16));
     st17::registerClasses(registry, book.stage(17));
+    st22::registerClasses(registry, book.stage(22));
+    st23::registerClasses(registry, book.stage(23));
+    st24::registerClasses(registry, book.stage(24));
     st25::registerClasses(registry, book.stage(25));
 }
 

@@ -99,11 +99,14 @@ std::string ScenarioRunner::launch() {
     return "";
 }
 
-void ScenarioRunner::frame() {
+bool ScenarioRunner::frame() {
+    if (!watchFailure_.empty()) return false;
     services_->clock.frameShown();
     services_->audio.update();
     stage_->tick();
     ++frames_;
+    if (options_.watch) watchFailure_ = options_.watch(*stage_);
+    return watchFailure_.empty();
 }
 
 void ScenarioRunner::deliver() {
@@ -180,7 +183,7 @@ std::string ScenarioRunner::until(const Command& c) {
                    (label.empty() ? "" : " (" + label + ")");
         }
         if (n == within) break;
-        frame();
+        if (!frame()) return watchFailure_;
     }
     return "not reached within " + std::to_string(within) + " frames: " + last;
 }
@@ -349,7 +352,8 @@ std::string ScenarioRunner::execute(const Command& c) {
     if (auto e = needRun(); !e.empty()) return e;
 
     if (verb == "frames") {
-        for (long long n = *parseInteger(w[1]); n > 0; --n) frame();
+        for (long long n = *parseInteger(w[1]); n > 0 && frame(); --n) {
+        }
     } else if (verb == "until") {
         result = until(c);
     } else if (verb == "tap") {
@@ -441,6 +445,7 @@ std::string ScenarioRunner::execute(const Command& c) {
         result = "unknown command '" + verb + "'";
     }
     deliver();
+    if (!watchFailure_.empty()) return watchFailure_;
     return result;
 }
 
@@ -476,7 +481,7 @@ fs::path freshTempDir() {
 
 int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
                      const std::vector<std::string>& files, const std::optional<fs::path>& saveDir,
-                     bool echoLog) {
+                     bool echoLog, const std::function<Watch()>& makeWatch) {
     int passed = 0, failed = 0;
     for (const std::string& file : files) {
         auto fail = [&](int line, const std::string& what) {
@@ -502,7 +507,8 @@ int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
         }
         Outcome out;
         {
-            ScenarioRunner runner(registry, settings, Options{dir, "rootmc", echoLog});
+            ScenarioRunner runner(registry, settings,
+                                  Options{dir, "rootmc", echoLog, makeWatch ? makeWatch() : Watch{}});
             out = runner.run(parsed.script);
         }
         if (!saveDir) {

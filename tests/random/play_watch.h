@@ -1,0 +1,34 @@
+#pragma once
+// What must hold at every displayed frame of a stage, whatever the player does:
+//
+//   * once play has ended (the scene's Reset ran), the game-over panel or the clear
+//     panel opens, or the game leaves the stage (stage 25 hands over to the ending),
+//     within kEndWithin frames (10 seconds) of game time;
+//   * while play goes on, the menu button is shown, armed, and the topmost thing under
+//     its centre, except while the first-play tutorial, the item window, the menu or the
+//     hint panel covers it;
+//   * no item is in the bar once a panel is open;
+//   * one item object is never in the bar twice.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/stage.h"
+
+namespace randomplay {
+
+inline constexpr int kEndWithin = 300;
+
+class PlayWatch {
+public:
+    /// "" while everything holds, else what went wrong.
+    std::string operator()(rt::Stage& stage);
+
+private:
+    std::weak_ptr<rt::Clip> endedScene_;  // the scene whose play ended, until a panel opens
+    int waited_{0};                       // frames since, the menu and the hint panel closed
+    bool settled_{false};                 // a panel opened for that scene
+};
+
+}  // namespace randomplay

@@ -72,7 +72,7 @@ std::string PlayWatch::operator()(rt::Stage& stage) {
                    " frames ago and neither the game-over panel nor the clear panel has opened";
         return "";
     }
-    if (menuOpen || showing(host, "tyu") || showing(host, "itWin")) return "";
+    if (menuOpen) return "";
     if (panel) return "a panel is open while play goes on (the scene's Reset has not run)";
     return menuButtonProblem(stage, *host);
 }

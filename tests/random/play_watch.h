@@ -5,8 +5,9 @@
 //     panel opens, or the game leaves the stage (stage 25 hands over to the ending),
 //     within kEndWithin frames (10 seconds) of game time;
 //   * while play goes on, the menu button is shown, armed, and the topmost thing under
-//     its centre, except while the first-play tutorial, the item window, the menu or the
-//     hint panel covers it;
+//     its centre, except while the in-stage menu or a hint panel is open (each covers
+//     the whole screen) or an item is held over it; the first-play tutorial and the
+//     item window leave it free;
 //   * no item is in the bar once a panel is open;
 //   * one item object is never in the bar twice.
 

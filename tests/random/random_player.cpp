@@ -158,9 +158,9 @@ public:
     Player(const rt::Registry& registry, const rt::Settings& settings, int stage, std::uint64_t seed,
            const fs::path& saveDir, bool verbose)
         : stage_(stage),
-          seed_(seed),
           rng_(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(stage)),
           runner_(registry, settings, {saveDir, "rootmc", verbose, randomplay::PlayWatch{}}) {
+        script_ = "# random player: stage " + std::to_string(stage) + ", seed " + std::to_string(seed) + "\n";
         gScript = &script_;
     }
     ~Player() { gScript = nullptr; }
@@ -328,7 +328,6 @@ private:
     }
 
     int stage_;
-    std::uint64_t seed_;
     std::mt19937_64 rng_;
     ScenarioRunner runner_;
     std::string script_;

@@ -28,6 +28,8 @@ constexpr const char* kSchema =
     " value NOT NULL,"
     " PRIMARY KEY (store, key))";
 
+constexpr const char* kOtherShape = "its save table has another shape";
+
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -66,6 +68,16 @@ bool isOurTable(sqlite3* db) {
         if (name && sqlite3_column_int(info.get(), 1) > 0) key.insert(name);
     }
     return key == std::set<std::string>{"store", "key"};
+}
+
+// What is wrong with the file as a database, or "" when SQLite finds it whole. The first
+// statement reads the header and the schema: a file that is not a database shows here.
+std::string damage(sqlite3* db) {
+    Stmt check = prepare(db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errmsg(db);
+    auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string(verdict) != "ok") return verdict ? verdict : "damaged";
+    return "";
 }
 
 bool hasTable(sqlite3* db) {
@@ -142,14 +154,8 @@ bool SqliteStoreBackend::openReadOnly() {
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 2000);
         sqlite3_extended_result_codes(db_, 1);
-        Stmt check = prepare(db_, "PRAGMA quick_check");
-        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-            failure = sqlite3_errmsg(db_);
-        } else {
-            auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-            if (!verdict || std::string(verdict) != "ok") failure = verdict ? verdict : "damaged";
-        }
-        if (failure.empty() && hasTable(db_) && !isOurTable(db_)) failure = "its save table has another shape";
+        failure = damage(db_);
+        if (failure.empty() && hasTable(db_) && !isOurTable(db_)) failure = kOtherShape;
     } else {
         failure = sqlite3_errstr(rc);
     }
@@ -186,18 +192,17 @@ bool SqliteStoreBackend::open() {
     auto failure = [&]() -> std::string {
         if (!exec(db_, "PRAGMA journal_mode=WAL")) return sqlite3_errmsg(db_);
         if (!exec(db_, "PRAGMA synchronous=FULL")) return sqlite3_errmsg(db_);
-        Stmt check = prepare(db_, "PRAGMA quick_check");
-        if (!check) return sqlite3_errmsg(db_);
-        if (sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errmsg(db_);
-        auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (!verdict || std::string(verdict) != "ok") return verdict ? verdict : "damaged";
-        check.reset();
+        if (std::string why = damage(db_); !why.empty()) return why;
         if (!exec(db_, kSchema)) return sqlite3_errmsg(db_);
         // A table of that name but another shape is not ours either.
-        if (!isOurTable(db_)) return "its save table has another shape";
+        if (!isOurTable(db_)) return kOtherShape;
         return {};
     }();
     if (failure.empty()) return true;
+    if (failure == kOtherShape) {
+        setAside(failure);
+        return db_ != nullptr;
+    }
 
     int code = sqlite3_extended_errcode(db_);
     if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_PERM)

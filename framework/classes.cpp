@@ -9,14 +9,14 @@
 
 namespace framework {
 
-void registerClasses(rt::Registry& registry) {
+void registerClasses(rt::Registry& registry, const StageBook& book) {
     registerHosts(registry);
     registerArrows(registry);
-    registerItemWindow(registry);
-    registerGameOver(registry);
+    registerItemWindow(registry, book);
+    registerGameOver(registry, book);
     registerClear(registry);
     registerMenu(registry);
-    registerHints(registry);
+    registerHints(registry, book);
     registerTutorial(registry);
     // Last: every stage not built yet gets an empty scene, so its position still plays.
     registerBlankScenes(registry);

@@ -1,6 +1,7 @@
 #include "framework/game_over.h"
 
 #include "framework/art.h"
+#include "framework/content.h"
 #include "framework/host.h"
 #include "framework/links.h"
 #include "runtime/registry.h"
@@ -36,21 +37,6 @@ public:
 protected:
     void onFrame(int) override { stop(); }
 };
-
-// What each failure picture shows, for the placeholder cards.
-std::string pictureCaption(int n) {
-    switch (n) {
-        case 1: return "Failure 1\nStung by the\nbeehive";
-        case 2: return "Failure 2\nNobody had\nanything yet";
-        case 3: return "Failure 3\nThe wrong\nperson asked";
-        default: break;
-    }
-    // The stage whose failure each picture shows.
-    static constexpr const char* kStages[30] = {
-        "",   "1",  "1",  "1",  "16", "3, 6", "4",  "5",  "8",  "8",  "9",  "10", "11", "12", "14",
-        "15", "21", "17", "18", "20", "21",   "21", "22", "22", "8",  "7",  "25", "25", "7",  "19"};
-    return "Failure " + std::to_string(n) + "\n(stage " + kStages[n] + ")";
-}
 
 }  // namespace
 
@@ -134,7 +120,7 @@ std::optional<std::string> GameOverPanel::inspect(std::string_view field) const 
     return std::nullopt;
 }
 
-void registerGameOver(rt::Registry& registry) {
+void registerGameOver(rt::Registry& registry, const StageBook& book) {
     registry.add({.name = "goverholdermc",
                   .frames = 22,
                   .placements = {{"gmc", "govermc", 2, 22, 0, 0}, {"nopic", "gonopicmc", 22, 22, 170, 260}},
@@ -154,7 +140,11 @@ void registerGameOver(rt::Registry& registry) {
                   .frames = 1,
                   .looks = {{1, art::card({120, 120, 400, 100}, 0xb3261eff, "GAME OVER", false, 48, 0xffffffff)}}});
     rt::ClipDef pics{.name = "gimgmc", .frames = 29};
-    for (int n = 1; n <= 29; ++n) pics.looks[n] = art::card({0, 0, 300, 300}, art::kPaper, pictureCaption(n), false, 30);
+    // Each picture says what went wrong, in the words of the stage that shows it; the
+    // album shows the same caption.
+    for (int n = 1; n <= 29; ++n)
+        pics.looks[n] = art::card({0, 0, 300, 300}, art::kPaper,
+                                  book.failureCaption(n).value_or("Failure " + std::to_string(n)), false, 30);
     registry.add<FailurePicture>(std::move(pics));
     registry.add({.name = "gonopicmc",
                   .frames = 1,

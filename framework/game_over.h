@@ -24,6 +24,8 @@ class Registry;
 
 namespace framework {
 
+class StageBook;
+
 /// Shows failure picture n on a picture clip and records it (`fcatN` = 1 unless it is
 /// already 2, opened in the album). Picture 1 too, though the clip starts there.
 void selectFailurePicture(rt::Clip& gimg, int picture);
@@ -48,6 +50,6 @@ protected:
     void onFrame(int frame) override;
 };
 
-void registerGameOver(rt::Registry& registry);
+void registerGameOver(rt::Registry& registry, const StageBook& book);
 
 }  // namespace framework

@@ -26,6 +26,7 @@ class Registry;
 namespace framework {
 
 class Host;
+class StageBook;
 class Scene;
 
 /// A combine rule: when `lastPart` holds, the bar is emptied first and `item` given
@@ -37,6 +38,20 @@ struct CombineRule {
     std::function<bool(const Scene&)> lastPart{};
     std::function<void(Scene&)> countPart{};
 };
+
+/// A combine rule whose tests read the fields of the stage's scene class S.
+template <class S>
+CombineRule combineOf(std::string item, int picture, std::function<bool(const S&)> lastPart,
+                      std::function<void(S&)> countPart) {
+    return {std::move(item), picture,
+            [lastPart](const Scene& s) {
+                const auto* own = dynamic_cast<const S*>(&s);
+                return own && lastPart(*own);
+            },
+            [countPart](Scene& s) {
+                if (auto* own = dynamic_cast<S*>(&s)) countPart(*own);
+            }};
+}
 
 /// The give steps from a giver anywhere inside the scene. False (nothing given) when
 /// the giver is not inside a host's scene or play has ended.
@@ -59,6 +74,6 @@ protected:
 };
 
 /// The item window, its picture clip `itempicmc` (pictures 1..124) and its buttons.
-void registerItemWindow(rt::Registry& registry);
+void registerItemWindow(rt::Registry& registry, const StageBook& book);
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "framework/art.h"
+#include "framework/content.h"
 #include "framework/host.h"
 #include "framework/panels.h"
 #include "runtime/registry.h"
@@ -18,8 +19,8 @@ int stageOfHint(const std::string& cls) {
     return (cls[4] - '0') * 10 + (cls[5] - '0');
 }
 
-/// Pages of a stage's hints (stage 1 has one fixed page and no page clip).
-int pagesOf(int stage) { return stage == 25 ? 5 : 3; }
+/// Pages of a stage's hints that advance (stage 1 has one fixed page and no page clip).
+int pagesOf(int stage) { return hintPagesOf(stage); }
 
 rt::EventType closeEventOf(int stage) { return stage == 9 ? rt::EventType::TouchEnd : rt::EventType::Click; }
 
@@ -61,33 +62,36 @@ std::optional<std::string> HintPanel::inspect(std::string_view field) const {
     return std::nullopt;
 }
 
-void registerHints(rt::Registry& registry) {
+void registerHints(rt::Registry& registry, const StageBook& book) {
     const rt::Rect page{60, 200, 520, 520};
-    for (int pages : {3, 5}) {
-        rt::ClipDef bun{.name = "hintbun" + std::to_string(pages) + "mc", .frames = pages};
-        for (int k = 1; k <= pages; ++k)
-            bun.looks[k] = art::card(page, art::kPaper,
-                                     "Hint " + std::to_string(k) + " of " + std::to_string(pages), false, 36);
-        registry.add(std::move(bun));
-    }
-    registry.add({.name = "hint01pagemc",
-                  .frames = 1,
-                  .looks = {{1, art::card(page, art::kPaper,
-                                          "Take both items.\nGive one person item A\nand another item JJ.\n"
-                                          "Then touch the person\nwho got nothing.\n\nLeave the beehive alone!",
-                                          false, 28)}}});
     registry.add({.name = "hintclosebtnmc",
                   .frames = 1,
                   .looks = {{1, art::card({0, 0, 200, 80}, art::kButton, "Close")}}});
 
     for (int n = 1; n <= 25; ++n) {
+        // A stage's pages come from its content; a stage not built yet says so.
+        const int pages = pagesOf(n);
+        const StageContent* content = book.find(n);
+        auto text = [&](int k) {
+            if (content && static_cast<int>(content->hintPages.size()) >= k) return content->hintPages[k - 1];
+            return "Stage " + std::to_string(n) + " has no hints yet.";
+        };
+        const std::string two = shell::twoDigits(n);
         std::vector<rt::Placement> open;
-        if (n == 1)
+        if (n == 1) {
+            registry.add({.name = "hint01pagemc", .frames = 1, .looks = {{1, art::card(page, art::kPaper, text(1), false, 28)}}});
             open.push_back({"page", "hint01pagemc", 2, 2, 0, 0});
-        else
-            open.push_back({"bun", "hintbun" + std::to_string(pagesOf(n)) + "mc", 2, 2, 0, 0});
+        } else {
+            rt::ClipDef bun{.name = "hint" + two + "bunmc", .frames = pages};
+            for (int k = 1; k <= pages; ++k)
+                bun.looks[k] = art::card(page, art::kPaper,
+                                         "Hint " + std::to_string(k) + " of " + std::to_string(pages) + "\n\n" + text(k),
+                                         false, 28);
+            registry.add(std::move(bun));
+            open.push_back({"bun", "hint" + two + "bunmc", 2, 2, 0, 0});
+        }
         open.push_back({"closeBtn", "hintclosebtnmc", 2, 2, 220, 760});
-        registry.add<HintPanel>({.name = "hint" + shell::twoDigits(n) + "mc",
+        registry.add<HintPanel>({.name = "hint" + two + "mc",
                                  .frames = 2,
                                  .placements = std::move(open),
                                  .looks = {{1, art::nothing()}, {2, art::fullScreen("", 0x283048f0)}}});

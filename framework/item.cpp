@@ -80,6 +80,12 @@ std::optional<std::string> Item::inspect(std::string_view field) const {
     return std::nullopt;
 }
 
+std::vector<std::string> Item::targetPaths() const {
+    std::vector<std::string> paths;
+    for (int i = 0; i < targetCount(); ++i) paths.push_back(targetPath(i));
+    return paths;
+}
+
 const std::string& PlainItem::targetPath(int) const {
     static const std::string none;
     return none;

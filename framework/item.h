@@ -78,6 +78,8 @@ public:
     [[nodiscard]] bool removed() const { return removed_; }
 
     [[nodiscard]] Scene* scene() const;
+    /// The paths of its targets from the scene, in test order.
+    [[nodiscard]] std::vector<std::string> targetPaths() const;
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
 
 protected:

@@ -29,6 +29,8 @@ class Registry;
 
 namespace framework {
 
+class StageBook;
+
 class Host;
 
 /// A clear panel (one class per stage, clearNNmc).
@@ -88,7 +90,7 @@ protected:
 
 void registerClear(rt::Registry& registry);
 void registerMenu(rt::Registry& registry);
-void registerHints(rt::Registry& registry);
+void registerHints(rt::Registry& registry, const StageBook& book);
 void registerTutorial(rt::Registry& registry);
 
 }  // namespace framework

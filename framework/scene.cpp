@@ -15,6 +15,11 @@ namespace framework {
 // =================================================================================
 
 void Scene::onFrame(int frame) {
+    if (frame > 2) {
+        stop();
+        playFrame(frame);
+        return;
+    }
     if (frame != 2) return;
     stop();
     clearState();
@@ -26,8 +31,17 @@ void Scene::onFrame(int frame) {
     armTargets();
 }
 
+rt::Clip* Scene::lookUp(std::string_view path, std::string_view step) const {
+    if (Clip* c = find(path)) return c;
+    if (auto* log = stage().services().log) {
+        log->debug("stage " + std::to_string(stageOfClassName(className())) + ": " + std::string(step) + " " +
+                   std::string(path) + ": the scene holds no such clip now; nothing done");
+    }
+    return nullptr;
+}
+
 void Scene::armTarget(std::string_view path, std::string key, rt::Handler handler) {
-    Clip* target = find(path);
+    Clip* target = lookUp(path, "armTarget");
     if (!target) return;
     target->listen(rt::EventType::TouchEnd, key, std::move(handler));
     armed_.push_back({target->weak_from_this(), std::move(key)});
@@ -70,15 +84,15 @@ void Scene::btnOff() {
 }
 
 void Scene::show(std::string_view path, int frame) const {
-    if (Clip* c = find(path)) c->gotoAndStop(frame);
+    if (Clip* c = lookUp(path, "show")) c->gotoAndStop(frame);
 }
 
 void Scene::playFrom(std::string_view path, int frame) const {
-    if (Clip* c = find(path)) c->gotoAndPlay(frame);
+    if (Clip* c = lookUp(path, "playFrom")) c->gotoAndPlay(frame);
 }
 
 void Scene::next(std::string_view path) const {
-    if (Clip* c = find(path)) c->nextFrame();
+    if (Clip* c = lookUp(path, "next")) c->nextFrame();
 }
 
 int Scene::frameOf(std::string_view path) const {

@@ -5,6 +5,12 @@
 //   frame 2  start-up: stop, clear the stage state (clearState), itemflag = false,
 //            parentObject = the host, then the stage arms its own touch targets
 //            (armTargets, through armTarget so that Reset knows what to disarm)
+//   frame 3+ further play frames of a stage that has them: stop, then playFrame(n).
+//            Objects placed on frames 1..n stay the same objects across them.
+//
+// A step that addresses a path the scene does not hold at that moment (show, playFrom,
+// next, armTarget) does nothing and says so on the debug output, with the stage and the
+// path: a misspelt path or a step at the wrong moment is then one --verbose run away.
 //
 // Reset() ends play: the bar is emptied (while itemflag is true), the arrows and the
 // bar show their end-of-play frame, the menu button is hidden and the scene's own
@@ -68,6 +74,12 @@ protected:
     void armTarget(std::string_view path, std::string key, rt::Handler handler);
     /// Switches touch input to single touch points.
     void useTouchPoints();
+    /// The script of a play frame beyond 2 (the scene has stopped there).
+    virtual void playFrame(int frame) { (void)frame; }
+
+public:
+    /// The clip at `path`, or null with a debug line naming the step and the path.
+    [[nodiscard]] rt::Clip* lookUp(std::string_view path, std::string_view step) const;
 
 private:
     struct Armed {

@@ -1,3 +1,18 @@
+// Every built stage, one line each.
+//
+// A new stage NN needs:
+//   1. a folder stages/stNN/ with `void registerClasses(rt::Registry&, framework::StageContent&)`
+//      that declares its scene `stNNbgmc` (a framework::Scene subclass named `Scene`), its
+//      objects by kind (stages/common/kinds.h: `common::add<kParams>(registry, {...})`), its
+//      items (`common::addItem<Scene, kRules>(...)`, which also captions the item picture),
+//      and fills its content: failure picture captions and its hint pages;
+//   2. one line below;
+//   3. its scenarios under tests/scenarios/stNN/ and its rows of the layout test
+//      (tests/unit/layout_stNN_test.cpp).
+// Nothing in framework/ changes: the host, the panels and the blank scene of a stage not
+// built yet all come from there. tests/unit/registry_check_test.cpp checks every stage's
+// classes, frames, item targets, captions and hints the day it lands.
+
 #include "stages/classes.h"
 
 #include "stages/st01/st01.h"
@@ -5,10 +20,9 @@
 
 namespace stages {
 
-// One line a built stage.
-void registerClasses(rt::Registry& registry) {
-    st01::registerClasses(registry);
-    st25::registerClasses(registry);
+void registerClasses(rt::Registry& registry, framework::StageBook& book) {
+    st01::registerClasses(registry, book.stage(1));
+    st25::registerClasses(registry, book.stage(25));
 }
 
 }  // namespace stages

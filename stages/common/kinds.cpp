@@ -1,5 +1,7 @@
 #include "stages/common/kinds.h"
 
+#include <algorithm>
+
 #include "runtime/stage.h"
 
 namespace stages::common {
@@ -18,6 +20,23 @@ void Kind::showInScene(std::string_view path, int frame) const {
     if (auto* s = scene()) s->show(path, frame);
 }
 
+void Kind::playInScene(std::string_view path, int frame) const {
+    if (auto* s = scene()) s->playFrom(path, frame);
+}
+
+void Kind::showChild(std::string_view path, int frame) const {
+    if (rt::Clip* c = area(path)) c->gotoAndStop(frame);
+}
+
+void Kind::endPlay() const {
+    if (auto* s = scene()) s->Reset();
+}
+
+std::optional<std::string> Kind::inspect(std::string_view field) const {
+    if (field == "counter") return std::to_string(counter);
+    return std::nullopt;
+}
+
 void Kind::playEffect(const std::string& name) {
     if (auto* audio = stage().services().audio) audio->playEffect(name);
 }
@@ -28,10 +47,68 @@ void Kind::runFrame(int frame, const Sounds& sounds, const Actions& actions) {
 }
 
 rt::Clip* Kind::area(std::string_view name) const {
-    return name.empty() ? const_cast<Kind*>(this) : find(name);
+    if (name.empty()) return const_cast<Kind*>(this);
+    if (rt::Clip* c = find(name)) return c;
+    if (auto* log = stage().services().log)
+        log->debug("stage " + std::to_string(framework::stageOfClassName(className())) + ": " + className() + " has no " +
+                   std::string(name) + " at frame " + std::to_string(currentFrame()) + "; nothing done");
+    return nullptr;
 }
 
 void Kind::useTouchPoints() { stage().setInputMode(rt::InputMode::TouchPoint); }
+
+void Kind::armOnce(std::string_view areaName, const std::string& key, std::function<void()> act) {
+    rt::Clip* on = area(areaName);
+    if (!on) return;
+    std::string name(areaName);
+    on->listen(EventType::TouchEnd, key, [this, name, key, act](const rt::InputEvent&) {
+        disarm(name, key);
+        act();
+    });
+}
+
+void Kind::disarm(std::string_view areaName, std::string_view key) {
+    rt::Clip* on = areaName.empty() ? this : find(areaName);
+    if (on) on->unlisten(EventType::TouchEnd, key);
+}
+
+// =================================================================================
+// Typed steps and the usual actions
+// =================================================================================
+
+Action both(Action first, Action second) {
+    return [first = std::move(first), second = std::move(second)](Kind& k) {
+        if (first) first(k);
+        if (second) second(k);
+    };
+}
+
+Action parentTo(int frame) {
+    return [frame](Kind& k) { k.showParent(frame); };
+}
+
+Action sceneTo(std::string path, int frame) {
+    return [path = std::move(path), frame](Kind& k) { k.showInScene(path, frame); };
+}
+
+Action selfTo(int frame) {
+    return [frame](Kind& k) { k.gotoAndStop(frame); };
+}
+
+Action failsAt(int failFrame, bool katya) {
+    return [failFrame, katya](Kind& k) {
+        if (katya) k.playEffect("katyaSE");
+        k.endPlay();
+        k.gotoAndStop(failFrame);
+    };
+}
+
+Action endsAt(int endFrame) {
+    return [endFrame](Kind& k) {
+        k.gotoAndStop(endFrame);
+        k.endPlay();
+    };
+}
 
 // =================================================================================
 // Failure clip
@@ -84,13 +161,23 @@ void StepClip::onFrame(int frame) {
 // Touch trap
 // =================================================================================
 
+int TouchTrap::failFrame() const {
+    if (params_.failFrame > 0) return params_.failFrame;
+    return params_.variant == TrapVariant::Plain ? 2 : 3;
+}
+
+Facts TouchTrap::facts() const {
+    int frames = std::max(failFrame(), params_.disarmFrame);
+    if (params_.variant != TrapVariant::Plain) frames = std::max(frames, 2);
+    return {.frames = frames};
+}
+
 void TouchTrap::onFrame(int frame) {
     stop();
+    runFrame(frame, params_.sounds, params_.actions);
     if (params_.disarmFrame > 0 && frame == params_.disarmFrame) {
-        if (rt::Clip* a = area(params_.area)) {
-            a->unlisten(EventType::TouchEnd, "onTouchEnd");
-            a->unlisten(EventType::TouchEnd, "onTouch2End");
-        }
+        disarm(params_.area, "onTouchEnd");
+        disarm(params_.area, "onTouch2End");
         return;
     }
     switch (params_.variant) {
@@ -108,49 +195,44 @@ void TouchTrap::onFrame(int frame) {
     }
 }
 
-void TouchTrap::arm(const char* key) {
+void TouchTrap::arm(const std::string& key) {
     useTouchPoints();
-    rt::Clip* a = area(params_.area);
-    if (!a) return;
-    std::string k = key;
-    a->listen(EventType::TouchEnd, k, [this, k](const rt::InputEvent&) {
-        if (params_.variant == TrapVariant::TwoTouch && k == "onTouchEnd") {
-            if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, k);
-            gotoAndStop(2);
-            return;
+    armOnce(params_.area, key, [this, key] {
+        const bool first = key == "onTouchEnd";
+        if ((params_.variant == TrapVariant::TwoTouch && first) ||
+            (params_.variant == TrapVariant::Counting && counter < params_.countLimit)) {
+            gotoAndStop(2);  // the two-touch trap listens again there; a counting trap's
+            return;          // animation brings it back to frame 1, which listens again
         }
-        if (params_.variant == TrapVariant::Counting && counter < params_.countLimit) {
-            if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, k);
-            gotoAndStop(2);  // its animation brings it back to frame 1, which listens again
-            return;
-        }
-        trapTouch(k.c_str());
+        trapTouch(key);
     });
 }
 
-void TouchTrap::trapTouch(const char* key) {
-    if (rt::Clip* a = area(params_.area)) a->unlisten(EventType::TouchEnd, key);
+void TouchTrap::trapTouch(const std::string& key) {
+    (void)key;
     if (params_.sideEffect) params_.sideEffect(*this);
-    if (params_.katya) playEffect("katyaSE");
-    if (auto* s = scene()) s->Reset();
-    const int plainFrame = params_.variant == TrapVariant::Plain ? 2 : 3;
-    gotoAndStop(params_.failFrame > 0 ? params_.failFrame : plainFrame);
-}
-
-std::optional<std::string> TouchTrap::inspect(std::string_view field) const {
-    if (field == "counter") return std::to_string(counter);
-    return std::nullopt;
+    failsAt(failFrame(), params_.katya)(*this);
 }
 
 // =================================================================================
 // Armed target
 // =================================================================================
 
+Facts ArmedTarget::facts() const {
+    const int end = params_.endFrame > 0 ? params_.endFrame : params_.armFrame + 1;
+    int frames = std::max(params_.armFrame, params_.endChild.empty() ? end : 1);
+    for (int f : params_.endsPlayAt) frames = std::max(frames, f);
+    return {.frames = frames};
+}
+
 void ArmedTarget::onFrame(int frame) {
     stop();
     const int a = params_.armFrame;
-    if (params_.arrows && frame == a - 1)
+    const int hideAt = params_.hidesArrowsAt > 0 ? params_.hidesArrowsAt : a - 1;
+    if (params_.arrows && frame == hideAt)
         if (auto* s = scene()) s->btnOff();
+    runFrame(frame, params_.sounds, params_.actions);
+    if (params_.endsPlayAt.count(frame)) endPlay();
     if (frame != a) return;
     if (params_.arrows)
         if (auto* s = scene()) s->btnOn();
@@ -161,58 +243,65 @@ void ArmedTarget::onFrame(int frame) {
 
 void ArmedTarget::dBoxTouchEnd() {
     if (params_.when && !params_.when(*this)) return;
-    if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, "dBoxTouchEnd");
+    disarm(params_.area, "dBoxTouchEnd");
     if (!params_.endChild.empty()) {
-        if (rt::Clip* c = find(params_.endChild)) c->gotoAndStop(2);
+        showChild(params_.endChild, 2);
     } else {
         gotoAndStop(params_.endFrame > 0 ? params_.endFrame : params_.armFrame + 1);
     }
     if (params_.further) params_.further(*this);
-    if (auto* s = scene()) s->Reset();
+    endPlay();
 }
 
 // =================================================================================
 // Opener
 // =================================================================================
 
+Facts Opener::facts() const {
+    int frames = 2;
+    for (const auto& [f, a] : params_.actions) frames = std::max(frames, f);
+    return {.frames = frames};
+}
+
 void Opener::onFrame(int frame) {
     stop();
-    if (auto a = params_.actions.find(frame); a != params_.actions.end() && a->second) a->second(*this);
+    runFrame(frame, params_.sounds, params_.actions);
     if (frame != 1) return;
     useTouchPoints();
-    if (rt::Clip* on = area(params_.area))
-        on->listen(EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) {
-            if (rt::Clip* at = area(params_.area)) at->unlisten(EventType::TouchEnd, "onTouchEnd");
-            if (params_.katya) playEffect("katyaSE");
-            if (params_.flag)
-                if (auto* s = scene()) params_.flag(*s);
-            gotoAndStop(params_.openedFrame ? params_.openedFrame(*this) : 2);
-        });
+    armOnce(params_.area, "onTouchEnd", [this] {
+        if (params_.katya) playEffect("katyaSE");
+        if (params_.flag) params_.flag(*this);
+        gotoAndStop(params_.openedFrame ? params_.openedFrame(*this) : 2);
+    });
 }
 
 // =================================================================================
 // Givers
 // =================================================================================
 
+Facts TouchGiver::facts() const {
+    Facts f{.frames = std::max(params_.armFrame, 2), .gives = {{params_.item, params_.picture}}};
+    if (params_.combine) f.gives.push_back({params_.combine->item, params_.combine->picture});
+    for (const auto& [frame, a] : params_.actions) f.frames = std::max(f.frames, frame);
+    return f;
+}
+
 void TouchGiver::onFrame(int frame) {
-    if (!def().plays || frame >= params_.armFrame) stop();
-    if (auto a = params_.actions.find(frame); a != params_.actions.end() && a->second) a->second(*this);
+    if (!params_.reveals || frame >= params_.armFrame) stop();
+    runFrame(frame, params_.sounds, params_.actions);
     if (frame == params_.armFrame) {
         if (params_.setsTouchPoints) useTouchPoints();
         if (rt::Clip* on = area(params_.area))
             on->listen(EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) { onTouchEnd(); });
     }
     if (params_.staysLive && frame == 2)
-        listen(EventType::TouchEnd, "onTouch2End", [this](const rt::InputEvent&) {
-            unlisten(EventType::TouchEnd, "onTouch2End");
-            showParent(2);
-        });
+        armOnce("", "onTouch2End", [this] { showParent(2); });
 }
 
 void TouchGiver::onTouchEnd() {
     // Once play has ended the giver keeps still: the touch gives nothing and changes nothing.
     if (!framework::give(*this, params_.item, params_.picture, params_.combine)) return;
-    if (rt::Clip* on = area(params_.area)) on->unlisten(EventType::TouchEnd, "onTouchEnd");
+    disarm(params_.area, "onTouchEnd");
     if (params_.afterGive)
         params_.afterGive(*this);
     else
@@ -223,19 +312,21 @@ void TwoTouchGiver::onFrame(int frame) {
     stop();
     if (frame == 1) {
         useTouchPoints();
-        if (rt::Clip* on = area(params_.area))
-            on->listen(EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) {
-                if (rt::Clip* at = area(params_.area)) at->unlisten(EventType::TouchEnd, "onTouchEnd");
-                gotoAndStop(2);
-            });
+        armOnce(params_.area, "onTouchEnd", [this] { gotoAndStop(2); });
     }
     if (frame == 2)
         if (rt::Clip* on = area(params_.area))
             on->listen(EventType::TouchEnd, "onTouch2End", [this](const rt::InputEvent&) {
                 if (!framework::give(*this, params_.item, params_.picture)) return;
-                if (rt::Clip* at = area(params_.area)) at->unlisten(EventType::TouchEnd, "onTouch2End");
+                disarm(params_.area, "onTouch2End");
                 gotoAndStop(3);
             });
+}
+
+Facts FrameGiver::facts() const {
+    Facts f{.frames = params_.giveFrame + params_.extraFrames, .gives = {{params_.item, params_.picture}}};
+    if (params_.combine) f.gives.push_back({params_.combine->item, params_.combine->picture});
+    return f;
 }
 
 void FrameGiver::onFrame(int frame) {
@@ -249,6 +340,59 @@ void FrameGiver::onFrame(int frame) {
     if (!params_.givesWhen || params_.givesWhen(*this))
         framework::give(*this, params_.item, params_.picture, params_.combine);
     if (params_.end) params_.end(*this);
+}
+
+// =================================================================================
+// Object
+// =================================================================================
+
+void Object::onFrame(int frame) {
+    const bool last = frame == params_.last;
+    if (!params_.plays || params_.stops.count(frame) || (last && !params_.loops)) stop();
+    if (params_.plays && params_.hidesArrows && frame == 1)
+        if (auto* s = scene()) s->btnOff();
+    if (params_.plays && params_.hidesArrows && last)
+        if (auto* s = scene()) s->btnOn();
+    runFrame(frame, params_.sounds, params_.actions);
+    for (const Touch& t : params_.touches)
+        if (t.disarmedAt.count(frame)) disarm(t.area, t.key);
+    for (const Touch& t : params_.touches) {
+        if (t.frame != frame) continue;
+        useTouchPoints();
+        rt::Clip* on = area(t.area);
+        if (!on) continue;
+        on->listen(EventType::TouchEnd, t.key, [this, &t](const rt::InputEvent&) {
+            if (t.when && !t.when(*this)) return;
+            disarm(t.area, t.key);
+            if (t.act) t.act(*this);
+        });
+    }
+    if (params_.endsPlayAt.count(frame)) endPlay();
+}
+
+// =================================================================================
+// Declaring members
+// =================================================================================
+
+namespace {
+ClassShape stateObject(const Kind& k) { return {.frames = k.facts().frames}; }
+}  // namespace
+
+ClassShape shapeOf(const FailClipParams& p) { return {.frames = p.last, .plays = true}; }
+ClassShape shapeOf(const StepClipParams& p) { return {.frames = p.last, .plays = true, .loops = p.repeating}; }
+ClassShape shapeOf(const TouchTrapParams& p) { return stateObject(TouchTrap(p)); }
+ClassShape shapeOf(const ArmedTargetParams& p) { return stateObject(ArmedTarget(p)); }
+ClassShape shapeOf(const OpenerParams& p) { return stateObject(Opener(p)); }
+ClassShape shapeOf(const TouchGiverParams& p) {
+    return {.frames = TouchGiver(p).facts().frames, .plays = p.reveals};
+}
+ClassShape shapeOf(const TwoTouchGiverParams&) { return {.frames = 3}; }
+ClassShape shapeOf(const FrameGiverParams& p) { return {.frames = p.giveFrame + p.extraFrames, .plays = true}; }
+ClassShape shapeOf(const ObjectParams& p) { return {.frames = p.last, .plays = p.plays, .loops = p.loops}; }
+
+void addPlainItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name) {
+    content.itemPictures[name.picture] = name.caption;
+    registry.add<framework::PlainItem>({.name = name.cls, .looks = {{1, framework::itemLook(name.caption)}}});
 }
 
 }  // namespace stages::common

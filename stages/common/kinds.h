@@ -1,11 +1,14 @@
 #pragma once
 // The stage object kinds. A member of a kind is the kind plus its parameters: a stage
-// writes one constant set of parameters per member and registers the class with
+// writes one constant set of parameters per member and declares the class with one call,
+// which takes the frame count, playing and looping from the parameters:
 //
-//     const stages::common::FailClipParams kFail1{.last = 30, .picture = 1};
-//     registry.add<stages::common::FailClipOf<kFail1>>({.name = "st01fail1mc", ...});
+//     const FailClipParams kFail1{.last = 30, .picture = 1};
+//     add<kFail1>(registry, {.name = "st01fail1mc", .looks = {...}});
 //
-// The parameters must be a namespace-scope constant: members refer to them, never copy them.
+// The parameters must be a namespace-scope constant: members refer to them, never copy
+// them. A member whose class needs more frames than its parameters name (art frames of a
+// state object) gives `.frames` itself; the larger count wins.
 //
 //   FailClip      failclipmc       animation ending on the game-over panel, picture N
 //   StepClip      stepclipmc       one-shot animation of a step, ending in an end action
@@ -16,35 +19,66 @@
 //                                  at frame 1 or later, optionally live for a second touch
 //   TwoTouchGiver twotouchgivermc  first touch opens it (frame 2), second gives (frame 3)
 //   FrameGiver    framegivermc     animation that gives at its give frame G
+//   Object        (any object)     a state object or an animation with its own frame
+//                                  actions, sounds and touches: an object that is a trap
+//                                  in one frame and an armed target in another, a playing
+//                                  object that listens or counts at given frames
 //
 // Conventions shared by all: an object finds its scene and its host from where it sits,
 // however deep; a listener's handler removes it from the clip it was armed on, so each
 // armed listener acts once; the scene's Reset removes only the scene's own listeners, so
 // traps and armed targets still answer after it, while givers give nothing once play
 // has ended.
+//
+// Steps on the stage's own scene are typed to its scene class: `sets(&Scene::aflag)`,
+// `holds(&Scene::aflag)`, `onScene<Scene>([](Scene& s) {...})`; no stage casts.
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/content.h"
 #include "framework/giver.h"
 #include "framework/host.h"
+#include "framework/item.h"
 #include "framework/scene.h"
 #include "runtime/clip.h"
+#include "runtime/registry.h"
 
 namespace stages::common {
 
 class Kind;
-/// An action at a frame, or an end action: it gets the member itself.
+/// An action at a frame, an end action or a touch's action: it gets the member itself.
 using Action = std::function<void(Kind&)>;
+/// A condition that a member tests.
+using Condition = std::function<bool(Kind&)>;
 /// Sounds by frame: frame -> effect name.
 using Sounds = std::map<int, std::string>;
 /// Actions by frame.
 using Actions = std::map<int, Action>;
 
+/// An item a member gives, for the registry check.
+struct Give {
+    std::string item;
+    int picture{0};
+};
+
+/// What a member needs of its class and gives, read by the registry check.
+struct Facts {
+    int frames{1};                ///< the highest frame its parameters name
+    std::vector<Give> gives{};
+    int failurePicture{0};        ///< a failure clip's picture
+};
+
 /// What every kind offers its actions: its scene, its host and the usual steps.
 class Kind : public rt::Clip {
 public:
+    /// The member's own counter (a counting trap's touches, an animation's passes).
+    int counter{0};
+
     [[nodiscard]] framework::Scene* scene() const { return ancestor<framework::Scene>(); }
     [[nodiscard]] framework::Host* host() const { return ancestor<framework::Host>(); }
     /// Typed access to the stage's scene.
@@ -52,16 +86,78 @@ public:
     [[nodiscard]] S* sceneAs() const { return dynamic_cast<S*>(scene()); }
     /// Shows frame n of the clip that holds this one.
     void showParent(int frame) const;
-    /// Shows frame n of a clip of the scene, by path.
+    /// Shows frame n of a clip of the scene, by path from the scene.
     void showInScene(std::string_view path, int frame) const;
+    /// Plays a clip of the scene on from frame n.
+    void playInScene(std::string_view path, int frame) const;
+    /// Shows frame n of a named child of this member.
+    void showChild(std::string_view path, int frame) const;
     void playEffect(const std::string& name);
+    /// Ends play: the scene's Reset.
+    void endPlay() const;
+
+    [[nodiscard]] virtual Facts facts() const { return {}; }
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
 
 protected:
     void runFrame(int frame, const Sounds& sounds, const Actions& actions);
-    /// The clip a touch area names: "" is the clip itself.
+    /// The clip a touch area names: "" is the clip itself; a missing one says so.
     [[nodiscard]] rt::Clip* area(std::string_view name) const;
     void useTouchPoints();
+    /// Arms touch end on an area under `key`; the handler runs `act` after removing it.
+    void armOnce(std::string_view areaName, const std::string& key, std::function<void()> act);
+    void disarm(std::string_view areaName, std::string_view key);
 };
+
+// =================================================================================
+// Steps typed to the stage's scene
+// =================================================================================
+
+/// An action on the stage's scene class S.
+template <class S>
+Action onScene(std::function<void(S&)> step) {
+    return [step](Kind& k) {
+        if (S* s = k.sceneAs<S>()) step(*s);
+    };
+}
+/// A condition on the stage's scene class S.
+template <class S>
+Condition sceneTest(std::function<bool(const S&)> test) {
+    return [test](Kind& k) {
+        const S* s = k.sceneAs<S>();
+        return s && test(*s);
+    };
+}
+/// Sets a Boolean flag of the scene.
+template <class S>
+Action sets(bool S::*flag, bool value = true) {
+    return [flag, value](Kind& k) {
+        if (S* s = k.sceneAs<S>()) s->*flag = value;
+    };
+}
+/// Sets an integer field of the scene.
+template <class S>
+Action sets(int S::*field, int value) {
+    return [field, value](Kind& k) {
+        if (S* s = k.sceneAs<S>()) s->*field = value;
+    };
+}
+/// Whether a Boolean flag of the scene holds.
+template <class S>
+Condition holds(bool S::*flag) {
+    return [flag](Kind& k) {
+        const S* s = k.sceneAs<S>();
+        return s && s->*flag;
+    };
+}
+/// Several actions in their order.
+Action both(Action first, Action second);
+/// Shows frame n of the clip that holds the member (the commonest end action).
+Action parentTo(int frame);
+/// Shows frame n of a clip of the scene.
+Action sceneTo(std::string path, int frame);
+/// Shows the member's own frame n.
+Action selfTo(int frame);
 
 // =================================================================================
 // Failure clip
@@ -76,12 +172,14 @@ struct FailClipParams {
     /// Branching: at this frame it stops and, when otherRoad says so, goes no further;
     /// otherwise it calls the scene's Reset and plays on to L.
     int branchFrame{0};
-    std::function<bool(Kind&)> otherRoad{};
+    Condition otherRoad{};
 };
 
 class FailClip : public Kind {
 public:
+    using Params = FailClipParams;
     explicit FailClip(const FailClipParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override { return {.frames = params_.last, .failurePicture = params_.picture}; }
 
 protected:
     void onFrame(int frame) override;
@@ -90,42 +188,32 @@ private:
     const FailClipParams& params_;
 };
 
-template <const FailClipParams& S>
-class FailClipOf : public FailClip {
-public:
-    FailClipOf() : FailClip(S) {}
-};
-
 // =================================================================================
 // Step clip
 // =================================================================================
 
 struct StepClipParams {
-    int last{30};              ///< last frame L (ignored by a repeating clip)
+    int last{30};              ///< last frame L (a repeating clip plays 1..L over and over)
     bool hidesArrows{false};   ///< btnOff at its first frame, btnOn at L
     Sounds sounds{};
     Actions actions{};
     Action end{};              ///< end action(s) at L, after btnOn
-    bool repeating{false};     ///< no frame stops it (register with plays and loops)
+    bool repeating{false};     ///< no frame stops it
     int loopFrom{0};           ///< looping tail: at L it plays on from this frame
     bool resting{false};       ///< placed stopped at frame 1; another object plays it from 2
 };
 
 class StepClip : public Kind {
 public:
+    using Params = StepClipParams;
     explicit StepClip(const StepClipParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override { return {.frames = params_.last}; }
 
 protected:
     void onFrame(int frame) override;
 
 private:
     const StepClipParams& params_;
-};
-
-template <const StepClipParams& S>
-class StepClipOf : public StepClip {
-public:
-    StepClipOf() : StepClip(S) {}
 };
 
 // =================================================================================
@@ -142,28 +230,24 @@ struct TouchTrapParams {
     int disarmFrame{0};        ///< reaching it stops the listening for good
     TrapVariant variant{TrapVariant::Plain};
     int countLimit{3};         ///< counting: the touch that finds the counter here fails
+    Sounds sounds{};           ///< sounds of its frames
+    Actions actions{};         ///< actions of its frames
 };
 
 class TouchTrap : public Kind {
 public:
+    using Params = TouchTrapParams;
     explicit TouchTrap(const TouchTrapParams& params) : params_(params) {}
-    /// Counting variant: touches answered so far.
-    int counter{0};
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] Facts facts() const override;
 
 protected:
     void onFrame(int frame) override;
 
 private:
-    void arm(const char* key);
-    void trapTouch(const char* key);
+    void arm(const std::string& key);
+    void trapTouch(const std::string& key);
+    [[nodiscard]] int failFrame() const;
     const TouchTrapParams& params_;
-};
-
-template <const TouchTrapParams& S>
-class TouchTrapOf : public TouchTrap {
-public:
-    TouchTrapOf() : TouchTrap(S) {}
 };
 
 // =================================================================================
@@ -173,18 +257,25 @@ public:
 struct ArmedTargetParams {
     int armFrame{2};            ///< A
     int endFrame{0};            ///< E; 0: A + 1
-    bool arrows{false};         ///< btnOff at A - 1, btnOn at A
+    bool arrows{false};         ///< btnOff at the hiding frame, btnOn at A
+    int hidesArrowsAt{0};       ///< the hiding frame when `arrows`; 0: A - 1
     std::string area{"hMc"};    ///< the touch area ("" itself)
     std::string endChild{};     ///< set: the touch shows frame 2 of this child instead of E
     Action further{};           ///< further actions of the touch, before Reset
     /// A condition on the touch: while it does not hold, a touch does nothing and the
-    /// target goes on listening (stage 25's dBox needs aflag).
-    std::function<bool(Kind&)> when{};
+    /// target goes on listening.
+    Condition when{};
+    Sounds sounds{};            ///< sounds of its frames
+    Actions actions{};          ///< actions of its frames
+    /// Frames that end play when reached (a frame whose script calls the scene's Reset).
+    std::set<int> endsPlayAt{};
 };
 
 class ArmedTarget : public Kind {
 public:
+    using Params = ArmedTargetParams;
     explicit ArmedTarget(const ArmedTargetParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override;
 
 protected:
     void onFrame(int frame) override;
@@ -194,40 +285,31 @@ private:
     const ArmedTargetParams& params_;
 };
 
-template <const ArmedTargetParams& S>
-class ArmedTargetOf : public ArmedTarget {
-public:
-    ArmedTargetOf() : ArmedTarget(S) {}
-};
-
 // =================================================================================
 // Opener
 // =================================================================================
 
 struct OpenerParams {
-    std::string area{};                        ///< "" itself, or "hMc"
+    std::string area{};        ///< "" itself, or "hMc"
     bool katya{false};
-    std::function<void(framework::Scene&)> flag{};  ///< sets its scene flag, if it has one
+    Action flag{};             ///< sets its scene flag, if it has one (`sets(&Scene::bflag)`)
     /// The opened frame: 2 unless this says otherwise (a conditional opened frame).
     std::function<int(Kind&)> openedFrame{};
-    Actions actions{};                         ///< further frames' actions
+    Sounds sounds{};           ///< sounds of its frames
+    Actions actions{};         ///< further frames' actions
 };
 
 class Opener : public Kind {
 public:
+    using Params = OpenerParams;
     explicit Opener(const OpenerParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override;
 
 protected:
     void onFrame(int frame) override;
 
 private:
     const OpenerParams& params_;
-};
-
-template <const OpenerParams& S>
-class OpenerOf : public Opener {
-public:
-    OpenerOf() : Opener(S) {}
 };
 
 // =================================================================================
@@ -238,9 +320,12 @@ struct TouchGiverParams {
     std::string item;
     int picture{0};
     std::string area{};          ///< "" itself, or a named child ("hMc", "stki")
-    /// Armed later: the frame that arms the touch. A giver whose class plays runs as an
-    /// animation up to this frame and stops there (a reveal that ends in the giver).
+    /// Armed later: the frame that arms the touch (a state object's frame, or the last
+    /// frame of a reveal when `reveals`).
     int armFrame{1};
+    /// The class plays as an animation up to armFrame and stops there (a reveal that
+    /// ends in the giver); otherwise it is a state object that a rule sends on.
+    bool reveals{false};
     /// After the give: shows own frame 2 unless this says otherwise.
     Action afterGive{};
     bool setsTouchPoints{true};  ///< false: leaves the input mode alone
@@ -248,12 +333,15 @@ struct TouchGiverParams {
     /// touch shows frame 2 of the giver's parent.
     bool staysLive{false};
     const framework::CombineRule* combine{nullptr};
-    Actions actions{};           ///< actions of other frames (head givers, ...)
+    Sounds sounds{};
+    Actions actions{};           ///< actions of other frames
 };
 
 class TouchGiver : public Kind {
 public:
+    using Params = TouchGiverParams;
     explicit TouchGiver(const TouchGiverParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override;
 
 protected:
     void onFrame(int frame) override;
@@ -261,12 +349,6 @@ protected:
 private:
     void onTouchEnd();
     const TouchGiverParams& params_;
-};
-
-template <const TouchGiverParams& S>
-class TouchGiverOf : public TouchGiver {
-public:
-    TouchGiverOf() : TouchGiver(S) {}
 };
 
 struct TwoTouchGiverParams {
@@ -277,19 +359,15 @@ struct TwoTouchGiverParams {
 
 class TwoTouchGiver : public Kind {
 public:
+    using Params = TwoTouchGiverParams;
     explicit TwoTouchGiver(const TwoTouchGiverParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override { return {.frames = 3, .gives = {{params_.item, params_.picture}}}; }
 
 protected:
     void onFrame(int frame) override;
 
 private:
     const TwoTouchGiverParams& params_;
-};
-
-template <const TwoTouchGiverParams& S>
-class TwoTouchGiverOf : public TwoTouchGiver {
-public:
-    TwoTouchGiverOf() : TwoTouchGiver(S) {}
 };
 
 struct FrameGiverParams {
@@ -302,12 +380,16 @@ struct FrameGiverParams {
     Action end{};               ///< after the give: parent's frame m, own next frame...
     const framework::CombineRule* combine{nullptr};
     /// Conditional give: gives only while this holds (the end action runs either way).
-    std::function<bool(Kind&)> givesWhen{};
+    Condition givesWhen{};
+    /// Frames after G that the end action may show (own next frame): the class has them.
+    int extraFrames{0};
 };
 
 class FrameGiver : public Kind {
 public:
+    using Params = FrameGiverParams;
     explicit FrameGiver(const FrameGiverParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override;
 
 protected:
     void onFrame(int frame) override;
@@ -316,10 +398,148 @@ private:
     const FrameGiverParams& params_;
 };
 
-template <const FrameGiverParams& S>
-class FrameGiverOf : public FrameGiver {
-public:
-    FrameGiverOf() : FrameGiver(S) {}
+// =================================================================================
+// Object: frames with actions, sounds and touches of their own
+// =================================================================================
+
+/// A touch an object arms when it reaches a frame.
+struct Touch {
+    int frame{1};                    ///< armed each time this frame is reached
+    std::string area{};              ///< "" itself, "hMc", or a named child
+    std::string key{"onTouchEnd"};   ///< the handler's name (`dBoxTouchEnd`, `onTouch2End`)
+    Condition when{};                ///< while false a touch does nothing, the listener stays
+    Action act{};                    ///< what the touch does, once the listener is removed
+    std::set<int> disarmedAt{};      ///< frames that remove this listener when reached
 };
+
+/// What a touch does in the usual end-of-play forms.
+/// A trap touch: katyaSE if asked, the scene's Reset, the failure frame.
+Action failsAt(int failFrame, bool katya = false);
+/// A decisive touch: the end frame, then the scene's Reset.
+Action endsAt(int endFrame);
+
+struct ObjectParams {
+    int last{1};               ///< its last scripted frame
+    /// An animation runs on from frame 1 and stops at `stops` and at `last` (unless it
+    /// loops); a state object (false) stops at every frame.
+    bool plays{false};
+    std::set<int> stops{};
+    bool loops{false};         ///< an animation that plays 1..last over and over
+    bool hidesArrows{false};   ///< an animation: btnOff at frame 1, btnOn at last
+    Sounds sounds{};
+    Actions actions{};
+    std::vector<Touch> touches{};
+    std::set<int> endsPlayAt{};  ///< frames that end play when reached (scene's Reset)
+    std::vector<Give> gives{};   ///< items its actions give, for the registry check
+};
+
+class Object : public Kind {
+public:
+    using Params = ObjectParams;
+    explicit Object(const ObjectParams& params) : params_(params) {}
+    [[nodiscard]] Facts facts() const override { return {.frames = params_.last, .gives = params_.gives}; }
+
+protected:
+    void onFrame(int frame) override;
+
+private:
+    const ObjectParams& params_;
+};
+
+// =================================================================================
+// Declaring members
+// =================================================================================
+
+/// The class of a member: kind K with the constant parameters P.
+template <class K, const auto& P>
+class Member : public K {
+public:
+    Member() : K(P) {}
+};
+
+/// Frames, playing and looping that a member's parameters ask of its class.
+struct ClassShape {
+    int frames{1};
+    bool plays{false};
+    bool loops{false};
+};
+ClassShape shapeOf(const FailClipParams& p);
+ClassShape shapeOf(const StepClipParams& p);
+ClassShape shapeOf(const TouchTrapParams& p);
+ClassShape shapeOf(const ArmedTargetParams& p);
+ClassShape shapeOf(const OpenerParams& p);
+ClassShape shapeOf(const TouchGiverParams& p);
+ClassShape shapeOf(const TwoTouchGiverParams& p);
+ClassShape shapeOf(const FrameGiverParams& p);
+ClassShape shapeOf(const ObjectParams& p);
+
+template <class P> struct KindOf;
+template <> struct KindOf<FailClipParams> { using type = FailClip; };
+template <> struct KindOf<StepClipParams> { using type = StepClip; };
+template <> struct KindOf<TouchTrapParams> { using type = TouchTrap; };
+template <> struct KindOf<ArmedTargetParams> { using type = ArmedTarget; };
+template <> struct KindOf<OpenerParams> { using type = Opener; };
+template <> struct KindOf<TouchGiverParams> { using type = TouchGiver; };
+template <> struct KindOf<TwoTouchGiverParams> { using type = TwoTouchGiver; };
+template <> struct KindOf<FrameGiverParams> { using type = FrameGiver; };
+template <> struct KindOf<ObjectParams> { using type = Object; };
+
+/// Gives a class definition the frames, playing and looping its parameters ask for.
+template <class P>
+rt::ClipDef shaped(const P& params, rt::ClipDef def) {
+    const ClassShape s = shapeOf(params);
+    def.frames = std::max(def.frames, s.frames);
+    def.plays = s.plays;
+    def.loops = s.loops;
+    return def;
+}
+
+/// Declares the member class `def.name`: the kind of P with the parameters P.
+template <const auto& P>
+void add(rt::Registry& registry, rt::ClipDef def) {
+    using Params = std::remove_cvref_t<decltype(P)>;
+    registry.add<Member<typename KindOf<Params>::type, P>>(shaped(P, std::move(def)));
+}
+
+/// Declares a class of the stage's own type T (a member that its stage tells in full),
+/// shaped by the parameters it runs on.
+template <class T, class P>
+void addAs(rt::Registry& registry, const P& params, rt::ClipDef def) {
+    registry.add<T>(shaped(params, std::move(def)));
+}
+
+// =================================================================================
+// Items
+// =================================================================================
+
+/// An item class, its picture in the item window and what it is ("scissors"): the bar,
+/// the window and the scene call it by the same name.
+struct ItemName {
+    std::string cls;
+    int picture{0};
+    std::string caption;
+};
+
+/// Declares an item class with the rules R on the scene class S, and captions its picture.
+template <class S, const framework::ItemRulesOf<S>& R>
+void addItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name) {
+    content.itemPictures[name.picture] = name.caption;
+    registry.add<framework::ItemWith<S, R>>({.name = name.cls, .looks = {{1, framework::itemLook(name.caption)}}});
+}
+
+/// Declares an item without targets (every release returns it to its slot).
+void addPlainItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name);
+
+/// A block of a drop rule in its commonest shape: while `when` holds, the target shows
+/// frame `frame` of `path`, the flag (if any) becomes true and the item is used up.
+template <class S>
+framework::BlockOf<S> takes(int target, std::function<bool(const S&)> when, std::string path, int frame,
+                            bool S::*flag = nullptr) {
+    return {target, std::move(when), [path = std::move(path), frame, flag](S& s, framework::Item& item) {
+                s.show(path, frame);
+                if (flag) s.*flag = true;
+                item.use();
+            }};
+}
 
 }  // namespace stages::common

@@ -14,9 +14,9 @@ using namespace stages::common;
 // Scene and touch rules
 // =================================================================================
 
-void Scene01::clearState() { aflag = bflag = cflag = baflag = jjflag = false; }
+void Scene::clearState() { aflag = bflag = cflag = baflag = jjflag = false; }
 
-void Scene01::armTargets() {
+void Scene::armTargets() {
     // Stage 1 leaves the input mode as it finds it: its givers and items switch it.
     armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
     armTarget("dBox2", "dBox2TouchEnd", [this](const rt::InputEvent&) { dBox2TouchEnd(); });
@@ -31,20 +31,20 @@ namespace {
 // differ between dBox and the other two persons.
 struct PersonRow {
     const char* person;
-    bool Scene01::*other1;
-    bool Scene01::*other2;
-    bool Scene01::*released;
+    bool Scene::*other1;
+    bool Scene::*other2;
+    bool Scene::*released;
     int picture2Frame;
     int picture3Frame;
 };
 
 constexpr PersonRow kRows[] = {
-    {"dBox", &Scene01::bflag, &Scene01::cflag, &Scene01::baflag, 4, 5},
-    {"dBox2", &Scene01::aflag, &Scene01::cflag, &Scene01::jjflag, 5, 4},
-    {"dBox3", &Scene01::aflag, &Scene01::bflag, &Scene01::jjflag, 5, 4},
+    {"dBox", &Scene::bflag, &Scene::cflag, &Scene::baflag, 4, 5},
+    {"dBox2", &Scene::aflag, &Scene::cflag, &Scene::jjflag, 5, 4},
+    {"dBox3", &Scene::aflag, &Scene::bflag, &Scene::jjflag, 5, 4},
 };
 
-void touchPerson(Scene01& s, const PersonRow& row) {
+void touchPerson(Scene& s, const PersonRow& row) {
     if (s.*row.other1 && s.*row.other2) {
         s.show(row.person, 6);
     } else if (!(s.*row.released)) {
@@ -59,11 +59,11 @@ void touchPerson(Scene01& s, const PersonRow& row) {
 
 }  // namespace
 
-void Scene01::dBoxTouchEnd() { touchPerson(*this, kRows[0]); }
-void Scene01::dBox2TouchEnd() { touchPerson(*this, kRows[1]); }
-void Scene01::dBox3TouchEnd() { touchPerson(*this, kRows[2]); }
+void Scene::dBoxTouchEnd() { touchPerson(*this, kRows[0]); }
+void Scene::dBox2TouchEnd() { touchPerson(*this, kRows[1]); }
+void Scene::dBox3TouchEnd() { touchPerson(*this, kRows[2]); }
 
-std::optional<std::string> Scene01::inspect(std::string_view field) const {
+std::optional<std::string> Scene::inspect(std::string_view field) const {
     auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
     if (field == "aflag") return text(aflag);
     if (field == "bflag") return text(bflag);
@@ -81,30 +81,25 @@ namespace {
 
 // A person that takes an item shows the item's frame and its flag becomes true; the
 // item is used up once, however many persons it met.
-framework::BlockOf<Scene01> takes(int target, const char* person, bool Scene01::*flag, int frame) {
-    return {target, {}, [=](Scene01& s, framework::Item& item) {
-                s.show(person, frame);
-                s.*flag = true;
-                item.use();
-            }};
+std::vector<framework::BlockOf<Scene>> persons(int frame) {
+    return {takes<Scene>(0, {}, "dBox", frame, &Scene::aflag), takes<Scene>(1, {}, "dBox2", frame, &Scene::bflag),
+            takes<Scene>(2, {}, "dBox3", frame, &Scene::cflag)};
 }
 
-const std::vector<framework::TargetOf<Scene01>> kPersons = {{"dBox.hMc"}, {"dBox2.hMc"}, {"dBox3.hMc"}};
+const std::vector<framework::TargetOf<Scene>> kPersons = {{"dBox.hMc"}, {"dBox2.hMc"}, {"dBox3.hMc"}};
 
 }  // namespace
 
-const framework::ItemRulesOf<Scene01> kAmc{
+const framework::ItemRulesOf<Scene> kAmc{
     .targets = kPersons,
-    .everyRelease = [](Scene01& s) { s.baflag = true; },
-    .blocks = {takes(0, "dBox", &Scene01::aflag, 2), takes(1, "dBox2", &Scene01::bflag, 2),
-               takes(2, "dBox3", &Scene01::cflag, 2)},
+    .everyRelease = [](Scene& s) { s.baflag = true; },
+    .blocks = persons(2),
 };
 
-const framework::ItemRulesOf<Scene01> kJjmc{
+const framework::ItemRulesOf<Scene> kJjmc{
     .targets = kPersons,
-    .everyRelease = [](Scene01& s) { s.jjflag = true; },
-    .blocks = {takes(0, "dBox", &Scene01::aflag, 3), takes(1, "dBox2", &Scene01::bflag, 3),
-               takes(2, "dBox3", &Scene01::cflag, 3)},
+    .everyRelease = [](Scene& s) { s.jjflag = true; },
+    .blocks = persons(3),
 };
 
 // =================================================================================
@@ -113,12 +108,13 @@ const framework::ItemRulesOf<Scene01> kJjmc{
 
 const FailClipParams kFail1{.last = 30, .picture = 1};
 const FailClipParams kFail2{.last = 58, .picture = 2};
-const FailClipParams kFail3{.last = 58,
-                                 .picture = 3,
-                                 .actions = {{18, [](Kind& k) { k.showInScene("jjmc", 2); }}}};
+const FailClipParams kFail3{.last = 58, .picture = 3, .actions = {{18, sceneTo("jjmc", 2)}}};
 const TouchTrapParams kTrap{.area = "hMc"};
-const TouchGiverParams kAm{.item = "amc", .picture = 1};
-const TouchGiverParams kJj{.item = "jjmc", .picture = 27};
+
+const ItemName kItemA{"amc", 1, "item A"};
+const ItemName kItemJJ{"jjmc", 27, "item JJ"};
+const TouchGiverParams kAm{.item = kItemA.cls, .picture = kItemA.picture};
+const TouchGiverParams kJj{.item = kItemJJ.cls, .picture = kItemJJ.picture};
 
 namespace {
 
@@ -139,24 +135,34 @@ private:
     mutable rt::Look look_;
 };
 
-// Persons stand one to a view, far more than an item's width apart; nothing a rule
-// needs lies under the arrows, the bar or the menu button.
-constexpr float kPersonY = 580;
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {
+        {1, "Stung by\nthe beehive"},
+        {2, "Nobody had\nanything yet"},
+        {3, "The wrong\nperson asked"},
+    };
+    content.hintPages = {
+        "Take both items.\nGive one person item A\nand another item JJ.\n"
+        "Then touch the person\nwho got nothing.\n\nLeave the beehive alone!",
+    };
+}
 
 }  // namespace
 
-void registerClasses(rt::Registry& registry) {
-    registry.add<Scene01>({.name = "st01bgmc",
-                           .frames = 2,
-                           .plays = true,
-                           .placements = {{"dBox", "st01dboxmc", 1, 2, 330, kPersonY},
-                                          {"dBox2", "st01dbox2mc", 1, 2, 700, kPersonY},
-                                          {"dBox3", "st01dbox2mc", 1, 2, 1500, kPersonY},
-                                          {"am", "st01ammc", 1, 2, 130, 330},
-                                          {"jjmc", "st01jjmc", 1, 2, 1180, 330},
-                                          {"", "st01trapmc", 1, 2, 950, 600}},
-                           .looks = {{1, art::card({0, 90, 1890, 820}, 0xe9f1dcff, "", false)}},
-                           .loops = false});
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st01bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"dBox", "st01dboxmc", 1, 2, kPerson1X, kPersonY},
+                                        {"dBox2", "st01dbox2mc", 1, 2, kPerson2X, kPersonY},
+                                        {"dBox3", "st01dbox2mc", 1, 2, kPerson3X, kPersonY},
+                                        {"am", "st01ammc", 1, 2, kGiverAX, kGiverAY},
+                                        {"jjmc", "st01jjmc", 1, 2, kGiverJJX, kGiverJJY},
+                                        {"", "st01trapmc", 1, 2, kTrapX, kTrapY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe9f1dcff, "", false)}},
+                         .loops = false});
 
     // dBox holds picture 2 in frame 4 and picture 3 in frame 5; the other two persons
     // have the two exchanged.
@@ -172,46 +178,29 @@ void registerClasses(rt::Registry& registry) {
     person("st01dbox2mc", "st01fail3mc", "st01fail2mc");
     registry.add({.name = "st01hmc", .frames = 1, .looks = {{1, art::hitArea({0, 0, 160, 280})}}});
 
-    registry.add<FailClipOf<kFail1>>({.name = "st01fail1mc",
-                                      .frames = 30,
-                                      .plays = true,
-                                      .looks = {{1, art::card({-20, -70, 220, 60}, 0xffe066ff, "Bzzz! Stung!", false)}},
-                                      .loops = false});
-    registry.add<FailClipOf<kFail2>>(
-        {.name = "st01fail2mc",
-         .frames = 58,
-         .plays = true,
-         .looks = {{1, art::card({-20, -70, 220, 60}, 0xffffffff, "\"Nothing for me?\"", false, 20)}},
-         .loops = false});
-    registry.add<FailClipOf<kFail3>>(
-        {.name = "st01fail3mc",
-         .frames = 58,
-         .plays = true,
-         .looks = {{1, art::card({-20, -70, 220, 60}, 0xffffffff, "\"Not me, silly!\"", false, 20)}},
-         .loops = false});
+    const rt::Rect bubble{-20, -70, 220, 60};
+    add<kFail1>(registry, {.name = "st01fail1mc", .looks = {{1, art::card(bubble, 0xffe066ff, "Bzzz! Stung!", false)}}});
+    add<kFail2>(registry,
+                {.name = "st01fail2mc", .looks = {{1, art::card(bubble, 0xffffffff, "\"Nothing for me?\"", false, 20)}}});
+    add<kFail3>(registry,
+                {.name = "st01fail3mc", .looks = {{1, art::card(bubble, 0xffffffff, "\"Not me, silly!\"", false, 20)}}});
 
-    registry.add<TouchTrapOf<kTrap>>({.name = "st01trapmc",
-                                      .frames = 2,
-                                      .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10},
-                                                     {"fail", "st01fail1mc", 2, 2, 0, 0}},
-                                      .looks = {{1, art::card({0, 0, 180, 240}, 0xe0a030ff, "beehive\n(do not\ntouch!)", true)},
-                                                {2, art::card({0, 0, 180, 240}, 0xe07030ff, "BZZZZ!", true, 30)}}});
+    add<kTrap>(registry, {.name = "st01trapmc",
+                          .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},
+                          .looks = {{1, art::card({0, 0, 180, 240}, 0xe0a030ff, "beehive\n(do not\ntouch!)", true)},
+                                    {2, art::card({0, 0, 180, 240}, 0xe07030ff, "BZZZZ!", true, 30)}}});
     registry.add({.name = "st01traphmc", .frames = 1, .looks = {{1, art::hitArea({0, 0, 160, 220})}}});
 
     const rt::Rect giver{0, 0, 160, 160};
-    registry.add<TouchGiverOf<kAm>>({.name = "st01ammc",
-                                     .frames = 2,
-                                     .looks = {{1, art::card(giver, 0xfff7c2ff, "item A\n(tap to take)", true)},
-                                               {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
-    registry.add<TouchGiverOf<kJj>>({.name = "st01jjmc",
-                                     .frames = 2,
-                                     .looks = {{1, art::card(giver, 0xfff7c2ff, "item JJ\n(tap to take)", true)},
-                                               {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
+    add<kAm>(registry, {.name = "st01ammc",
+                        .looks = {{1, art::card(giver, 0xfff7c2ff, kItemA.caption + "\n(tap to take)", true)},
+                                  {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
+    add<kJj>(registry, {.name = "st01jjmc",
+                        .looks = {{1, art::card(giver, 0xfff7c2ff, kItemJJ.caption + "\n(tap to take)", true)},
+                                  {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
 
-    registry.add<framework::ItemWith<Scene01, kAmc>>(
-        {.name = "amc", .frames = 1, .looks = {{1, framework::itemLook("A")}}});
-    registry.add<framework::ItemWith<Scene01, kJjmc>>(
-        {.name = "jjmc", .frames = 1, .looks = {{1, framework::itemLook("JJ")}}});
+    addItem<Scene, kAmc>(registry, content, kItemA);
+    addItem<Scene, kJjmc>(registry, content, kItemJJ);
 }
 
 }  // namespace stages::st01

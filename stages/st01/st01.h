@@ -2,6 +2,7 @@
 // Stage 1: three persons, two givers, one trap. Give the two items to two different
 // persons, then touch the third.
 
+#include "framework/content.h"
 #include "framework/scene.h"
 
 namespace rt {
@@ -10,7 +11,7 @@ class Registry;
 
 namespace stages::st01 {
 
-class Scene01 : public framework::Scene {
+class Scene : public framework::Scene {
 public:
     bool aflag{false};   ///< dBox holds an item
     bool bflag{false};   ///< dBox2 holds an item
@@ -29,6 +30,20 @@ protected:
     void armTargets() override;
 };
 
-void registerClasses(rt::Registry& registry);
+// Where the objects stand (x from the scene's left edge; the views show 0..640,
+// 514..1154, 814..1454 and 1250..1890). Persons stand one to a view, far more than an
+// item's width apart; nothing a rule needs lies under the arrows, the bar or the menu
+// button, in any view where it shows at all.
+namespace layout {
+inline constexpr float kPersonY = 580;
+inline constexpr float kPerson1X = 330;   // view 1
+inline constexpr float kPerson2X = 700;   // view 2
+inline constexpr float kPerson3X = 1500;  // view 4
+inline constexpr float kGiverAX = 130, kGiverAY = 330;     // view 1
+inline constexpr float kGiverJJX = 1000, kGiverJJY = 250;  // view 3, above the arrows
+inline constexpr float kTrapX = 950, kTrapY = 600;         // views 2 and 3
+}  // namespace layout
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content);
 
 }  // namespace stages::st01

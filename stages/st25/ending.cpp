@@ -47,8 +47,7 @@ void registerEnding(rt::Registry& registry) {
                               .placements = {{"", "st25endstep2mc", 2, 2, 0, 0}},
                               .looks = {{1, art::nothing()},
                                         {2, art::fullScreen("The last box is open...", 0x101018e0)}}});
-    registry.add<stages::common::StepClipOf<kEndStep2>>(
-        {.name = "st25endstep2mc", .frames = 60, .plays = true, .loops = false});
+    stages::common::add<kEndStep2>(registry, {.name = "st25endstep2mc"});
 }
 
 }  // namespace stages::st25

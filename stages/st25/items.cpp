@@ -3,6 +3,7 @@
 
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/kinds.h"
 #include "stages/st25/scene.h"
 
 namespace stages::st25 {
@@ -10,6 +11,8 @@ namespace {
 
 using Rules = framework::ItemRulesOf<Scene>;
 using framework::Item;
+using common::addItem;
+using common::takes;
 
 // A head released over an empty slot takes its place there; the slot frame names the
 // head (2: head 1, 3: head 2, 4: head 5).
@@ -17,12 +20,7 @@ Rules headRules(int slotFrame) {
     Rules r{.targets = {{"n1Mc.hMc"}, {"n2Mc.hMc"}, {"n3Mc.hMc"}}};
     for (int k = 1; k <= 3; ++k) {
         const std::string slot = "n" + std::to_string(k) + "Mc.hMc";
-        r.blocks.push_back({.target = k - 1,
-                            .when = [k](const Scene& s) { return !s.hon(k); },
-                            .steps = [slot, slotFrame](Scene& s, Item& it) {
-                                it.use();
-                                s.show(slot, slotFrame);
-                            }});
+        r.blocks.push_back(takes<Scene>(k - 1, [k](const Scene& s) { return !s.hon(k); }, slot, slotFrame));
     }
     return r;
 }
@@ -46,72 +44,35 @@ const Rules kHed5 = [] {
 
 const Rules kAohuu{
     .targets = {{"n1Mc.h2Mc"}, {"doll.h2Mc"}},
-    .blocks = {{.target = 0,
-                .when = [](const Scene& s) { return s.hon1 && !s.aflag; },
-                .steps =
-                    [](Scene& s, Item& it) {
-                        s.show("n1Mc.body", 3);
-                        s.aflag = true;
-                        it.use();
-                    }},
-               {.target = 1,
-                .when = [](const Scene& s) { return s.cflag && !s.dflag; },
-                .steps =
-                    [](Scene& s, Item& it) {
-                        s.show("doll", 5);
-                        s.dflag = true;
-                        it.use();
-                    }}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.hon1 && !s.aflag; }, "n1Mc.body", 3, &Scene::aflag),
+               takes<Scene>(1, [](const Scene& s) { return s.cflag && !s.dflag; }, "doll", 5, &Scene::dflag)},
 };
 
 const Rules kKait{
     .targets = {{"yBox"}},
-    .blocks = {{.target = 0,
-                .when = [](const Scene& s) { return s.bflag; },
-                .steps =
-                    [](Scene& s, Item& it) {
-                        s.show("yBox", 3);
-                        it.use();
-                    }}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag; }, "yBox", 3)},
 };
 
 const Rules kHasami{
     .targets = {{"doll.hMc"}},
-    .blocks = {{.target = 0,
-                .when = [](const Scene& s) { return !s.cflag; },
-                .steps =
-                    [](Scene& s, Item& it) {
-                        s.show("doll", 3);
-                        s.cflag = true;
-                        it.use();
-                    }}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return !s.cflag; }, "doll", 3, &Scene::cflag)},
 };
 
 const Rules kDoll{
     .targets = {{"dBox"}},
-    .blocks = {{.target = 0,
-                .when = [](const Scene& s) { return s.cflag; },
-                .steps =
-                    [](Scene& s, Item& it) {
-                        s.show("dBox", 3);
-                        it.use();
-                    }}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.cflag; }, "dBox", 3)},
 };
-
-template <const Rules& R>
-using ItemOfStage = framework::ItemWith<Scene, R>;
 
 }  // namespace
 
-void registerItems(rt::Registry& registry) {
-    using framework::itemLook;
-    registry.add<ItemOfStage<kHed1>>({.name = "hed1mc", .looks = {{1, itemLook("head 1")}}});
-    registry.add<ItemOfStage<kHed2>>({.name = "hed2mc", .looks = {{1, itemLook("head 2")}}});
-    registry.add<ItemOfStage<kHed5>>({.name = "hed5mc", .looks = {{1, itemLook("head 5")}}});
-    registry.add<ItemOfStage<kAohuu>>({.name = "aohuumc", .looks = {{1, itemLook("aohuu")}}});
-    registry.add<ItemOfStage<kKait>>({.name = "kaitmc", .looks = {{1, itemLook("kait")}}});
-    registry.add<ItemOfStage<kHasami>>({.name = "hasamimc", .looks = {{1, itemLook("scissors")}}});
-    registry.add<ItemOfStage<kDoll>>({.name = "dollmc", .looks = {{1, itemLook("doll")}}});
+void registerItems(rt::Registry& registry, framework::StageContent& content) {
+    addItem<Scene, kHed1>(registry, content, {"hed1mc", 37, items::kHead1});
+    addItem<Scene, kHed2>(registry, content, {"hed2mc", 120, items::kHead2});
+    addItem<Scene, kHed5>(registry, content, {"hed5mc", 36, items::kHead5});
+    addItem<Scene, kAohuu>(registry, content, {"aohuumc", 83, items::kCharm});
+    addItem<Scene, kKait>(registry, content, {"kaitmc", 38, items::kNote});
+    addItem<Scene, kHasami>(registry, content, {"hasamimc", 119, items::kScissors});
+    addItem<Scene, kDoll>(registry, content, {"dollmc", 118, items::kDoll});
 }
 
 }  // namespace stages::st25

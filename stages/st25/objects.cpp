@@ -1,6 +1,7 @@
 // Stage 25's objects, by kind with their parameters, and the three that the stage tells
 // in full: the head slots, figure 1 and the decisive box dBox.
 
+#include <array>
 #include <string>
 
 #include "framework/art.h"
@@ -18,7 +19,6 @@ using framework::art::hitArea;
 using rt::EventType;
 
 Scene* stageScene(const rt::Clip& c) { return c.ancestor<Scene>(); }
-Scene* stageScene(const Kind& k) { return k.sceneAs<Scene>(); }
 
 // =================================================================================
 // Head slots: the `hMc` of each figure. Every frame stops and writes the slot's head
@@ -37,21 +37,18 @@ protected:
 
 // Touching a head gives it as an item and empties its slot.
 const TouchGiverParams kHed1Get{.item = "hed1mc", .picture = 37,
-                              .actions = {{2, [](Kind& k) { k.showParent(1); }}}};
+                              .actions = {{2, parentTo(1)}}};
 const TouchGiverParams kHed2Get{.item = "hed2mc", .picture = 120,
-                              .actions = {{2, [](Kind& k) { k.showParent(1); }}}};
+                              .actions = {{2, parentTo(1)}}};
 const TouchGiverParams kHed5Get{.item = "hed5mc", .picture = 36,
-                              .actions = {{2, [](Kind& k) { k.showParent(1); }}}};
+                              .actions = {{2, parentTo(1)}}};
 
 // Head 2 on figure 2: figure 2 hands over the aohuu item.
 const FrameGiverParams kAohuuGet1{.giveFrame = 30, .item = "aohuumc", .picture = 83, .hidesArrows = true,
-                                .actions = {{20, [](Kind& k) { k.showInScene("n2Mc.dMc", 2); }}}};
+                                .actions = {{20, sceneTo("n2Mc.dMc", 2)}}};
 
 // Head 5 on figure 1 once aflag is set: a second aohuu item, and figure 1's body changes.
-bool aflagSet(Kind& k) {
-    Scene* s = stageScene(k);
-    return s && s->aflag;
-}
+const Condition aflagSet = holds(&Scene::aflag);
 const FrameGiverParams kAohuuGet2{
     .giveFrame = 30, .item = "aohuumc", .picture = 83, .hidesArrows = true,
     .actions = {{30, [](Kind& k) { if (aflagSet(k)) k.showInScene("n1Mc.body", 4); }}},
@@ -61,7 +58,7 @@ const FrameGiverParams kAohuuGet2{
 // Figure 1, `n1Mc`: slot `hMc`, body `body`, touch area and aohuu target `h2Mc`.
 // =================================================================================
 
-const StepClipParams kBodyStep2{.last = 15, .end = [](Kind& k) { k.showParent(1); }};
+const StepClipParams kBodyStep2{.last = 15, .end = parentTo(1)};
 const FrameGiverParams kKaitGet{.giveFrame = 30, .item = "kaitmc", .picture = 38, .hidesArrows = true};
 const FailClipParams kFail26{.last = 30, .picture = 26};
 
@@ -97,50 +94,26 @@ private:
 // The box, the doll, dBox and the trap
 // =================================================================================
 
-const OpenerParams kYBox{.katya = true, .flag = [](framework::Scene& s) {
-                           if (auto* st = dynamic_cast<Scene*>(&s)) st->bflag = true;
-                       }};
+const OpenerParams kYBox{.katya = true, .flag = sets(&Scene::bflag)};
 // Gives the scissors and closes the box again, which arms its touch once more.
 const FrameGiverParams kHasamiGet{.giveFrame = 30, .item = "hasamimc", .picture = 119, .hidesArrows = true,
-                                .end = [](Kind& k) { k.showParent(1); }};
+                                .end = parentTo(1)};
 
 const TouchTrapParams kDoll{.area = "h2Mc", .failFrame = 2, .katya = false, .disarmFrame = 3};
 const FailClipParams kFail27{.last = 30, .picture = 27, .sounds = {{1, "wahahaSE"}}};
-const StepClipParams kDollStep3{.last = 20, .sounds = {{1, "tyokSE"}}, .end = [](Kind& k) { k.showParent(4); }};
-const TouchGiverParams kDollGet{.item = "dollmc", .picture = 118, .afterGive = [](Kind& k) { k.gotoAndStop(2); }};
+const StepClipParams kDollStep3{.last = 20, .sounds = {{1, "tyokSE"}}, .end = parentTo(4)};
+const TouchGiverParams kDollGet{.item = "dollmc", .picture = 118, .afterGive = selfTo(2)};
 
-// dBox's final touch, at frame 4: wins only while aflag holds, else it keeps listening.
-const ArmedTargetParams kDBoxFinal{.armFrame = 4, .endFrame = 5, .arrows = false, .area = "hMc",
-                                 .when = aflagSet};
-const StepClipParams kDBoxStep3{.last = 50, .end = [](Kind& k) { k.showParent(4); }};
+// dBox answers at frame 1 like a touch trap on its hMc (failure frame 2, gone once it
+// holds the doll at frame 3) and at frame 4 like an armed target (end frame 5), but
+// only while aflag holds; before that a final touch does nothing and it keeps listening.
+const ObjectParams kDBox{.last = 5,
+                         .touches = {{.frame = 1, .area = "hMc", .act = failsAt(2), .disarmedAt = {3}},
+                                     {.frame = 4, .area = "hMc", .key = "dBoxTouchEnd",
+                                      .when = holds(&Scene::aflag), .act = endsAt(5)}}};
+const StepClipParams kDBoxStep3{.last = 50, .end = parentTo(4)};
 // The early touch, before dBox holds the doll.
 const FailClipParams kFail27b{.last = 30, .picture = 27};
-
-class DBox : public ArmedTarget {
-public:
-    DBox() : ArmedTarget(kDBoxFinal) {}
-
-protected:
-    void onFrame(int frame) override {
-        ArmedTarget::onFrame(frame);  // stops at every frame; frame 4 arms the final touch
-        rt::Clip* area = child("hMc");
-        if (!area) return;
-        if (frame == 1) {
-            useTouchPoints();
-            area->listen(EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) { earlyTouch(); });
-        } else if (frame == 3) {
-            // It holds the doll: the early touch is gone for good.
-            area->unlisten(EventType::TouchEnd, "onTouchEnd");
-        }
-    }
-
-private:
-    void earlyTouch() {
-        if (rt::Clip* area = child("hMc")) area->unlisten(EventType::TouchEnd, "onTouchEnd");
-        gotoAndStop(2);
-        if (framework::Scene* s = scene()) s->Reset();
-    }
-};
 
 const TouchTrapParams kTrap{.area = "", .failFrame = 2, .katya = true};
 // The trap still answers while the clear cue and the ending trigger run. Its failure clip
@@ -156,6 +129,21 @@ const FailClipParams kFail26b{.last = 40, .picture = 26};
 constexpr rt::Color kHead = 0xf5d2a8ff, kNoHead = 0xb8b8b8ff, kBody = 0xc9d8eaff, kBusy = 0xfff2a8ff,
                     kFail = 0xf2a7a7ff, kBoxFill = 0xc8a36bff, kDollFill = 0xf0c6e0ff, kTrapFill = 0x9e5a5aff;
 
+/// Slot K of figure K: frame 1 no head, frames 2 to 4 head 1, 2 and 5 with what they hold.
+template <int K>
+void addSlot(rt::Registry& registry, const std::array<const char*, 3>& holds) {
+    using namespace layout;
+    const rt::Rect slot{0, 0, kSlotSize, kSlotSize};
+    rt::ClipDef def{.name = "st25slot" + std::to_string(K) + "mc",
+                    .frames = 4,
+                    .looks = {{1, card(slot, kNoHead, "no head", false)},
+                              {2, card(slot, kHead, items::kHead1, false)},
+                              {3, card(slot, kHead, items::kHead2, false)},
+                              {4, card(slot, kHead, items::kHead5, false)}}};
+    for (int f = 2; f <= 4; ++f) def.placements.push_back({"", holds[static_cast<std::size_t>(f - 2)], f, f, 0, 0});
+    registry.add<Slot<K>>(std::move(def));
+}
+
 rt::Look note(float y, float w, const std::string& text, rt::Color fill = kBusy) {
     return card({0, y, w, 30}, fill, text, false, 18);
 }
@@ -164,52 +152,21 @@ rt::Look note(float y, float w, const std::string& text, rt::Color fill = kBusy)
 
 void registerObjects(rt::Registry& registry) {
     using namespace layout;
-    const rt::Rect slot{0, 0, kSlotSize, kSlotSize};
     const rt::Rect head{10, 10, kSlotSize - 20, kSlotSize - 20};
     const rt::Rect body{0, 0, kBodyW, kBodyH};
-    const rt::Rect plate{0, kBodyY + kBodyH + 10, kBodyW, 36};
 
     // --- head slots and head givers ------------------------------------------------
-    auto slotLooks = [&] {
-        return std::map<int, rt::Look>{{1, card(slot, kNoHead, "no head", false)},
-                                       {2, card(slot, kHead, "head 1", false)},
-                                       {3, card(slot, kHead, "head 2", false)},
-                                       {4, card(slot, kHead, "head 5", false)}};
-    };
-    registry.add<Slot<1>>({.name = "st25slot1mc",
-                           .frames = 4,
-                           .placements = {{"", "st25hed1getmc", 2, 2, 0, 0},
-                                          {"", "st25hed2getmc", 3, 3, 0, 0},
-                                          {"", "st25aohuuget2mc", 4, 4, 0, 0}},
-                           .looks = slotLooks()});
-    registry.add<Slot<2>>({.name = "st25slot2mc",
-                           .frames = 4,
-                           .placements = {{"", "st25hed1getmc", 2, 2, 0, 0},
-                                          {"", "st25aohuuget1mc", 3, 3, 0, 0},
-                                          {"", "st25hed5getmc", 4, 4, 0, 0}},
-                           .looks = slotLooks()});
-    registry.add<Slot<3>>({.name = "st25slot3mc",
-                           .frames = 4,
-                           .placements = {{"", "st25hed1getmc", 2, 2, 0, 0},
-                                          {"", "st25hed2getmc", 3, 3, 0, 0},
-                                          {"", "st25hed5getmc", 4, 4, 0, 0}},
-                           .looks = slotLooks()});
-    registry.add<TouchGiverOf<kHed1Get>>(
-        {.name = "st25hed1getmc", .frames = 2, .looks = {{1, card(head, kHead, "take head 1")}}});
-    registry.add<TouchGiverOf<kHed2Get>>(
-        {.name = "st25hed2getmc", .frames = 2, .looks = {{1, card(head, kHead, "take head 2")}}});
-    registry.add<TouchGiverOf<kHed5Get>>(
-        {.name = "st25hed5getmc", .frames = 2, .looks = {{1, card(head, kHead, "take head 5")}}});
-    registry.add<FrameGiverOf<kAohuuGet1>>({.name = "st25aohuuget1mc",
-                                            .frames = 30,
-                                            .plays = true,
-                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "aohuu...")}},
-                                            .loops = false});
-    registry.add<FrameGiverOf<kAohuuGet2>>({.name = "st25aohuuget2mc",
-                                            .frames = 30,
-                                            .plays = true,
-                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "aohuu again...")}},
-                                            .loops = false});
+    // Frames 2 to 4 hold what each slot's head gives: the head itself, or an aohuu giver.
+    addSlot<1>(registry, {"st25hed1getmc", "st25hed2getmc", "st25aohuuget2mc"});
+    addSlot<2>(registry, {"st25hed1getmc", "st25aohuuget1mc", "st25hed5getmc"});
+    addSlot<3>(registry, {"st25hed1getmc", "st25hed2getmc", "st25hed5getmc"});
+    add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{1, card(head, kHead, "take\n" + items::kHead1)}}});
+    add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, card(head, kHead, "take\n" + items::kHead2)}}});
+    add<kHed5Get>(registry, {.name = "st25hed5getmc", .looks = {{1, card(head, kHead, "take\n" + items::kHead5)}}});
+    add<kAohuuGet1>(registry, {.name = "st25aohuuget1mc",
+                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "a blue charm...")}, {30, framework::art::nothing()}}});
+    add<kAohuuGet2>(registry, {.name = "st25aohuuget2mc",
+                                            .looks = {{1, note(kSlotSize - 30, kSlotSize, "another charm...")}, {30, framework::art::nothing()}}});
 
     // --- figures -------------------------------------------------------------------
     registry.add<Figure1>({.name = "st25n1mc",
@@ -218,61 +175,49 @@ void registerObjects(rt::Registry& registry) {
                                           {"body", "st25n1bodymc", 1, 2, 0, kBodyY},
                                           {"h2Mc", "st25n1areamc", 1, 2, 0, kBodyY},
                                           {"", "st25fail26mc", 2, 2, 0, kSlotSize + 10}},
-                           .looks = {{1, card(plate, kBody, "figure 1", false)}}});
+                           .looks = {{1, framework::art::nothing()}}});
     registry.add({.name = "st25n1bodymc",
                   .frames = 4,
                   .placements = {{"", "st25n1bodystep2mc", 2, 2, 0, 0}, {"", "st25kaitgetmc", 3, 3, 0, 0}},
-                  .looks = {{1, card(body, kBody, "body")},
-                            {2, card(body, kBody, "body (flinches)")},
-                            {3, card(body, kBody, "body (aohuu)")},
-                            {4, card(body, kBody, "body (aohuu x2)")}}});
+                  .looks = {{1, card(body, kBody, "figure 1", false)},
+                            {2, card(body, kBody, "figure 1\n(flinches)", false)},
+                            {3, card(body, kBody, "figure 1\n(holding the\nblue charm)", false, 18)},
+                            {4, card(body, kBody, "figure 1\n(holding two\nblue charms)", false, 18)}}});
     registry.add({.name = "st25n1areamc", .looks = {{1, hitArea(body)}}});
-    registry.add<StepClipOf<kBodyStep2>>({.name = "st25n1bodystep2mc",
-                                          .frames = 15,
-                                          .plays = true,
-                                          .looks = {{1, note(kBodyH - 40, kBodyW, "ouch...")}},
-                                          .loops = false});
-    registry.add<FrameGiverOf<kKaitGet>>({.name = "st25kaitgetmc",
-                                          .frames = 30,
-                                          .plays = true,
-                                          .looks = {{1, note(kBodyH - 40, kBodyW, "kait...")}},
-                                          .loops = false});
-    registry.add<FailClipOf<kFail26>>({.name = "st25fail26mc",
-                                       .frames = 30,
-                                       .plays = true,
-                                       .looks = {{1, card({-10, 0, kSlotSize + 20, 100}, kFail, "head 5 too soon!", false, 18)}},
-                                       .loops = false});
+    add<kBodyStep2>(registry, {.name = "st25n1bodystep2mc",
+                                          .looks = {{1, note(kBodyH - 40, kBodyW, "ouch...")}}});
+    add<kKaitGet>(registry, {.name = "st25kaitgetmc",
+                                          .looks = {{1, note(kBodyH - 40, kBodyW, "a note...")}, {30, framework::art::nothing()}}});
+    add<kFail26>(registry, {.name = "st25fail26mc",
+                                       .looks = {{1, card({-10, 0, kSlotSize + 20, 100}, kFail, "head 5 too soon!", false, 18)}}});
 
     registry.add({.name = "st25n2mc",
                   .placements = {{"hMc", "st25slot2mc", 1, 1, 0, 0}, {"dMc", "st25n2dmc", 1, 1, 0, kBodyY}},
-                  .looks = {{1, card(plate, kBody, "figure 2", false)}}});
+                  .looks = {{1, framework::art::nothing()}}});
     registry.add({.name = "st25n2dmc",
                   .frames = 2,
                   .looks = {{1, card(body, kBody, "figure 2", false)},
-                            {2, card(body, kBusy, "hands it over", false)}}});
+                            {2, card(body, kBusy, "figure 2\n(hands over\na blue charm)", false, 18)}}});
     registry.add({.name = "st25n3mc",
                   .placements = {{"hMc", "st25slot3mc", 1, 1, 0, 0}},
                   .looks = {{1, card({0, kBodyY, kBodyW, kBodyH}, kBody, "figure 3", false)}}});
 
     // --- the box -------------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxSize, kBoxSize};
-    registry.add<OpenerOf<kYBox>>({.name = "st25yboxmc",
-                                   .frames = 3,
+    add<kYBox>(registry, {.name = "st25yboxmc",
+                          .frames = 3,
                                    .placements = {{"", "st25hasamigetmc", 2, 2, 0, 0}},
                                    .looks = {{1, card(box, kBoxFill, "box (closed)")},
                                              {2, card(box, kBoxFill, "box (open)")},
-                                             {3, card(box, kBoxFill, "box (kait)")}}});
-    registry.add<FrameGiverOf<kHasamiGet>>({.name = "st25hasamigetmc",
-                                            .frames = 30,
-                                            .plays = true,
-                                            .looks = {{1, note(kBoxSize - 40, kBoxSize, "scissors...")}},
-                                            .loops = false});
+                                             {3, card(box, kBoxFill, "box\n(note inside)")}}});
+    add<kHasamiGet>(registry, {.name = "st25hasamigetmc",
+                                            .looks = {{1, note(kBoxSize - 40, kBoxSize, "scissors...")}, {30, framework::art::nothing()}}});
 
     // --- the doll ------------------------------------------------------------------
     const rt::Rect doll{0, 0, kDollW, kDollBodyY + kDollBodyH};
-    const float mid = kDollCutH + 10;
-    registry.add<TouchTrapOf<kDoll>>({.name = "st25dollmc",
-                                      .frames = 5,
+    const float mid = kDollBodyY + 50;  // below the doll's own caption
+    add<kDoll>(registry, {.name = "st25dollmc",
+                          .frames = 5,
                                       .placements = {{"hMc", "st25dollcutareamc", 1, 5, 0, 0},
                                                      {"h2Mc", "st25dollbodyareamc", 1, 5, 0, kDollBodyY},
                                                      {"", "st25fail27mc", 2, 2, 0, mid},
@@ -282,27 +227,19 @@ void registerObjects(rt::Registry& registry) {
                                                 {2, card(doll, kDollFill, "doll (laughs)", false)},
                                                 {3, card(doll, kDollFill, "doll (cut)", false)},
                                                 {4, card(doll, kDollFill, "doll (cut)", false)},
-                                                {5, card(doll, kDollFill, "doll + aohuu", false)}}});
+                                                {5, card(doll, kDollFill, "doll (cut,\nholding a\nblue charm)", false)}}});
     registry.add({.name = "st25dollcutareamc", .looks = {{1, hitArea({0, 0, kDollW, kDollCutH})}}});
     registry.add({.name = "st25dollbodyareamc", .looks = {{1, hitArea({0, 0, kDollW, kDollBodyH})}}});
-    registry.add<FailClipOf<kFail27>>({.name = "st25fail27mc",
-                                       .frames = 30,
-                                       .plays = true,
-                                       .looks = {{1, card({0, 0, kDollW, 80}, kFail, "wahaha!", false)}},
-                                       .loops = false});
-    registry.add<StepClipOf<kDollStep3>>({.name = "st25dollstep3mc",
-                                          .frames = 20,
-                                          .plays = true,
-                                          .looks = {{1, card({0, 0, kDollW, 80}, kBusy, "snip...", false)}},
-                                          .loops = false});
-    registry.add<TouchGiverOf<kDollGet>>(
-        {.name = "st25dollgetmc", .frames = 2, .looks = {{1, card({0, 0, 100, 80}, kDollFill, "take doll")}, {2, framework::art::nothing()}}});
+    add<kFail27>(registry, {.name = "st25fail27mc",
+                                       .looks = {{1, card({0, 0, kDollW, 80}, kFail, "wahaha!", false)}}});
+    add<kDollStep3>(registry, {.name = "st25dollstep3mc",
+                                          .looks = {{1, card({0, 0, kDollW, 80}, kBusy, "snip...", false)}}});
+    add<kDollGet>(registry, {.name = "st25dollgetmc", .looks = {{1, card({0, 0, 100, 80}, kDollFill, "take doll")}, {2, framework::art::nothing()}}});
 
     // --- dBox ----------------------------------------------------------------------
     const rt::Rect dbox{0, 0, kDBoxSize, kDBoxSize};
     const float low = kDBoxSize - 50;
-    registry.add<DBox>({.name = "st25dboxmc",
-                        .frames = 5,
+    add<kDBox>(registry, {.name = "st25dboxmc",
                         .placements = {{"", "st25fail27bmc", 2, 2, 0, low},
                                        {"", "st25dboxstep3mc", 3, 3, 0, low},
                                        {"", "clearcuemc", 5, 5, 0, 0},
@@ -313,29 +250,19 @@ void registerObjects(rt::Registry& registry) {
                                   {4, card(dbox, kBoxFill, "last box (ready)", false)},
                                   {5, card(dbox, kBoxFill, "last box (open)", false)}}});
     registry.add({.name = "st25dboxareamc", .looks = {{1, hitArea(dbox)}}});
-    registry.add<StepClipOf<kDBoxStep3>>({.name = "st25dboxstep3mc",
-                                          .frames = 50,
-                                          .plays = true,
-                                          .looks = {{1, card({0, 0, kDBoxSize, 50}, kBusy, "settling...", false)}},
-                                          .loops = false});
-    registry.add<FailClipOf<kFail27b>>({.name = "st25fail27bmc",
-                                        .frames = 30,
-                                        .plays = true,
-                                        .looks = {{1, card({0, 0, kDBoxSize, 50}, kFail, "too early!", false)}},
-                                        .loops = false});
+    add<kDBoxStep3>(registry, {.name = "st25dboxstep3mc",
+                                          .looks = {{1, card({0, 0, kDBoxSize, 50}, kBusy, "settling...", false)}}});
+    add<kFail27b>(registry, {.name = "st25fail27bmc",
+                                        .looks = {{1, card({0, 0, kDBoxSize, 50}, kFail, "too early!", false)}}});
 
     // --- the trap ------------------------------------------------------------------
     const rt::Rect trap{0, 0, kTrapSize, kTrapSize};
-    registry.add<TouchTrapOf<kTrap>>({.name = "st25trapmc",
-                                      .frames = 2,
+    add<kTrap>(registry, {.name = "st25trapmc",
                                       .placements = {{"", "st25fail26bmc", 2, 2, 0, kTrapSize + 5}},
-                                      .looks = {{1, card(trap, kTrapFill, "trap", true, 22, 0xffffffff)},
+                                      .looks = {{1, card(trap, kTrapFill, "trap\n(do not\ntouch)", true, 20, 0xffffffff)},
                                                 {2, card(trap, kTrapFill, "trap (sprung)", true, 20, 0xffffffff)}}});
-    registry.add<FailClipOf<kFail26b>>({.name = "st25fail26bmc",
-                                        .frames = 40,
-                                        .plays = true,
-                                        .looks = {{1, card({0, 0, kTrapSize, 50}, kFail, "snap!", false)}},
-                                        .loops = false});
+    add<kFail26b>(registry, {.name = "st25fail26bmc",
+                                        .looks = {{1, card({0, 0, kTrapSize, 50}, kFail, "snap!", false)}}});
 }
 
 }  // namespace stages::st25

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/content.h"
 #include "framework/scene.h"
 
 namespace rt {
@@ -50,15 +51,24 @@ inline constexpr float kSlotSize = 120;
 inline constexpr float kBodyY = 250;     // below the slot, an item's width clear of it
 inline constexpr float kBodyW = 120, kBodyH = 200;
 inline constexpr float kBoxX = 900, kBoxY = 280, kBoxSize = 140;     // view 2
-inline constexpr float kDollX = 1140, kDollY = 120, kDollW = 160;    // view 3
-inline constexpr float kDollCutH = 100, kDollBodyY = 200, kDollBodyH = 160;
-inline constexpr float kDBoxX = 1370, kDBoxY = 250, kDBoxSize = 180;  // view 4
+inline constexpr float kDollX = 1140, kDollY = 560, kDollW = 160;    // view 3, below the arrows
+inline constexpr float kDollCutH = 100, kDollBodyY = 200, kDollBodyH = 150;
+inline constexpr float kDBoxX = 1370, kDBoxY = 230, kDBoxSize = 180;  // view 4, above the arrows
 inline constexpr float kTrapX = 1650, kTrapY = 250, kTrapSize = 120;  // view 4
 }  // namespace layout
 
 void registerScene(rt::Registry& registry);
 void registerObjects(rt::Registry& registry);
-void registerItems(rt::Registry& registry);
+void registerItems(rt::Registry& registry, framework::StageContent& content);
 void registerEnding(rt::Registry& registry);
+
+/// What the items are, in the bar, the item window and the scene alike.
+namespace items {
+inline const std::string kHead1 = "head 1", kHead2 = "head 2", kHead5 = "head 5";
+inline const std::string kCharm = "blue charm";  ///< aohuumc
+inline const std::string kNote = "note";         ///< kaitmc
+inline const std::string kScissors = "scissors";
+inline const std::string kDoll = "doll";
+}  // namespace items
 
 }  // namespace stages::st25

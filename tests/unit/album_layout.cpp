@@ -7,32 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "shell/album.h"
 #include "shell/album_clips.h"
 #include "shell/press_button.h"
+#include "tests/unit/framework_fixture.h"
 
 namespace {
-
-class NoSystem : public rt::System {
-public:
-    std::string appId() const override { return "album.test"; }
-    std::string deviceMaker() const override { return "test"; }
-    void quit() override {}
-    bool openUrl(const std::string&) override { return true; }
-    bool hasWebView() const override { return false; }
-};
-
-class MemoryBackend : public rt::StoreBackend {
-public:
-    rt::StoreMap load(const std::string&) override { return saved; }
-    bool save(const std::string&, const rt::StoreMap& contents) override {
-        saved = contents;
-        return true;
-    }
-    rt::StoreMap saved;
-};
 
 bool inside(const rt::Rect& inner, const rt::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -45,7 +28,7 @@ protected:
         shell::registerAlbum(registry);
         // The picture button of entry 18 belongs to the shell's press-feedback family.
         shell::registerPressButtons(registry);
-        for (int n = 1; n <= shell::kAlbumPictures; ++n) backend.saved["fcat" + std::to_string(n)] = std::int64_t{1};
+        for (int n = 1; n <= shell::kAlbumPictures; ++n) backend.saved["album.test"]["fcat" + std::to_string(n)] = std::int64_t{1};
         rt::Services services;
         services.system = &system;
         services.storage = &backend;
@@ -61,8 +44,8 @@ protected:
     }
 
     rt::Registry registry;
-    NoSystem system;
-    MemoryBackend backend;
+    platform::headless::HeadlessSystem system{"album.test", "test"};
+    fwfixture::Disk backend;
     std::unique_ptr<rt::Stage> stage;
     shell::AlbumMc* album{nullptr};
 };

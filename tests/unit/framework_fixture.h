@@ -36,24 +36,14 @@ class Game {
 public:
     explicit Game(const std::function<void(rt::Registry&)>& registerAll) {
         registerAll(registry);
-        rt::Services s;
-        s.clock = &clock;
-        s.audio = &audio;
-        s.storage = &disk;
-        s.extensions = &ext;
-        s.network = &net;
-        s.system = &sys;
-        s.log = &log;
-        s.settings = &settings;
-        s.mailbox = &mailbox;
-        stage = std::make_unique<rt::Stage>(registry, s);
+        stage = std::make_unique<rt::Stage>(registry, platform.services());
     }
 
-    rt::Store& store() { return stage->openStore(sys.appId()); }
+    rt::Store& store() { return stage->openStore(platform.system.appId()); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            clock.advance(33);
+            platform.clock.advance(33);
             stage->tick();
         }
     }
@@ -117,16 +107,20 @@ public:
         stage->pointerUp(0, to);
     }
 
+    static rt::Settings fixtureSettings() {
+        rt::Settings s;
+        s.set("appId", "test.hollowmere");
+        s.set("deviceMaker", "Android");
+        return s;
+    }
+
     rt::Registry registry;
-    rt::Mailbox mailbox;
-    platform::headless::VirtualClock clock{rt::kDefaultFrameRate, 1'700'000'000'000};
-    platform::headless::RecordingAudio audio{clock, mailbox};
     Disk disk;
-    platform::headless::RecordingExtensions ext{mailbox};
-    platform::headless::SimulatedNetwork net{mailbox, std::nullopt};
-    platform::headless::HeadlessSystem sys{"test.hollowmere", "Android"};
-    platform::headless::RecordingLogger log{false};
-    rt::Settings settings;
+    rt::Settings settings{fixtureSettings()};
+    /// The headless platform's recording services, the network monitor unknown.
+    platform::headless::HeadlessServices platform{settings, disk, 1'700'000'000'000, std::nullopt, false};
+    platform::headless::RecordingAudio& audio{platform.audio};
+    platform::headless::RecordingLogger& log{platform.log};
     std::unique_ptr<rt::Stage> stage;
 };
 

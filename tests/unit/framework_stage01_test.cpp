@@ -21,7 +21,7 @@ struct Stage01 : ::testing::Test {
         ASSERT_EQ(g.at("game.bg")->currentFrame(), 2);
     }
     framework::Host* host() { return dynamic_cast<framework::Host*>(g.at("game")); }
-    stages::st01::Scene01* scene() { return dynamic_cast<stages::st01::Scene01*>(g.at("game.bg")); }
+    stages::st01::Scene* scene() { return dynamic_cast<stages::st01::Scene*>(g.at("game.bg")); }
 };
 
 TEST_F(Stage01, AnItemOverTwoPersonsGivesBothItsFrameAndIsUsedUpOnce) {
@@ -46,47 +46,6 @@ TEST_F(Stage01, AnItemOverTwoPersonsGivesBothItsFrameAndIsUsedUpOnce) {
     EXPECT_FALSE(scene()->cflag);
     EXPECT_EQ(host()->inspect("itemMcList"), "jjmc");
     EXPECT_FLOAT_EQ(host()->itemMcList[0]->x, 80);
-}
-
-}  // namespace
-
-namespace {
-
-// Every object a rule of stage 1 needs lies wholly in one view, clear of the arrows,
-// the bar and the menu button; the persons' hit areas lie an item's width apart.
-TEST_F(Stage01, LayoutKeepsEveryRuleObjectInOneViewClearOfTheControls) {
-    rt::Clip* bg = g.at("game.bg");
-    const rt::Rect bar = g.at("game.botmb")->bounds();
-    const rt::Rect menu = g.at("game.meBtn")->bounds();
-    const rt::Rect arrows[] = {g.at("game.leftBtn")->bounds(), g.at("game.rightBtn")->bounds()};
-    const char* paths[] = {"game.bg.dBox.hMc", "game.bg.dBox2.hMc", "game.bg.dBox3.hMc", "game.bg.dBox",
-                           "game.bg.dBox2", "game.bg.dBox3", "game.bg.am", "game.bg.jjmc",
-                           "game.bg.@st01trapmc", "game.bg.@st01trapmc.hMc"};
-    for (const char* path : paths) {
-        SCOPED_TRACE(path);
-        rt::Clip* c = g.at(path);
-        ASSERT_TRUE(c);
-        bool inAView = false;
-        for (float viewX : framework::kViewX) {
-            bg->x = viewX;
-            const rt::Rect r = c->bounds();
-            if (r.x < 0 || r.right() > rt::kScreenWidth) continue;
-            inAView = true;
-            EXPECT_FALSE(r.overlaps(bar));
-            EXPECT_FALSE(r.overlaps(menu));
-            for (const rt::Rect& a : arrows) EXPECT_FALSE(r.overlaps(a)) << "view at " << viewX;
-        }
-        bg->x = 0;
-        EXPECT_TRUE(inAView);
-    }
-    const char* persons[] = {"game.bg.dBox.hMc", "game.bg.dBox2.hMc", "game.bg.dBox3.hMc"};
-    for (int i = 0; i < 3; ++i)
-        for (int j = i + 1; j < 3; ++j) {
-            rt::Rect a = g.at(persons[i])->bounds();
-            rt::Rect b = g.at(persons[j])->bounds();
-            const float gap = std::max(b.x - a.right(), a.x - b.right());
-            EXPECT_GE(gap, framework::kItemSize) << persons[i] << " and " << persons[j];
-        }
 }
 
 }  // namespace

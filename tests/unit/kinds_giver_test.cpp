@@ -25,7 +25,7 @@ const TouchGiverParams kLive{.item = "kitamc", .picture = 7, .staysLive = true};
 // A reveal: a 6-frame animation that hides the arrows, plays a sound at frame 3 and
 // at frame 6 stops, shows the arrows and arms its child `ki`; the give shows its
 // parent's frame 3.
-const TouchGiverParams kReveal{.item = "kitamc", .picture = 93, .area = "ki", .armFrame = 6,
+const TouchGiverParams kReveal{.item = "kitamc", .picture = 93, .area = "ki", .armFrame = 6, .reveals = true,
                                .afterGive = [](Kind& k) { k.showParent(3); },
                                .actions = {{1, [](Kind& k) { k.scene()->btnOff(); }},
                                            {3, [](Kind& k) { k.playEffect("ninSE"); }},

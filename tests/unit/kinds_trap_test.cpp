@@ -170,7 +170,7 @@ TEST(ArmedTarget, TouchWhileItsConditionFailsDoesNothingAndKeepsItListening) {
 // Openers
 // =================================================================================
 
-const OpenerParams kBox{.katya = true, .flag = [](framework::Scene& s) { static_cast<kindfix::FixtureScene&>(s).aflag = true; }};
+const OpenerParams kBox{.katya = true, .flag = sets(&kindfix::FixtureScene::aflag)};
 const OpenerParams kDoor{.area = "hMc",
                        .openedFrame = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->bflag ? 3 : 2; }};
 struct Box : Opener { Box() : Opener(kBox) {} };

@@ -123,17 +123,7 @@ struct Device {
     rt::StoreBackend* backend{&storage};
 
     rt::Services services() {
-        rt::Services s;
-        s.clock = &clock;
-        s.audio = &audio;
-        s.storage = backend;
-        s.extensions = &extensions;
-        s.network = &network;
-        s.system = &system;
-        s.log = &log;
-        s.settings = &settings;
-        s.mailbox = &mailbox;
-        return s;
+        return {&clock, &audio, backend, &extensions, &network, &system, &log, &settings, &mailbox};
     }
 
     /// A stage with no root yet.

@@ -1,0 +1,30 @@
+#include "framework/content.h"
+
+namespace framework {
+
+StageContent& StageBook::stage(int n) {
+    StageContent& c = stages_[n];
+    c.stage = n;
+    return c;
+}
+
+const StageContent* StageBook::find(int n) const {
+    auto it = stages_.find(n);
+    return it == stages_.end() ? nullptr : &it->second;
+}
+
+std::optional<std::string> StageBook::itemCaption(int picture) const {
+    for (const auto& [n, c] : stages_)
+        if (auto it = c.itemPictures.find(picture); it != c.itemPictures.end()) return it->second;
+    return std::nullopt;
+}
+
+std::optional<std::string> StageBook::failureCaption(int picture) const {
+    for (const auto& [n, c] : stages_)  // ascending: the lower stage's caption wins
+        if (auto it = c.failurePictures.find(picture); it != c.failurePictures.end()) return it->second;
+    return std::nullopt;
+}
+
+int hintPagesOf(int stage) { return stage == 1 ? 1 : stage == 25 ? 5 : 3; }
+
+}  // namespace framework

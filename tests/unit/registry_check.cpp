@@ -1,0 +1,108 @@
+#include "tests/unit/registry_check.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "framework/host.h"
+#include "framework/item.h"
+#include "stages/common/kinds.h"
+
+namespace regcheck {
+
+namespace {
+
+/// Whether `path` (dotted instance names) names a clip that the class `cls` places in
+/// some frame, however deep.
+bool placesPath(const rt::Registry& registry, const std::string& cls, const std::string& path) {
+    const rt::Registry::Entry* at = registry.find(cls);
+    std::string rest = path;
+    while (at && !rest.empty()) {
+        const auto dot = rest.find('.');
+        const std::string name = rest.substr(0, dot);
+        rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+        const rt::Registry::Entry* next = nullptr;
+        for (const auto& p : at->def.placements)
+            if (p.name == name) next = registry.find(p.cls);
+        if (!next) return false;
+        at = next;
+    }
+    return at != nullptr;
+}
+
+std::string sceneOf(int stage) {
+    std::ostringstream out;
+    out << "st" << (stage < 10 ? "0" : "") << stage << "bgmc";
+    return out.str();
+}
+
+}  // namespace
+
+std::vector<std::string> problems(const rt::Registry& registry, const framework::StageBook& book) {
+    std::vector<std::string> found;
+    auto say = [&](const std::string& cls, const std::string& what) { found.push_back(cls + ": " + what); };
+
+    // Which stage gives each item, so that its targets are looked up in that scene.
+    std::map<std::string, int> itemStage;
+    std::set<int> failurePictures;
+
+    for (const auto& [name, entry] : registry.entries()) {
+        const rt::ClipDef& def = entry.def;
+        for (const auto& p : def.placements) {
+            if (!registry.find(p.cls)) say(name, "places \"" + p.name + "\" of class " + p.cls + ", which does not exist");
+            if (p.first < 1 || p.last < p.first || p.last > def.frames)
+                say(name, "places \"" + p.name + "\" on frames " + std::to_string(p.first) + ".." +
+                              std::to_string(p.last) + " of " + std::to_string(def.frames));
+        }
+        const auto clip = entry.make();
+        const auto* kind = dynamic_cast<const stages::common::Kind*>(clip.get());
+        if (!kind) continue;
+        const stages::common::Facts facts = kind->facts();
+        if (def.frames < facts.frames)
+            say(name, "has " + std::to_string(def.frames) + " frames, but its parameters name frame " +
+                          std::to_string(facts.frames));
+        if (facts.failurePicture) {
+            if (facts.failurePicture < 1 || facts.failurePicture > 29)
+                say(name, "shows failure picture " + std::to_string(facts.failurePicture) + ", not one of 1..29");
+            failurePictures.insert(facts.failurePicture);
+        }
+        for (const auto& give : facts.gives) {
+            const rt::Registry::Entry* item = registry.find(give.item);
+            if (!item || !dynamic_cast<const framework::Item*>(item->make().get())) {
+                say(name, "gives " + give.item + ", which is not an item class");
+                continue;
+            }
+            if (!book.itemCaption(give.picture))
+                say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) +
+                              ", which has no caption");
+            itemStage.emplace(give.item, framework::stageOfClassName(name));
+        }
+    }
+
+    for (const auto& [item, stage] : itemStage) {
+        const auto clip = registry.find(item)->make();
+        const auto* it = dynamic_cast<const framework::Item*>(clip.get());
+        for (const std::string& path : it->targetPaths())
+            if (!placesPath(registry, sceneOf(stage), path))
+                say(item, "targets " + path + ", which " + sceneOf(stage) + " holds in no frame");
+    }
+
+    for (int n : failurePictures)
+        if (!book.failureCaption(n)) say("gimgmc", "failure picture " + std::to_string(n) + " has no caption");
+    if (book.stages().size() == 25)
+        for (int n = 1; n <= 29; ++n)
+            if (!book.failureCaption(n)) say("gimgmc", "failure picture " + std::to_string(n) + " has no caption");
+
+    for (const auto& [n, content] : book.stages()) {
+        const std::string scene = sceneOf(n);
+        if (!registry.find(scene)) say(scene, "stage " + std::to_string(n) + " has content but no scene");
+        const int pages = framework::hintPagesOf(n);
+        if (static_cast<int>(content.hintPages.size()) != pages)
+            say(scene, "has " + std::to_string(content.hintPages.size()) + " hint pages, not " + std::to_string(pages));
+        for (const auto& page : content.hintPages)
+            if (page.empty()) say(scene, "has an empty hint page");
+    }
+    return found;
+}
+
+}  // namespace regcheck

@@ -1,0 +1,67 @@
+// The check over every class of the game, and the check itself on a small registry that
+// holds the two mistakes it exists for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "main/game_classes.h"
+#include "stages/common/kinds.h"
+#include "tests/unit/registry_check.h"
+
+namespace {
+
+using namespace stages::common;
+
+bool mentions(const std::vector<std::string>& found, const std::string& what) {
+    return std::any_of(found.begin(), found.end(), [&](const std::string& s) { return s.find(what) != std::string::npos; });
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+TEST(RegistryCheck, EveryClassOfTheGameHoldsTogether) {
+    rt::Registry registry;
+    const framework::StageBook book = game::registerClasses(registry);
+    const auto found = regcheck::problems(registry, book);
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+const FailClipParams kLong{.last = 30, .picture = 4};
+const TouchGiverParams kGivesNothing{.item = "st02nosuchitemmc", .picture = 3};
+
+TEST(RegistryCheck, FindsAMisspeltClassAShortMemberAndAMissingItem) {
+    rt::Registry registry;
+    framework::StageBook book;
+    registry.add({.name = "st02bgmc", .frames = 2, .placements = {{"dBox", "st02dbxomc", 1, 2, 0, 0}}});
+    // Declared by hand with fewer frames than its last: it would never open the panel.
+    registry.add<Member<FailClip, kLong>>({.name = "st02fail4mc", .frames = 20, .plays = true});
+    add<kGivesNothing>(registry, {.name = "st02getmc"});
+    const auto found = regcheck::problems(registry, book);
+    EXPECT_TRUE(mentions(found, "st02bgmc: places \"dBox\" of class st02dbxomc")) << joined(found);
+    EXPECT_TRUE(mentions(found, "st02fail4mc: has 20 frames, but its parameters name frame 30")) << joined(found);
+    EXPECT_TRUE(mentions(found, "st02getmc: gives st02nosuchitemmc")) << joined(found);
+    EXPECT_TRUE(mentions(found, "failure picture 4 has no caption")) << joined(found);
+}
+
+TEST(RegistryCheck, FindsAnItemTargetItsSceneNeverHoldsAndMissingHints) {
+    rt::Registry registry;
+    framework::StageBook book;
+    framework::StageContent& content = book.stage(2);
+    content.hintPages = {"one", "two"};
+    registry.add({.name = "st02bgmc", .frames = 2, .placements = {{"dBox", "st02boxmc", 1, 2, 0, 0}}});
+    registry.add({.name = "st02boxmc", .frames = 2, .placements = {{"hMc", "st02hmc", 2, 2, 0, 0}}});
+    registry.add({.name = "st02hmc"});
+    static const framework::ItemRulesOf<framework::Scene> kRules{.targets = {{"dBox.hMc"}, {"dBox.h2Mc"}}};
+    addItem<framework::Scene, kRules>(registry, content, {"st02keymc", 3, "key"});
+    static const TouchGiverParams kKey{.item = "st02keymc", .picture = 3};
+    add<kKey>(registry, {.name = "st02keygetmc"});
+    const auto found = regcheck::problems(registry, book);
+    EXPECT_FALSE(mentions(found, "targets dBox.hMc")) << "held in frame 2 of dBox: " << joined(found);
+    EXPECT_TRUE(mentions(found, "st02keymc: targets dBox.h2Mc")) << joined(found);
+    EXPECT_TRUE(mentions(found, "has 2 hint pages, not 3")) << joined(found);
+}
+
+}  // namespace

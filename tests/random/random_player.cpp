@@ -430,6 +430,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     installCrashHooks();
+    std::string list;
+    for (int stage : stages) list += (list.empty() ? "" : ", ") + std::to_string(stage);
+    std::printf("random player: stage%s %s, %d seed%s each from %llu, about %llu frames a run\n",
+                stages.size() == 1 ? "" : "s", list.c_str(), cli.seeds, cli.seeds == 1 ? "" : "s",
+                static_cast<unsigned long long>(cli.firstSeed), static_cast<unsigned long long>(cli.frames));
     int passed = 0, failed = 0;
     for (int stage : stages) {
         for (int k = 0; k < cli.seeds; ++k) {

@@ -205,6 +205,7 @@ private:
         Command c = parsed.script.commands.front();
         c.line = ++line_;
         std::string error = runner_.execute(c);
+        held_ = error.empty();
         if (!runner_.watchFailure().empty()) {
             script_ += line + "\n";
             failure_ = runner_.watchFailure();
@@ -283,7 +284,7 @@ private:
         std::vector<std::string> safe;
         for (const auto& p : from)
             if (!deadly_.count(p)) safe.push_back(p);
-        const std::string& p = safe.empty() || chance(0.1) ? pick(from) : pick(safe);
+        const std::string& p = safe.empty() || chance(0.03) ? pick(from) : pick(safe);
         touched_.push_back(p);
         return p;
     }
@@ -302,9 +303,12 @@ private:
         Spots s = spots();
         std::vector<std::string> items = barItems();
         int roll = between(0, 99);
+        // With items in the bar, a drop is what moves play on: aim one half the time.
+        if (!items.empty() && !s.scene.empty() && chance(0.5)) return aimedDrop(pick(items), s);
         if (roll < 40 && !s.touchable.empty()) return say("tap " + choose(s.touchable), false);
-        if (roll < 58 && !items.empty() && !s.anywhere.empty())
+        if (roll < 50 && !items.empty() && !s.anywhere.empty())
             return say("drag " + pick(items) + " " + choose(s.scene.empty() || chance(0.3) ? s.anywhere : s.scene), false);
+        if (roll < 58 && !items.empty() && !s.scene.empty()) return aimedDrop(pick(items), s);
         if (roll < 68 && !s.touchable.empty()) {
             // A touch held for a while, perhaps moved, released somewhere.
             std::vector<std::string> from = items.empty() || chance(0.5) ? s.touchable : items;
@@ -327,12 +331,44 @@ private:
         return say(pause(), true);
     }
 
+    /// Holds an item and moves it over spots of the scene until one of its targets
+    /// lights up (or a few tries are spent), then lets go there: a drop that does
+    /// something, right or wrong, is far likelier than at random.
+    bool aimedDrop(const std::string& item, const Spots& s) {
+        if (!say("press " + item, false)) return false;
+        if (!held_) return true;
+        std::string at;
+        for (int tries = 0; tries < 6; ++tries) {
+            std::string spot = choose(s.scene);
+            if (!say("move " + spot, false)) return false;
+            if (!held_) continue;
+            at = spot;
+            if (!say("frames 1", true)) return false;
+            if (lit(item)) break;
+        }
+        Spots now = spots();
+        if (!at.empty() && !say("release " + at, false)) return false;
+        if (at.empty() || !held_) return say("release " + (now.anywhere.empty() ? std::string("root") : pick(now.anywhere)), true);
+        return true;
+    }
+
+    /// True when the item at `path` overlaps one of its targets now.
+    bool lit(const std::string& path) const {
+        auto found = platform::runner::resolvePath(root(), path);
+        const auto* item = dynamic_cast<const framework::Item*>(found.clip);
+        if (!item) return false;
+        for (bool hit : item->hits)
+            if (hit) return true;
+        return false;
+    }
+
     int stage_;
     std::mt19937_64 rng_;
     ScenarioRunner runner_;
     std::string script_;
     std::string failure_;
     int line_{0};
+    bool held_{false};  // the last line said was taken
     std::set<std::string> deadly_;       // paths touched in an action that ended a play
     std::vector<std::string> touched_;   // paths of the action in progress
 };

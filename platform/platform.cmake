@@ -114,3 +114,7 @@ foreach(scn ${HM_RANDOM_SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})
   add_test(NAME ${name}.watched COMMAND hm_random_player --replay ${scn})
 endforeach()
+if(TARGET hm_unit_tests)
+  # The unit tests hold the watch to its rules on the real game.
+  target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp)
+endif()

@@ -39,11 +39,31 @@ std::string menuButtonProblem(rt::Stage& stage, const framework::Host& host) {
 }  // namespace
 
 std::string PlayWatch::operator()(rt::Stage& stage) {
+    // A relaunch is a new game with nothing pending (its stage may even reuse the old
+    // one's memory, so its frame count tells it too).
+    if (&stage != stage_ || stage.frameCount() < frames_) *this = PlayWatch{};
+    stage_ = &stage;
+    frames_ = stage.frameCount();
     rt::Clip* root = stage.root();
     auto* host = root ? dynamic_cast<framework::Host*>(root->child("game")) : nullptr;
     if (!host || host->currentFrame() != 2) {
-        // Off the stage (home, the ending, a new intro): nothing is pending any more.
+        // Off the stage (home, the ending, a new intro): a play that ended there is
+        // handed over, as long as the game shows a screen.
+        const bool pending = waiting_;
+        waiting_ = false;
         endedScene_.reset();
+        if (!pending && !leftUnseen_) return "";
+        if (root && !root->currentLabel().empty()) {
+            leftUnseen_ = false;
+            return "";
+        }
+        if (pending) {
+            leftUnseen_ = true;
+            waited_ = 0;
+        }
+        if (++waited_ > kEndWithin)
+            return "play ended and the game left the stage for frame " +
+                   std::to_string(root ? root->currentFrame() : 0) + " of the root, which is no screen";
         return "";
     }
     std::set<const framework::Item*> seen;
@@ -66,6 +86,7 @@ std::string PlayWatch::operator()(rt::Stage& stage) {
             settled_ = false;
         }
         if (panel) settled_ = true;
+        waiting_ = !settled_;
         if (settled_ || menuOpen) return "";
         if (++waited_ > kEndWithin)
             return "play ended (the scene's Reset ran) " + std::to_string(kEndWithin) +

@@ -251,7 +251,7 @@ private:
 
     std::vector<std::string> barItems() const {
         std::vector<std::string> out;
-        auto* host = root() ? dynamic_cast<framework::Host*>(root()->child("game")) : nullptr;
+        framework::Host* host = this->host();
         if (!host) return out;
         for (const auto& item : host->itemMcList)
             if (item->onStage()) out.push_back(pathOf(*item, *root()));
@@ -267,15 +267,23 @@ private:
     /// Reset does nothing, and an item given then outlives the play. That is a known
     /// fault of the stage framework, not mended yet; the player waits it out.
     bool beforeStartUp() const {
-        auto* host = root() ? dynamic_cast<framework::Host*>(root()->child("game")) : nullptr;
-        framework::Scene* scene = host && host->currentFrame() == 2 ? host->scene() : nullptr;
+        framework::Scene* scene = playScene();
         return scene && !scene->started();
     }
 
     bool playEnded() const {
-        auto* host = root() ? dynamic_cast<framework::Host*>(root()->child("game")) : nullptr;
-        framework::Scene* scene = host && host->currentFrame() == 2 ? host->scene() : nullptr;
+        framework::Scene* scene = playScene();
         return scene && scene->playEnded();
+    }
+
+    /// The scene while the host shows play, else null.
+    framework::Scene* playScene() const {
+        framework::Host* host = this->host();
+        return host && host->currentFrame() == 2 ? host->scene() : nullptr;
+    }
+
+    framework::Host* host() const {
+        return root() ? dynamic_cast<framework::Host*>(root()->child("game")) : nullptr;
     }
 
     /// Mostly shuns what ended a play before (a trap, a wrong drop), so that plays get

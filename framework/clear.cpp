@@ -54,6 +54,7 @@ int stageOfPanel(const std::string& cls) {
 }
 
 constexpr const char* kButtons[] = {"nextBtn", "reBtn", "home", "snsBtn"};
+constexpr rt::Rect kButton{0, 0, 200, 90};
 
 /// The panel's 60-frame animation; it holds the buttons back until its last frame.
 class ClearAnim : public rt::Clip {
@@ -101,7 +102,11 @@ void ClearPanel::onFrame(int frame) {
     shell::countResult(so);
     parentObject = dynamic_cast<Host*>(parent());
     sePlay();
-    if (auto* share = dynamic_cast<shell::PressButton*>(child("snsBtn"))) share->setCaption("Share");
+    if (auto* share = dynamic_cast<shell::PressButton*>(child("snsBtn"))) {
+        share->setCaption("Share");
+        // In line with the panel's other buttons: the same face, the same left edge.
+        share->setSize(kButton.w, kButton.h);
+    }
     if (row.hidesMenuButton && parentObject)
         if (rt::Clip* me = parentObject->child("meBtn")) me->visible = false;
     if (rt::Clip* b = child("nextBtn"))
@@ -148,7 +153,7 @@ void registerClear(rt::Registry& registry) {
         {.name = "deepclearcuemc", .frames = 30, .plays = true, .looks = {{1, cue}}, .loops = false});
     registry.add<ClearAnim>({.name = "clearanimmc", .frames = 60, .plays = true, .loops = false});
 
-    const rt::Rect btn{0, 0, 200, 90};
+    const rt::Rect btn = kButton;
     registry.add({.name = "clearnextbtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Next stage")}}});
     registry.add({.name = "clearretrybtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Retry")}}});
     registry.add({.name = "clearhomebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Home")}}});

@@ -4,6 +4,7 @@
 #include "framework/content.h"
 #include "framework/host.h"
 #include "framework/links.h"
+#include "framework/panels.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "shell/save_keys.h"
@@ -84,10 +85,14 @@ void GameOverPanel::moveStage() {
     if (!hint) return;
     if (jflag) {
         hint->alpha = 1;
+        hint->unlisten(rt::EventType::TouchEnd, "hintOffline");
         hint->listen(rt::EventType::TouchEnd, "hintBtnClick", [this](const rt::InputEvent&) { hintBtnClick(); });
     } else {
         hint->alpha = 0.3f;
         hint->unlisten(rt::EventType::TouchEnd, "hintBtnClick");
+        // Above the panel's buttons, under the picture: it covers neither.
+        hint->listen(rt::EventType::TouchEnd, "hintOffline",
+                     [this](const rt::InputEvent&) { sayHintsNeedNetwork(*this, {40, 610}); });
     }
 }
 
@@ -110,8 +115,10 @@ void GameOverPanel::reBtnClick() {
 void GameOverPanel::reSet() {
     unpauseMusic(stage());
     showAdBackdrop(stage(), 1);
-    for (auto [name, key] : {std::pair{"hintBtn", "hintBtnClick"}, {"beBtn", "beBtnClick"}, {"reBtn", "reBtnClick"}})
+    for (auto [name, key] : {std::pair{"hintBtn", "hintBtnClick"}, {"hintBtn", "hintOffline"}, {"beBtn", "beBtnClick"},
+                             {"reBtn", "reBtnClick"}})
         if (Clip* c = child(name)) c->unlisten(rt::EventType::TouchEnd, key);
+    hideHintNote(*this);
     stage().offEnterFrame(*this, "moveStage");
 }
 

@@ -80,10 +80,10 @@ void registerItemWindow(rt::Registry& registry, const StageBook& book) {
     // The window's card and picture take no touches: the window is not modal.
     registry.add<ItemWindow>({.name = "itwinmc",
                               .frames = 2,
-                              .placements = {{"itMc", "itempicmc", 2, 2, 220, 290},
-                                             {"closeBtn", "itwinclosebtnmc", 2, 2, 240, 495}},
+                              .placements = {{"itMc", "itempicmc", 2, 2, 220, 295},
+                                             {"closeBtn", "itwinclosebtnmc", 2, 2, 240, 500}},
                               .looks = {{1, art::nothing()},
-                                        {2, art::card({120, 240, 400, 320}, 0xfffdf2ff, "", false, 24)}}});
+                                        {2, art::card({120, 245, 400, 320}, 0xfffdf2ff, "", false, 24)}}});
     rt::ClipDef pics{.name = "itempicmc", .frames = 124};
     for (int n = 1; n <= 124; ++n) {
         // The window names the item as the bar and the scene do.

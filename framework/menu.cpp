@@ -12,6 +12,44 @@ namespace framework {
 using rt::EventType;
 
 // =================================================================================
+// The dimmed Hint button's note
+// =================================================================================
+
+namespace {
+
+constexpr const char* kNote = "hintNote";
+constexpr const char* kOfflineKey = "hintOffline";
+constexpr int kNoteFrames = 90;  // about three seconds on screen, then gone
+
+/// Frame 1 nothing; frames 2 to the last the note, then nothing again.
+class HintNote : public rt::Clip {
+protected:
+    void onFrame(int frame) override {
+        if (frame == 1) stop();
+        if (frame == kNoteFrames) gotoAndStop(1);
+    }
+};
+
+}  // namespace
+
+void sayHintsNeedNetwork(rt::Clip& panel, rt::Point at) {
+    rt::Clip* note = panel.child(kNote);
+    if (!note) {
+        panel.addChild(panel.stage().create("hintnotemc", kNote));
+        note = panel.child(kNote);
+    }
+    if (!note) return;
+    note->x = at.x;
+    note->y = at.y;
+    note->gotoAndPlay(2);
+    if (auto* log = panel.stage().services().log) log->debug("hint tapped while offline: hints need the network");
+}
+
+void hideHintNote(rt::Clip& panel) {
+    if (rt::Clip* note = panel.child(kNote)) note->gotoAndStop(1);
+}
+
+// =================================================================================
 // In-stage menu
 // =================================================================================
 
@@ -56,11 +94,16 @@ void StageMenu::moveStage() {
     if (!hint) return;
     if (jflag) {
         hint->alpha = 1;
+        hint->unlisten(EventType::Click, kOfflineKey);
         if (!hint->listening(EventType::Click, "hintBtnClick"))
             hint->listen(EventType::Click, "hintBtnClick", [this](const rt::InputEvent&) { hintBtnClick(); });
     } else {
         hint->alpha = 0.3f;
         hint->unlisten(EventType::Click, "hintBtnClick");
+        if (!hint->listening(EventType::Click, kOfflineKey))
+            hint->listen(EventType::Click, kOfflineKey, [this, hint](const rt::InputEvent&) {
+                sayHintsNeedNetwork(*this, {hint->x - 20, hint->y - 5});
+            });
     }
 }
 
@@ -109,7 +152,11 @@ void StageMenu::reSet() {
     showAdBackdrop(st, 1);
     for (auto [name, key] : {std::pair{"home", "homeClick"}, {"closeBtn", "closeBtnClick"}, {"reBtn", "reBtnClick"}})
         if (Clip* c = child(name)) c->unlisten(EventType::TouchEnd, key);
-    if (Clip* hint = child("hintBtn")) hint->unlisten(EventType::Click, "hintBtnClick");
+    if (Clip* hint = child("hintBtn")) {
+        hint->unlisten(EventType::Click, "hintBtnClick");
+        hint->unlisten(EventType::Click, kOfflineKey);
+    }
+    hideHintNote(*this);
     st.offEnterFrame(*this, "moveStage");
 }
 
@@ -133,6 +180,16 @@ void registerMenu(rt::Registry& registry) {
     registry.add({.name = "metitlemc",
                   .frames = 1,
                   .looks = {{1, art::card({170, 160, 300, 90}, art::kPaper, "MENU", false, 40)}}});
+    registry.add<HintNote>({.name = "hintnotemc",
+                            .frames = kNoteFrames,
+                            .looks = {{1, art::nothing()},
+                                      {2, [] {
+                                           rt::Look l = art::card({0, 0, 280, 100}, 0x263238ff, kHintsNeedNetwork,
+                                                                  false, 24, 0xffffffff);
+                                           l.outline = 0xb0bec5ff;  // it stands out from the dark panel
+                                           return l;
+                                       }()}},
+                            .loops = false});
     registry.add({.name = "mehintbtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Hint (video)")}}});
     registry.add({.name = "myubtnmc",
                   .frames = 2,

@@ -10,6 +10,7 @@
 //   memc                         the in-stage menu (root `me`): frame 1 closed (starts a
 //                                network monitor), frame 2 open (silence, mute switch,
 //                                close, home, retry, hint while the network is there)
+//   hintnotemc                   what a dimmed Hint button says when tapped (`hintNote`)
 //   hint01mc..hint25mc           root `hint`: each opening shows the next hint page
 //   tyuholdermc / tyumc          stage 1's 500-frame tutorial, close and replay
 //
@@ -68,6 +69,14 @@ public:
 protected:
     void onFrame(int frame) override;
 };
+
+/// A dimmed Hint button's answer to a tap: the panel's `hintNote` says for a few seconds
+/// that hints need the network, at `at` in the panel's coordinates.
+void sayHintsNeedNetwork(rt::Clip& panel, rt::Point at);
+/// Takes the note away at once (the panel closes).
+void hideHintNote(rt::Clip& panel);
+/// The note's text.
+inline constexpr const char* kHintsNeedNetwork = "Hints need a\nnetwork connection";
 
 class HintPanel : public rt::Clip {
 public:

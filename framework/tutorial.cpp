@@ -46,7 +46,8 @@ void registerTutorial(rt::Registry& registry) {
                   .looks = {{1, art::nothing()}}});
     // The tour runs over the live stage; only its two buttons take touches, so play
     // goes on beneath it.
-    const rt::Rect strip{10, 95, 440, 150};
+    // Clear of the item window below it, which opens while the tour runs.
+    const rt::Rect strip{10, 90, 440, 150};
     const rt::Color fill = 0xfffbe8e0;
     registry.add<Tutorial>(
         {.name = "tyumc",

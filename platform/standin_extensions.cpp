@@ -5,7 +5,15 @@
 namespace platform {
 
 StandInExtensions::StandInExtensions(rt::Mailbox& mailbox, Confirm confirm, Log log)
-    : mailbox_(mailbox), confirm_(std::move(confirm)), log_(std::move(log)) {}
+    : StandInExtensions(
+          mailbox,
+          Ask([confirm = std::move(confirm)](const std::string& q, std::function<void(bool)> answer) {
+              answer(confirm && confirm(q));
+          }),
+          std::move(log)) {}
+
+StandInExtensions::StandInExtensions(rt::Mailbox& mailbox, Ask ask, Log log)
+    : mailbox_(mailbox), ask_(std::move(ask)), log_(std::move(log)) {}
 
 std::string StandInExtensions::call(const std::string& extension, const std::string& op,
                                     const std::vector<rt::ExtArg>& args) {
@@ -20,7 +28,11 @@ std::string StandInExtensions::call(const std::string& extension, const std::str
         if (op == "initADSDK") report(extension, "calljavatest", "ok");
         else if (op == "showVideo") report(extension, "videoComplete", "ok");
     } else if (extension == kStoreExtension && op == "sdkExit") {
-        if (confirm_ && confirm_("Quit the game?")) report(extension, "exitSuccess", "ok");
+        // The exit confirmation: the game hears "exitSuccess" only once the player said yes.
+        if (ask_)
+            ask_("Quit the game?", [this, extension](bool yes) {
+                if (yes) report(extension, "exitSuccess", "ok");
+            });
     }
     return "";
 }

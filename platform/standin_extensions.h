@@ -14,11 +14,15 @@ namespace platform {
 
 class StandInExtensions : public rt::Extensions {
 public:
-    /// Asks the player a yes/no question; true for yes.
+    /// Asks the player a yes/no question and waits for the answer; true for yes.
     using Confirm = std::function<bool(const std::string& question)>;
+    /// Asks the player a yes/no question; the answer comes later, on the game thread
+    /// (a panel in the game's window answers between frames).
+    using Ask = std::function<void(const std::string& question, std::function<void(bool yes)> answer)>;
     using Log = std::function<void(const std::string& line)>;
 
     StandInExtensions(rt::Mailbox& mailbox, Confirm confirm, Log log);
+    StandInExtensions(rt::Mailbox& mailbox, Ask ask, Log log);
 
     std::string call(const std::string& extension, const std::string& op,
                      const std::vector<rt::ExtArg>& args) override;
@@ -28,7 +32,7 @@ private:
     void report(const std::string& extension, const std::string& code, const std::string& level);
 
     rt::Mailbox& mailbox_;
-    Confirm confirm_;
+    Ask ask_;
     Log log_;
     std::vector<std::pair<std::string, StatusHandler>> listeners_;
 };

@@ -249,6 +249,21 @@ std::optional<std::string> AlbumEntryMc::inspect(std::string_view field) const {
 }
 
 // ============================================================================================
+// AlbumDetailMc
+// ============================================================================================
+
+const rt::Look* AlbumDetailMc::look() const {
+    const rt::Look* base = rt::Clip::look();
+    if (!base || picture() < 1) return base;
+    look_ = *base;
+    if (const auto* pictures = stage().registry().find(kFailurePictureClass)) {
+        auto it = pictures->def.looks.find(picture());
+        if (it != pictures->def.looks.end() && !it->second.label.empty()) look_.label = it->second.label;
+    }
+    return &look_;
+}
+
+// ============================================================================================
 // AlbumCloseMc
 // ============================================================================================
 
@@ -369,7 +384,7 @@ void registerAlbum(rt::Registry& registry) {
     {
         rt::ClipDef def;
         def.name = "albumnewmc";
-        def.looks[1] = card({0, 0, 60, 36}, 0xe53935ff, "NEW", false, 20);
+        def.looks[1] = card({0, 0, 60, 36}, 0xc62828ff, "NEW", false, 20);
         def.looks[1].labelColor = 0xffffffff;
         registry.add(std::move(def));
     }
@@ -386,7 +401,7 @@ void registerAlbum(rt::Registry& registry) {
                                     true, 40);
             def.placements.push_back({"closeMc", "albumdetailclosemc", n + 1, n + 1, 0, 0});
         }
-        registry.add(std::move(def));
+        registry.add<AlbumDetailMc>(std::move(def));
     }
     {
         rt::ClipDef def;

@@ -5,6 +5,7 @@
 //   AlbumMc          the screen: three pages on one sliding strip, page controls, detail view
 //   AlbumPagesMc     the page controls `ss`: previous, next, back to the stage select
 //   AlbumEntryMc     one entry per failure picture: locked, or a thumbnail with a new mark
+//   AlbumDetailMc    the detail view: one failure picture, captioned as the game-over panel does
 //   AlbumCloseMc     the close clip of the detail view
 //
 // Every control here answers clicks, so it works whatever the touch input mode; the album
@@ -93,6 +94,22 @@ protected:
 private:
     void readState();
     int picture_;
+};
+
+/// The class that shows failure picture N at its frame N wherever a stage fails (the
+/// game-over panel's picture); its look's label there is the picture's caption.
+inline constexpr const char* kFailurePictureClass = "gimgmc";
+
+/// The detail view `plof1Mc`: closed at frame 1, failure picture N at frame N + 1. Its
+/// caption is read from the registry at run time, so the album always says what the
+/// game-over panel said; a picture nobody captions keeps its number.
+class AlbumDetailMc : public rt::Clip {
+public:
+    [[nodiscard]] int picture() const { return currentFrame() - 1; }
+    [[nodiscard]] const rt::Look* look() const override;
+
+private:
+    mutable rt::Look look_;
 };
 
 class AlbumCloseMc : public rt::Clip {

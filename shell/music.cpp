@@ -110,14 +110,33 @@ std::optional<std::string> MusicClip::inspect(std::string_view field) const {
     return rt::Clip::inspect(field);
 }
 
+namespace {
+// The corner mark: what can be heard now, in white on a dark plate.
+rt::Look cornerMark(rt::Color plate, std::string text, int fontSize = 16) {
+    rt::Look l = art::picture({548, 1100, 84, 28}, plate, std::move(text), fontSize, rt::Shape::RoundRect);
+    l.labelColor = 0xffffffff;
+    return l;
+}
+}  // namespace
+
 const rt::Look* MusicClip::look() const {
-    if (currentFrame() != 1 || sflag_) return rt::Clip::look();
-    static const rt::Look paused = [] {
-        rt::Look l = art::picture({548, 1100, 84, 28}, 0x8d6e00c0, "music paused", 13, rt::Shape::RoundRect);
-        l.labelColor = 0xffffffff;
-        return l;
-    }();
-    return &paused;
+    if (currentFrame() != 1) return rt::Clip::look();
+    // Muted by the sound switch, or silenced while the menu is open: nothing is heard.
+    const auto* audio = stage().services().audio;
+    if (audio && audio->volume() <= 0.0f) {
+        static const rt::Look muted = cornerMark(0x424242ff, "muted");
+        return &muted;
+    }
+    if (!sflag_) {
+        static const rt::Look paused = cornerMark(0x6d4c00ff, "music paused", 13);
+        return &paused;
+    }
+    // Started, yet nothing plays: no sound device, or no music file beside the game.
+    if (audio && !audio->musicPlaying()) {
+        static const rt::Look silent = cornerMark(0x424242ff, "music off");
+        return &silent;
+    }
+    return rt::Clip::look();
 }
 
 void registerMusic(rt::Registry& registry) {
@@ -133,9 +152,8 @@ void registerMusic(rt::Registry& registry) {
 
     auto music = art::clipDef("bgmmc", 2);
     music.placements.push_back({"pointMc", "pointmc", 1, 2, 0, 0});
-    music.looks[1] = art::picture({548, 1100, 84, 28}, 0x2e7d32c0, "music on", 16, rt::Shape::RoundRect);
-    music.looks[2] = art::picture({548, 1100, 84, 28}, 0x555555c0, "music off", 16, rt::Shape::RoundRect);
-    music.looks[1].labelColor = music.looks[2].labelColor = 0xffffffff;
+    music.looks[1] = cornerMark(0x2e7d32ff, "music on");
+    music.looks[2] = cornerMark(0x424242ff, "music off");
     registry.add<MusicClip>(std::move(music));
 }
 

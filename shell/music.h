@@ -40,7 +40,9 @@ public:
 
     [[nodiscard]] bool playing() const { return sflag_; }
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-    /// The mark says "music paused" while frame 1 shows and the music is stopped.
+    /// The corner mark says what can be heard: "muted" while the volume is 0 (the sound
+    /// switch, the open menu), "music paused" while frame 1 shows and the music is
+    /// stopped, "music off" on frame 2 or when nothing plays (no sound device or file).
     [[nodiscard]] const rt::Look* look() const override;
 
 protected:

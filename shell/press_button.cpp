@@ -53,6 +53,10 @@ const rt::Look* PressButton::look() const {
     look_ = *base;
     std::string caption = !caption_.empty() ? caption_ : !base->label.empty() ? base->label : name();
     look_.label = pressed() ? "[" + caption + "]" : caption;
+    if (size_) {
+        look_.rect.w = size_->w;
+        look_.rect.h = size_->h;
+    }
     return &look_;
 }
 

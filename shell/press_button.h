@@ -36,6 +36,8 @@ public:
     void setAction(std::function<void()> action) { holderAction_ = std::move(action); }
     /// The caption drawn on the button; by default its class's, else its instance name.
     void setCaption(std::string caption) { caption_ = std::move(caption); }
+    /// The face's size where the holder lines the button up with its own (same origin).
+    void setSize(float width, float height) { size_ = rt::Rect{0, 0, width, height}; }
 
     [[nodiscard]] bool pressed() const { return currentFrame() == 2; }
     [[nodiscard]] const rt::Look* look() const override;
@@ -55,6 +57,7 @@ protected:
 private:
     std::function<void()> holderAction_;
     std::string caption_;
+    std::optional<rt::Rect> size_;
     mutable rt::Look look_;
 };
 

@@ -146,6 +146,7 @@ void InitClip::onFrame(int frame) {
 void registerRoot(rt::Registry& registry) {
     auto init = art::clipDef("initmc", kInitClipLastFrame, true);
     init.looks[1] = art::picture({220, 1000, 200, 40}, 0x00000000, "starting...", 20);
+    init.looks[1].labelColor = art::kLightInk;  // on the start-up's near-black screen
     registry.add<InitClip>(std::move(init));
 
     auto ad = art::clipDef("admc", 2);

@@ -50,9 +50,9 @@ const rt::Look* EndingClip::look() const {
     const rt::Look* base = rt::Clip::look();
     if (!base) return nullptr;
     look_ = *base;
-    look_.label = currentFrame() < kFrames
-                      ? "THE END ... " + std::to_string(currentFrame()) + " / " + std::to_string(kFrames)
-                      : "THE END - thank you for playing";
+    // What the ending is, whichever frame of it shows; the thanks come once it has run.
+    look_.label = "THE END\n\nThe last box is open:\nall 25 stages are solved.";
+    if (currentFrame() >= kFrames) look_.label += "\n\nThank you for playing!";
     return &look_;
 }
 

@@ -102,7 +102,8 @@ rt::ClipDef buttonDef(int n) {
     const std::string num = std::to_string(n);
     const rt::Rect r{0, 0, kButtonSize, kButtonSize};
     const rt::Look ready = art::button(r, 0xfff3e0ff, num, 36);
-    const rt::Look selected = art::button(r, 0xff7043ff, "> " + num + " <", 30);
+    // A selected button says what the second tap does.
+    const rt::Look selected = art::button(r, 0xff7043ff, num + "\ntap again\nto play", 19);
     if (n == 1) {
         auto d = art::clipDef(cls, 2);
         d.looks[1] = ready;

@@ -18,16 +18,7 @@ namespace {
 constexpr const char* kFontFile = "assets/label-font.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-bool askYesNo(SDL_Window* window, const std::string& question) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-    };
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "hollowmere", question.c_str(),
-                           SDL_arraysize(buttons), buttons, nullptr};
-    int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
-}
+constexpr const char* kLinkFailed = "The link could not be opened:\nno web browser was found.";
 
 }  // namespace
 
@@ -73,8 +64,12 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
     storage_ = std::make_unique<SqliteStoreBackend>(saves);
     network_ = std::make_unique<CurlNetwork>(mailbox_);
     extensions_ = std::make_unique<StandInExtensions>(
-        mailbox_, [this](const std::string& q) { return askYesNo(window_, q); },
+        mailbox_,
+        StandInExtensions::Ask([this](const std::string& q, std::function<void(bool)> answer) {
+            overlay_.ask(q, std::move(answer));
+        }),
         [](const std::string& line) { std::fprintf(stderr, "hollowmere: %s\n", line.c_str()); });
+    system_.onOpenFailed(mailbox_, [this] { overlay_.notify(kLinkFailed, clock_.nowMs()); });
 
     period_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(frameRateOf(settings));
     next_ = SDL_GetPerformanceCounter();
@@ -145,9 +140,40 @@ void DesktopApp::setActive(rt::Stage& stage, bool active) {
     stage.raiseApp(active ? rt::AppEventType::Activate : rt::AppEventType::Deactivate);
 }
 
+// While the overlay asks its question it takes every touch and the answer keys; the game
+// beneath hears none of them.
+bool DesktopApp::overlayTakes(const SDL_Event& e) {
+    if (!overlay_.asking()) return false;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                overlay_.tap({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            return true;
+        case SDL_FINGERUP:
+            overlay_.tap({e.tfinger.x * rt::kScreenWidth, e.tfinger.y * rt::kScreenHeight});
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION: return true;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return true;
+            switch (e.key.keysym.sym) {
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: overlay_.answer(true); break;
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK: overlay_.answer(false); break;
+                default: break;
+            }
+            return true;
+        default: return false;
+    }
+}
+
 void DesktopApp::handleInput(rt::Stage& stage) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (overlayTakes(e)) continue;
         switch (e.type) {
             case SDL_QUIT: system_.quit(); break;
             case SDL_MOUSEBUTTONDOWN:
@@ -207,6 +233,7 @@ void DesktopApp::draw(rt::Stage& stage) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     rt::drawTree(stage.top(), *canvas_);
+    overlay_.draw(*canvas_, clock_.nowMs());
     SDL_RenderPresent(renderer_);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop front end: one SDL2 window showing the 640 x 1136 portrait screen scaled
 // to fit, the mouse as finger 0 and real fingers as further touch points, the back key,
-// focus as activate / deactivate, and every desktop service of a run.
+// focus as activate / deactivate, and every desktop service of a run. The platform's own
+// questions and notices (quitting, a link that did not open) are drawn in the window.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,12 +13,14 @@
 #include "platform/desktop/audio.h"
 #include "platform/desktop/canvas.h"
 #include "platform/desktop/system.h"
+#include "platform/overlay.h"
 #include "platform/sqlite_store.h"
 #include "platform/standin_extensions.h"
 #include "runtime/stage.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace platform::desktop {
 
@@ -50,6 +53,7 @@ private:
     void pointerUp(rt::Stage& stage, int id, rt::Point at);
     void setActive(rt::Stage& stage, bool active);
     int touchId(std::int64_t finger);
+    bool overlayTakes(const SDL_Event& e);
 
     const rt::Settings& settings_;
     SDL_Window* window_{nullptr};
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<CurlNetwork> network_;
     std::unique_ptr<StandInExtensions> extensions_;
+    Overlay overlay_;  // the quit question and the platform's notices, above the game
 
     std::uint64_t period_{0};  // performance-counter ticks per displayed frame
     std::uint64_t next_{0};

@@ -1,37 +1,69 @@
 #include "platform/desktop/system.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdio>
-#include <thread>
+#include <mutex>
 
+#include "platform/launch.h"
 #include "platform/url.h"
 
-extern char** environ;
-
 namespace platform::desktop {
+
+struct DesktopSystem::Failures {
+    std::mutex mutex;
+    rt::Mailbox* mailbox{nullptr};
+    std::function<void()> failed;
+
+    void post(const std::shared_ptr<Failures>& self) {
+        std::lock_guard lock(mutex);
+        if (!mailbox) return;
+        mailbox->post([self] {
+            std::function<void()> failed;
+            {
+                std::lock_guard lock(self->mutex);
+                failed = self->failed;
+            }
+            if (failed) failed();
+        });
+    }
+};
+
+DesktopSystem::~DesktopSystem() {
+    if (!failures_) return;
+    std::lock_guard lock(failures_->mutex);
+    failures_->mailbox = nullptr;
+    failures_->failed = nullptr;
+}
+
+void DesktopSystem::onOpenFailed(rt::Mailbox& mailbox, std::function<void()> failed) {
+    if (!failures_) failures_ = std::make_shared<Failures>();
+    std::lock_guard lock(failures_->mutex);
+    failures_->mailbox = &mailbox;
+    failures_->failed = std::move(failed);
+}
+
+void DesktopSystem::reportFailure() {
+    if (failures_) failures_->post(failures_);
+}
 
 bool DesktopSystem::openUrl(const std::string& url) {
     if (!isWebAddress(url)) {
         std::fprintf(stderr, "hollowmere: refused to open a web address that is not http or https\n");
         return false;
     }
-    // The address is one argument of its own: nothing in it is read by a shell.
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-    if (rc != 0) {
+    // xdg-open tries one browser after another and says so for each on its own output;
+    // the player hears once, in the window, when none of them opened.
+    std::weak_ptr<Failures> failures = failures_;
+    bool started = launchQuietly({"xdg-open", url}, [failures](bool opened) {
+        if (opened) return;
+        std::fprintf(stderr, "hollowmere: no web browser opened the address (xdg-open failed)\n");
+        if (auto f = failures.lock()) f->post(f);
+    });
+    if (!started) {
         std::fprintf(stderr, "hollowmere: cannot start xdg-open to open a web address (package xdg-utils)\n");
+        reportFailure();
         return false;
     }
-    // Reap the child when it ends, without holding up the game.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
     return true;
 }
 

@@ -3,6 +3,8 @@
 // system browser through xdg-open.
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/system_base.h"
@@ -12,9 +14,19 @@ namespace platform::desktop {
 class DesktopSystem : public SystemBase {
 public:
     using SystemBase::SystemBase;
-    /// Starts `xdg-open URL` as a child process, with no shell in between; only http
-    /// and https addresses are handed on.
+    ~DesktopSystem() override;
+    /// Starts `xdg-open URL` as a child process, with no shell in between and its output
+    /// silenced; only http and https addresses are handed on.
     bool openUrl(const std::string& url) override;
+    /// Whenever an address could not be opened (no xdg-open, or it found no browser and
+    /// exited with a failure), `failed` runs on the game thread through the mailbox.
+    void onOpenFailed(rt::Mailbox& mailbox, std::function<void()> failed);
+
+private:
+    // Shared with the threads that wait for xdg-open, which may outlive this system.
+    struct Failures;
+    void reportFailure();
+    std::shared_ptr<Failures> failures_;
 };
 
 /// The wall clock in milliseconds since 1970.

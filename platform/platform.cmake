@@ -108,7 +108,13 @@ add_executable(hm_random_player ${HM_RANDOM_SRC})
 target_link_libraries(hm_random_player PRIVATE hm_game hm_platform)
 set_target_properties(hm_random_player PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(hm_random_player hm_beside)
-add_test(NAME random_player COMMAND hm_random_player --seeds 3 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+# One test a stage position, so that ctest plays them side by side; whether a stage is
+# built is read by the player from the game's classes at run time (skipped until then).
+foreach(n RANGE 1 25)
+  add_test(NAME random_player/stage${n} COMMAND hm_random_player --stage ${n} --seeds 3
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(random_player/stage${n} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()
 file(GLOB HM_RANDOM_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/random/*.scn)
 foreach(scn ${HM_RANDOM_SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})

@@ -2,13 +2,15 @@
 //
 //   hm_random_player [--seeds N] [--seed S] [--stage N]... [--frames N] [--out DIR] [--verbose]
 //       N seeds (default 3) from S (default 1) on each stage given (default: every built
-//       stage, read from the game's classes), about N displayed frames each (default 3000)
+//       stage, read from the game's classes), about N displayed frames each (default 3000);
+//       a stage given that is not built yet is said and passed over (exit 77 when none is)
 //   hm_random_player --replay FILE...
 //       plays scenario files with the same watch on every frame
 //
 // The player's input is written in the scenario language as it goes; a run that breaks
 // a rule of play (see play_watch.h), or whose navigation fails, is written out as a
 // scenario file that replays it (DIR/random-stNN-seedS.scn, and on stdout).
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -383,6 +385,9 @@ private:
 
 // --- the command line -------------------------------------------------------------
 
+/// The exit code when every stage asked for is not built yet (ctest counts it skipped).
+constexpr int kNothingToPlay = 77;
+
 struct CommandLine {
     int seeds{3};
     std::uint64_t firstSeed{1};
@@ -468,10 +473,15 @@ int main(int argc, char** argv) {
             return platform::runner::Watch{randomplay::PlayWatch{}};
         });
 
-    std::vector<int> stages = cli.stages.empty() ? builtStages(registry) : cli.stages;
+    std::vector<int> built = builtStages(registry);
+    std::vector<int> stages;
+    for (int stage : cli.stages.empty() ? built : cli.stages) {
+        if (std::find(built.begin(), built.end(), stage) != built.end()) stages.push_back(stage);
+        else std::printf("stage %d is not built yet: nothing to play\n", stage);
+    }
     if (stages.empty()) {
-        report("no built stage found");
-        return 1;
+        if (cli.stages.empty()) report("no built stage found");
+        return cli.stages.empty() ? 1 : kNothingToPlay;
     }
     installCrashHooks();
     std::string list;

@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config
           libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsqlite3-dev libcurl4-openssl-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core lame xdg-utils)
+          libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core lame xdg-utils)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
@@ -55,7 +55,7 @@ case "${1:-play}" in
     test)
         configure_and_build build
         configure_and_build build-sanitize -DHOLLOWMERE_SANITIZE=ON -DHOLLOWMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-        echo "== benchmark: one displayed frame of 500 clips, 20 overlap tests, 10 animations"
+        echo "== benchmarks: game logic of a displayed frame; the real draw of five screens against a bare SDL loop"
         ./build/hm_bench --benchmark_min_time=0.1
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

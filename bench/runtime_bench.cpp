@@ -1,8 +1,9 @@
 // One displayed frame of a game-sized tree: 500 clips, 10 of them playing animations,
 // and 20 per-frame callbacks that each test two clips for overlap, as dragged items do.
-// After the table, each benchmark's frame cost is printed as a share of a 60 Hz frame,
-// and every other benchmark of this binary (a stage of the game) as a ratio to this
-// runtime frame.
+// This is game logic only: nothing is drawn (the drawing has its own benchmark,
+// drawing_bench.cpp). After the table, each benchmark's logic per displayed frame is
+// printed, every other logic benchmark of this binary (a stage of the game) as a ratio to
+// this runtime frame, and each drawn screen as a ratio to a bare SDL loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -112,36 +113,62 @@ void BM_DisplayedFrameAndDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_DisplayedFrameAndDraw);
 
-// The console table, then one line per benchmark: its time per displayed frame as a
-// share of the 16.7 ms a 60 Hz frame has.
-class BudgetReporter : public benchmark::ConsoleReporter {
+// The console table, then what the figures mean: the logic benchmarks' time per
+// displayed frame and their ratios to the runtime frame, and the drawing benchmarks'
+// median frames as ratios to the bare SDL loop (and a first frame to its steady one).
+class FrameReporter : public benchmark::ConsoleReporter {
 public:
-    BudgetReporter() : ConsoleReporter(OO_None) {}  // plain text: the figure goes into logs
+    FrameReporter() : ConsoleReporter(OO_None) {}  // plain text: the figures go into logs
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.iterations == 0) continue;
-            double seconds = run.GetAdjustedRealTime() / 1e9;  // the default unit is ns
-            seconds_[run.benchmark_name()] = seconds;
-            lines_.push_back(run.benchmark_name() + ": " + std::to_string(seconds * 1e6) + " us per frame = " +
-                             std::to_string(seconds / (1.0 / 60.0) * 100.0) + "% of a 60 Hz frame's budget");
+            if (run.iterations == 0 || run.error_occurred) continue;
+            const std::string& name = run.benchmark_name();
+            if (name.rfind("BM_Draw", 0) == 0) {
+                draws_[name] = Draw{counter(run, "median_ms"), counter(run, "worst_ms"), counter(run, "shapes"),
+                                    counter(run, "labels")};
+                continue;
+            }
+            // In seconds whatever the unit the table shows.
+            logic_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        for (const auto& line : lines_) std::printf("%s\n", line.c_str());
-        auto base = seconds_.find("BM_DisplayedFrame");
-        if (base == seconds_.end() || base->second <= 0) return;
-        for (const auto& [name, seconds] : seconds_) {
-            if (name.rfind("BM_Displayed", 0) == 0) continue;
-            std::printf("%s: %.2f times the runtime benchmark's displayed frame\n", name.c_str(),
-                        seconds / base->second);
+        for (const auto& [name, seconds] : logic_)
+            std::printf("%s: %.2f us of game logic per displayed frame (nothing drawn)\n", name.c_str(), seconds * 1e6);
+        if (auto base = logic_.find("BM_DisplayedFrame"); base != logic_.end() && base->second > 0)
+            for (const auto& [name, seconds] : logic_)
+                if (name.rfind("BM_Displayed", 0) != 0)
+                    std::printf("%s: %.2f times the runtime benchmark's displayed frame\n", name.c_str(),
+                                seconds / base->second);
+        auto bare = draws_.find("BM_DrawBareLoop");
+        if (bare == draws_.end() || bare->second.median <= 0) return;
+        std::printf("BM_DrawBareLoop: %.2f ms median, %.0f filled and outlined rectangles, %.0f labels\n",
+                    bare->second.median, bare->second.shapes, bare->second.labels);
+        for (const auto& [name, d] : draws_) {
+            if (name == bare->first) continue;
+            std::printf("%s: %.2f ms median (worst %.2f), %.2f times the bare loop; %.0f shapes, %.0f labels",
+                        name.c_str(), d.median, d.worst, d.median / bare->second.median, d.shapes, d.labels);
+            const std::string first = "BM_DrawFirstFrame/";
+            if (name.rfind(first, 0) == 0)
+                if (auto steady = draws_.find("BM_DrawScreen/" + name.substr(first.size()));
+                    steady != draws_.end() && steady->second.median > 0)
+                    std::printf("; %.2f times its steady frame", d.median / steady->second.median);
+            std::printf("\n");
         }
     }
 
 private:
-    std::vector<std::string> lines_;
-    std::map<std::string, double> seconds_;
+    struct Draw {
+        double median, worst, shapes, labels;
+    };
+    static double counter(const Run& run, const char* name) {
+        auto it = run.counters.find(name);
+        return it == run.counters.end() ? 0 : static_cast<double>(it->second);
+    }
+    std::map<std::string, double> logic_;
+    std::map<std::string, Draw> draws_;
 };
 
 }  // namespace
@@ -149,7 +176,7 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    BudgetReporter reporter;
+    FrameReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

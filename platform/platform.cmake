@@ -3,6 +3,8 @@
 #   hm_platform          headless services, scenario runner, SQLite saves, libcurl probes
 #   hm_platform_desktop  SDL2 window, renderer, input and SDL2_mixer audio
 #   hollowmere           the game (build/hollowmere), desktop or --headless
+#   hm_drawing           tests/drawing/*.cpp: five screens drawn on the dummy video driver,
+#                        reference pictures as PNG (libpng); for the tests and the benchmark
 #   hm_unit_tests        tests/unit/*.cpp, one GoogleTest binary
 #   hm_bench             bench/*.cpp, Google Benchmark
 
@@ -11,6 +13,7 @@ find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_ttf)
+find_package(PNG REQUIRED)
 
 file(GLOB HM_PLATFORM_SRC CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/*.cpp
@@ -68,6 +71,11 @@ add_custom_target(hm_beside ALL DEPENDS ${HM_BESIDE})
 add_dependencies(hollowmere hm_beside)
 
 # --- tests ----------------------------------------------------------------------
+file(GLOB HM_DRAWING_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/drawing/*.cpp)
+add_library(hm_drawing STATIC ${HM_DRAWING_SRC})
+target_link_libraries(hm_drawing PUBLIC hm_game hm_platform_desktop PNG::PNG)
+target_compile_definitions(hm_drawing PRIVATE HM_LABEL_FONT="${HM_FONT_SOURCE}")
+
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -75,7 +83,7 @@ include(GoogleTest)
 file(GLOB HM_UNIT_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 if(HM_UNIT_SRC)
   add_executable(hm_unit_tests ${HM_UNIT_SRC})
-  target_link_libraries(hm_unit_tests PRIVATE hm_game hm_platform GTest::gtest GTest::gtest_main)
+  target_link_libraries(hm_unit_tests PRIVATE hm_game hm_platform hm_drawing GTest::gtest GTest::gtest_main)
   # Tests that check files of the repository (the shipped settings) find them here.
   target_compile_definitions(hm_unit_tests PRIVATE HM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(hm_unit_tests DISCOVERY_MODE PRE_TEST
@@ -95,7 +103,7 @@ if(HOLLOWMERE_BENCH)
   file(GLOB HM_BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   if(HM_BENCH_SRC)
     add_executable(hm_bench ${HM_BENCH_SRC})
-    target_link_libraries(hm_bench PRIVATE hm_game hm_platform benchmark::benchmark)
+    target_link_libraries(hm_bench PRIVATE hm_game hm_platform hm_drawing benchmark::benchmark)
     set_target_properties(hm_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 endif()

@@ -16,12 +16,20 @@
 #include "stages/classes.h"
 
 #include "stages/st01/st01.h"
+#include "stages/st10/st10.h"
+#include "stages/st11/st11.h"
+#include "stages/st12/st12.h"
+#include "stages/st13/st13.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
 
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
+    st10::registerClasses(registry, book.stage(10));
+    st11::registerClasses(registry, book.stage(11));
+    st12::registerClasses(registry, book.stage(12));
+    st13::registerClasses(registry, book.stage(13));
     st25::registerClasses(registry, book.stage(25));
 }
 

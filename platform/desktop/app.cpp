@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
+#include "platform/desktop/renderer.h"
 #include "platform/gesture.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
@@ -39,8 +42,7 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
     }
     window_ = SDL_CreateWindow("hollowmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_) renderer_ = openRenderer(window_);
     if (!renderer_) {
         std::fprintf(stderr, "hollowmere: cannot open a window (%s)\n", SDL_GetError());
         return;
@@ -71,8 +73,8 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
         [](const std::string& line) { std::fprintf(stderr, "hollowmere: %s\n", line.c_str()); });
     system_.onOpenFailed(mailbox_, [this] { overlay_.notify(kLinkFailed, clock_.nowMs()); });
 
-    period_ = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(frameRateOf(settings));
-    next_ = SDL_GetPerformanceCounter();
+    pacer_ = FramePacer(SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(frameRateOf(settings)),
+                        SDL_GetPerformanceCounter());
 }
 
 DesktopApp::~DesktopApp() {
@@ -212,36 +214,41 @@ void DesktopApp::handleInput(rt::Stage& stage) {
                     case SDL_WINDOWEVENT_MINIMIZED: setActive(stage, false); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: setActive(stage, true); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: pacer_.pictureLost(); break;
                     default: break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The renderer lost what the canvas had drawn into its textures.
+                canvas_->dropTextures();
+                pacer_.pictureLost();
                 break;
             default: break;
         }
     }
 }
 
-bool DesktopApp::frameDue() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now < next_) return false;
-    next_ += period_;
-    // Far behind (the window was dragged, a dialog was open): skip ahead, don't race.
-    if (now > next_ + 4 * period_) next_ = now + period_;
-    return true;
-}
+bool DesktopApp::frameDue() { return pacer_.frameDue(SDL_GetPerformanceCounter()); }
 
 void DesktopApp::draw(rt::Stage& stage) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    rt::drawTree(stage.top(), *canvas_);
+    if (!pacer_.takeDraw()) return;
+    canvas_->drawFrame(stage.top());
     overlay_.draw(*canvas_, clock_.nowMs());
     SDL_RenderPresent(renderer_);
 }
 
 void DesktopApp::waitForNextFrame() {
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= next_) return;
-    std::uint64_t ms = (next_ - now) * 1000 / SDL_GetPerformanceFrequency();
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(ms, 50)));
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    std::uint64_t left = pacer_.untilNext(SDL_GetPerformanceCounter());
+    // The whole milliseconds waiting for input, which is handled as soon as it comes...
+    if (std::uint64_t ms = left * 1000 / frequency; ms > 0)
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::uint64_t>(ms, 50)))) return;
+    // ...and what is left of the frame slept, to the counter's precision: rounded down to
+    // whole milliseconds, the loop would come round again before the frame is due.
+    left = pacer_.untilNext(SDL_GetPerformanceCounter());
+    if (left > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(left * 1'000'000'000 / frequency));
 }
 
 }  // namespace platform::desktop

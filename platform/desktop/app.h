@@ -12,6 +12,7 @@
 #include "platform/curl_network.h"
 #include "platform/desktop/audio.h"
 #include "platform/desktop/canvas.h"
+#include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/system.h"
 #include "platform/overlay.h"
 #include "platform/sqlite_store.h"
@@ -41,8 +42,10 @@ public:
     void handleInput(rt::Stage& stage);
     /// True when the next displayed frame is due; call until false.
     bool frameDue();
+    /// Draws and presents the picture when one is owed: once a frame that ticked, and
+    /// again when the window was exposed or resized.
     void draw(rt::Stage& stage);
-    /// Sleeps until the next frame is due (or input may be waiting).
+    /// Sleeps until the next frame is due, or until input arrives.
     void waitForNextFrame();
 
 private:
@@ -69,8 +72,7 @@ private:
     std::unique_ptr<StandInExtensions> extensions_;
     Overlay overlay_;  // the quit question and the platform's notices, above the game
 
-    std::uint64_t period_{0};  // performance-counter ticks per displayed frame
-    std::uint64_t next_{0};
+    FramePacer pacer_{1, 0};
     bool active_{true};
     std::map<int, Touch> touches_;
     std::map<std::int64_t, int> fingers_;  // SDL finger -> touch point (the mouse is 0)

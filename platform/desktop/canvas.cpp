@@ -10,14 +10,28 @@
 
 namespace platform::desktop {
 
+void destroyTexture(SDL_Texture* texture) { SDL_DestroyTexture(texture); }
+
 namespace {
 
 constexpr std::size_t kTextCacheSize = 256;
+constexpr std::size_t kShapeCacheSize = 1024;
+constexpr std::size_t kShapeCachePixels = 8u << 20;  // 32 MB of shapes at most
+// Where a shape starts within a pixel, to this fraction, is part of its texture's key.
+constexpr int kPhaseSteps = 8;
 constexpr float kPi = 3.14159265f;
 
 SDL_Color toSdl(rt::Color c, float alpha) {
     auto a = static_cast<Uint8>(std::clamp(static_cast<float>(c & 0xff) * alpha, 0.0f, 255.0f));
     return SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), a};
+}
+
+// The colour of the rectangles, lines and triangles drawn next. An opaque colour is
+// written as it is rather than blended: the same pixels, and SDL's software renderer
+// writes them many times faster than it blends them.
+void setDrawColor(SDL_Renderer* renderer, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
 }
 
 // The outline of a shape as a closed polygon, in screen pixels.
@@ -48,11 +62,32 @@ std::vector<SDL_FPoint> outlineOf(rt::Shape shape, const rt::Rect& r) {
     return pts;
 }
 
+// A fan of triangles from the centre of `r` over the shape's outline, each corner moved
+// by `offset` and scaled by `scale` after that.
+void fillFan(SDL_Renderer* renderer, rt::Shape shape, const rt::Rect& r, SDL_Color c, SDL_FPoint scale,
+             SDL_FPoint offset) {
+    auto pts = outlineOf(shape, r);
+    auto place = [&](SDL_FPoint p) { return SDL_FPoint{p.x * scale.x + offset.x, p.y * scale.y + offset.y}; };
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(pts.size() * 3);
+    SDL_Vertex centre{place({r.x + r.w / 2, r.y + r.h / 2}), c, {0, 0}};
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        verts.push_back(centre);
+        verts.push_back({place(pts[i]), c, {0, 0}});
+        verts.push_back({place(pts[(i + 1) % pts.size()]), c, {0, 0}});
+    }
+    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font)
-    : renderer_(renderer), fontFile_(font) {
+    : renderer_(renderer),
+      fontFile_(font),
+      texts_(kTextCacheSize, std::size_t{1} << 30),
+      shapes_(kShapeCacheSize, kShapeCachePixels) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "hollowmere: cannot start SDL_ttf (%s); labels are not drawn\n", TTF_GetError());
         return;
@@ -65,10 +100,15 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font)
 }
 
 SdlCanvas::~SdlCanvas() {
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    dropTextures();
     for (auto& [size, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ttf_) TTF_Quit();
+}
+
+void SdlCanvas::dropTextures() {
+    texts_.clear();
+    shapes_.clear();
 }
 
 TTF_Font* SdlCanvas::font(int size) {
@@ -80,74 +120,191 @@ TTF_Font* SdlCanvas::font(int size) {
     return f;
 }
 
-const SdlCanvas::Text* SdlCanvas::text(const std::string& label, int size, rt::Color color, int wrap) {
+const CachedTexture* SdlCanvas::text(const std::string& label, int size, rt::Color color, int wrap) {
     TextKey key{label, size, color, wrap};
-    if (auto it = textIndex_.find(key); it != textIndex_.end()) {
-        texts_.splice(texts_.begin(), texts_, it->second);
-        return &it->second->second;
-    }
+    if (const CachedTexture* t = texts_.find(key)) return t;
     TTF_Font* f = ttf_ ? font(size) : nullptr;
     if (!f) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, label.c_str(), toSdl(color | 0xff, 1), static_cast<Uint32>(wrap));
     if (!s) return nullptr;
-    Text t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+    CachedTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
     SDL_FreeSurface(s);
     if (!t.texture) return nullptr;
-    texts_.emplace_front(key, t);
-    textIndex_[key] = texts_.begin();
-    while (texts_.size() > kTextCacheSize) {
-        SDL_DestroyTexture(texts_.back().second.texture);
-        textIndex_.erase(texts_.back().first);
-        texts_.pop_back();
-    }
-    return &texts_.front().second;
+    return texts_.add(key, t);
+}
+
+void SdlCanvas::fillShapeDirect(rt::Shape shape, const rt::Rect& r, rt::Color color, float alpha) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fillFan(renderer_, shape, r, toSdl(color, alpha), {1, 1}, {0, 0});
 }
 
 void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {
     SDL_Color c = toSdl(color, alpha);
     if (c.a == 0) return;
     if (look.shape == rt::Shape::Rect) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        setDrawColor(renderer_, c);
         SDL_FRect fr{r.x, r.y, r.w, r.h};
         SDL_RenderFillRectF(renderer_, &fr);
         return;
     }
-    // A fan of triangles from the centre over the outline.
-    auto pts = outlineOf(look.shape, r);
-    std::vector<SDL_Vertex> verts;
-    SDL_Vertex centre{{r.x + r.w / 2, r.y + r.h / 2}, c, {0, 0}};
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        verts.push_back(centre);
-        verts.push_back({pts[i], c, {0, 0}});
-        verts.push_back({pts[(i + 1) % pts.size()], c, {0, 0}});
+    if (!targets_) {
+        fillShapeDirect(look.shape, r, color, alpha);
+        return;
     }
-    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    // Triangles cost far more than a copy in SDL's software renderer: the shape is drawn
+    // once, opaque in its colour, into a texture that holds what of it lies on the
+    // screen (and a pixel around), which is then copied with the alpha the triangles
+    // would have had. Its texture is made in output pixels, so that a window scaled to
+    // another size draws it as sharply.
+    SDL_FPoint scale{1, 1};
+    SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    const float ox = r.x * scale.x, oy = r.y * scale.y;
+    float baseX = std::floor(ox), baseY = std::floor(oy);
+    int phaseX = static_cast<int>(std::lround((ox - baseX) * kPhaseSteps));
+    int phaseY = static_cast<int>(std::lround((oy - baseY) * kPhaseSteps));
+    if (phaseX == kPhaseSteps) phaseX = 0, baseX += 1;
+    if (phaseY == kPhaseSteps) phaseY = 0, baseY += 1;
+    // The texture's pixels, in output pixels: the shape's box and one pixel around,
+    // within the screen and one pixel around.
+    const float screenW = std::ceil(rt::kScreenWidth * scale.x), screenH = std::ceil(rt::kScreenHeight * scale.y);
+    const float x0 = std::max(baseX - 1, -1.0f), y0 = std::max(baseY - 1, -1.0f);
+    const float x1 = std::min(std::ceil(ox + r.w * scale.x) + 1, screenW + 1);
+    const float y1 = std::min(std::ceil(oy + r.h * scale.y) + 1, screenH + 1);
+    if (x1 <= x0 || y1 <= y0) return;  // wholly off the screen
+    // Where on the screen is part of the key: the same shape elsewhere may cover a pixel
+    // more or less at its edge, as its corners are rounded to other float values there.
+    ShapeKey key{look.shape, r.w, r.h, static_cast<int>(baseX), static_cast<int>(baseY), phaseX, phaseY,
+                 scale.x, scale.y, color & 0xffffff00u};
+    const CachedShape* t = shapes_.find(key);
+    if (!t) {
+        // The triangles' corners are where they would be on the screen, less a whole
+        // number of pixels: the texture holds the very pixels the triangles would cover.
+        const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
+            if (texture) SDL_DestroyTexture(texture);
+            fillShapeDirect(look.shape, r, color, alpha);
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        // Written as they are, not blended: transparent around, the colour inside.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
+        SDL_RenderClear(renderer_);
+        fillFan(renderer_, look.shape, r, SDL_Color{c.r, c.g, c.b, 255}, scale, {-x0, -y0});
+        CachedShape made{texture, w, h, {}, {}};
+        if (look.shape == rt::Shape::RoundRect && scale.x == 1 && scale.y == 1) findBands(made);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        t = shapes_.add(key, made);
+    }
+    const float left = x0 / scale.x, top = y0 / scale.y;
+    if (c.a == 255 && t->wide.w > 0 && t->tall.h > 0) {
+        // Opaque: the wholly covered bands are plain rectangles, and only the four
+        // corners outside them are copied.
+        const auto& a = t->wide;
+        const auto& b = t->tall;
+        setDrawColor(renderer_, c);
+        const SDL_FRect bands[] = {{left + a.x, top + a.y, float(a.w), float(a.h)},
+                                   {left + b.x, top + b.y, float(b.w), float(a.y - b.y)},
+                                   {left + b.x, top + a.y + a.h, float(b.w), float(b.y + b.h - a.y - a.h)}};
+        SDL_RenderFillRectsF(renderer_, bands, 3);
+        SDL_SetTextureAlphaMod(t->texture, 255);
+        const int xs[] = {0, b.x, b.x + b.w, t->w}, ys[] = {0, a.y, a.y + a.h, t->h};
+        for (int row : {0, 2})
+            for (int col : {0, 2}) {
+                SDL_Rect src{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                if (src.w <= 0 || src.h <= 0) continue;
+                SDL_FRect dst{left + float(src.x), top + float(src.y), float(src.w), float(src.h)};
+                SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+            }
+        return;
+    }
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    SDL_FRect dst{left, top, static_cast<float>(t->w) / scale.x, static_cast<float>(t->h) / scale.y};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void SdlCanvas::findBands(CachedShape& shape) {
+    // Read back what the triangles covered (the texture is the render target now).
+    const int w = shape.w, h = shape.h;
+    std::vector<Uint32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) return;
+    // Each row's covered pixels must be one run [from, to); the covered rows follow one
+    // another. The wide band is the rows with the longest run, which must follow one
+    // another too; the tall band is the columns that every covered row covers.
+    struct Run {
+        int from{0}, to{0};
+    };
+    std::vector<Run> runs(static_cast<std::size_t>(h));
+    int firstRow = -1, lastRow = -1;  // covered rows: [firstRow, lastRow)
+    for (int y = 0; y < h; ++y) {
+        const Uint32* row = px.data() + static_cast<std::size_t>(y) * w;
+        int x = 0;
+        while (x < w && (row[x] >> 24) != 255) ++x;
+        Run run{x, x};
+        while (x < w && (row[x] >> 24) == 255) ++x;
+        run.to = x;
+        while (x < w && (row[x] >> 24) != 255) ++x;
+        if (x < w) return;  // covered in two runs: not a shape this is for
+        runs[y] = run;
+        if (run.to == run.from) continue;
+        if (firstRow < 0) firstRow = y;
+        else if (lastRow != y) return;  // a gap between covered rows
+        lastRow = y + 1;
+    }
+    if (firstRow < 0) return;
+    Run widest, common{0, w};
+    for (int y = firstRow; y < lastRow; ++y) {
+        if (runs[y].to - runs[y].from > widest.to - widest.from) widest = runs[y];
+        common.from = std::max(common.from, runs[y].from);
+        common.to = std::min(common.to, runs[y].to);
+    }
+    if (common.to <= common.from) return;
+    int wideFrom = -1, wideTo = -1;
+    for (int y = firstRow; y < lastRow; ++y) {
+        if (runs[y].from != widest.from || runs[y].to != widest.to) continue;
+        if (wideFrom < 0) wideFrom = y;
+        else if (wideTo != y) return;
+        wideTo = y + 1;
+    }
+    shape.wide = {widest.from, wideFrom, widest.to - widest.from, wideTo - wideFrom};
+    shape.tall = {common.from, firstRow, common.to - common.from, lastRow - firstRow};
 }
 
 void SdlCanvas::outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {
     SDL_Color c = toSdl(color, alpha);
     if (c.a == 0) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    setDrawColor(renderer_, c);
     auto pts = outlineOf(look.shape, r);
     pts.push_back(pts.front());
     SDL_RenderDrawLinesF(renderer_, pts.data(), static_cast<int>(pts.size()));
+}
+
+void SdlCanvas::drawFrame(const rt::Clip& top) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawn_ = {};
+    rt::drawTree(top, *this);
 }
 
 void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     if (alpha <= 0 || look.rect.empty()) return;
     rt::Rect r = look.rect.moved(origin.x, origin.y);
     if (look.shape != rt::Shape::None) {
+        ++drawn_.shapes;
         fillShape(look, r, look.fill, alpha);
         if (look.outline) outlineShape(look, r, look.outline, alpha);
     }
     if (look.label.empty()) return;
     int wrap = std::max(16, static_cast<int>(r.w) - 8);
-    const Text* t = text(look.label, look.fontSize, look.labelColor, wrap);
+    const CachedTexture* t = text(look.label, look.fontSize, look.labelColor, wrap);
     if (!t) return;
     SDL_SetTextureAlphaMod(t->texture, toSdl(look.labelColor, alpha).a);
     SDL_FRect dst{r.x + (r.w - static_cast<float>(t->w)) / 2, r.y + (r.h - static_cast<float>(t->h)) / 2,
                   static_cast<float>(t->w), static_cast<float>(t->h)};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    ++drawn_.labels;
 }
 
 }  // namespace platform::desktop

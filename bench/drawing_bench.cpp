@@ -1,0 +1,135 @@
+// The real draw of five screens (title, select, stage 1 and stage 25 in play, the album
+// with every picture seen) through the desktop canvas on SDL's software renderer, dummy
+// video driver, 640 x 1136; and, in the same run, a bare SDL loop of 120 filled and
+// outlined rectangles and 60 cached labels at the same size, which every screen is
+// measured against. One iteration is one displayed frame's picture: clear, draw, present.
+//
+// Each benchmark keeps the median and the worst frame of its run as counters, with the
+// shapes and labels drawn; after the table each screen's median is printed as a ratio to
+// the bare loop's, and each first frame (nothing cached yet) to the screen's steady one.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/drawing/screens.h"
+
+namespace {
+
+constexpr int kBareRects = 120;
+constexpr int kBareLabels = 60;
+
+/// Times each iteration's frame; the median and the worst go into the counters.
+class FrameTimes {
+public:
+    void start() { begin_ = std::chrono::steady_clock::now(); }
+    void stop() { ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin_).count()); }
+    void report(benchmark::State& state) {
+        if (ms_.empty()) return;
+        std::sort(ms_.begin(), ms_.end());
+        state.counters["median_ms"] = ms_[ms_.size() / 2];
+        state.counters["worst_ms"] = ms_.back();
+    }
+
+private:
+    std::chrono::steady_clock::time_point begin_;
+    std::vector<double> ms_;
+};
+
+void BM_DrawBareLoop(benchmark::State& state) {
+    drawing::DummyScreen screen;
+    if (!screen.error().empty()) {
+        state.SkipWithError(screen.error().c_str());
+        return;
+    }
+    SDL_Renderer* r = screen.renderer();
+    TTF_Font* font = TTF_OpenFont(drawing::labelFont().c_str(), 22);
+    if (!font) {
+        state.SkipWithError("cannot open the label font");
+        return;
+    }
+    struct Label {
+        SDL_Texture* texture;
+        SDL_FRect at;
+    };
+    std::vector<Label> labels;
+    for (int i = 0; i < kBareLabels; ++i) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, ("label " + std::to_string(i)).c_str(), SDL_Color{20, 20, 20, 255});
+        labels.push_back({SDL_CreateTextureFromSurface(r, s),
+                          {static_cast<float>(i % 6) * 104 + 12, static_cast<float>(i / 6) * 110 + 40,
+                           static_cast<float>(s->w), static_cast<float>(s->h)}});
+        SDL_FreeSurface(s);
+    }
+    // 8 columns of 15 cards, 64 x 60 each, filling the screen.
+    std::vector<SDL_FRect> rects;
+    for (int i = 0; i < kBareRects; ++i)
+        rects.push_back({static_cast<float>(i % 8) * 80 + 8, static_cast<float>(i / 8) * 75 + 8, 64, 60});
+    FrameTimes times;
+    for (auto _ : state) {
+        times.start();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const SDL_FRect& rect : rects) {
+            SDL_SetRenderDrawColor(r, 240, 220, 180, 255);
+            SDL_RenderFillRectF(r, &rect);
+            SDL_SetRenderDrawColor(r, 40, 30, 20, 255);
+            SDL_RenderDrawRectF(r, &rect);
+        }
+        for (const Label& l : labels) SDL_RenderCopyF(r, l.texture, nullptr, &l.at);
+        SDL_RenderPresent(r);
+        times.stop();
+    }
+    times.report(state);
+    state.counters["shapes"] = kBareRects;
+    state.counters["labels"] = kBareLabels;
+    for (Label& l : labels) SDL_DestroyTexture(l.texture);
+    TTF_CloseFont(font);
+}
+BENCHMARK(BM_DrawBareLoop)->Unit(benchmark::kMillisecond);
+
+/// `first`: every frame with nothing cached (the fonts stay open), as the first frame of
+/// a screen newly shown is drawn.
+void drawScreen(benchmark::State& state, const drawing::Screen& which, bool first) {
+    drawing::DummyScreen screen;
+    if (!screen.error().empty()) {
+        state.SkipWithError(screen.error().c_str());
+        return;
+    }
+    drawing::PlayedScreen played(which);
+    if (!played.error().empty()) {
+        state.SkipWithError(played.error().c_str());
+        return;
+    }
+    const rt::Clip& top = played.stage().top();
+    screen.draw(top);  // a steady frame has been drawn before
+    screen.present();
+    FrameTimes times;
+    for (auto _ : state) {
+        if (first) screen.canvas().dropTextures();
+        times.start();
+        screen.draw(top);
+        screen.present();
+        times.stop();
+    }
+    times.report(state);
+    state.counters["shapes"] = static_cast<double>(screen.canvas().drawn().shapes);
+    state.counters["labels"] = static_cast<double>(screen.canvas().drawn().labels);
+}
+
+const bool kRegistered = [] {
+    for (const drawing::Screen& s : drawing::screens()) {
+        benchmark::RegisterBenchmark(("BM_DrawScreen/" + s.name).c_str(),
+                                     [&s](benchmark::State& st) { drawScreen(st, s, false); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_DrawFirstFrame/" + s.name).c_str(),
+                                     [&s](benchmark::State& st) { drawScreen(st, s, true); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace

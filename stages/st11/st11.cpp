@@ -1,0 +1,171 @@
+#include "stages/st11/st11.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st11 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    if (field == "matiflag") return std::to_string(matiflag);
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+namespace {
+const Action kArrowsOff = onScene<Scene>([](Scene& s) { s.btnOff(); });
+const Action kArrowsOn = onScene<Scene>([](Scene& s) { s.btnOn(); });
+}  // namespace
+
+// `aka`, the man: frame 2 ends play (cold water), frame 3 hides the arrows while he
+// warms up, frame 4 shows them again and readies the guest.
+const ObjectParams kMan{.last = 4,
+                        .actions = {{3, kArrowsOff}, {4, both(kArrowsOn, sceneTo("kyaku", 2))}},
+                        .endsPlayAt = {2}};
+const StepClipParams kWarmUp{.last = 70, .end = parentTo(4)};
+const FailClipParams kFail12{.last = 30, .picture = 12};
+
+// `kyaku`, the guest: armed at frame 2, greeted at frame 3. Once play has ended (the
+// cold water's failure already runs) a touch on him does nothing: the stage that has
+// just failed must not clear as well.
+const ArmedTargetParams kGuest{.armFrame = 2,
+                               .endFrame = 3,
+                               .area = "hMc",
+                               .when = [](Kind& k) { return k.scene() && !k.scene()->playEnded(); }};
+
+const ItemName kMatch{"matchmc", 95, "match"};
+const ItemName kWater{"tukumc", 94, "cold water"};
+const TouchGiverParams kMatchGet{.item = kMatch.cls, .picture = kMatch.picture};
+const TouchGiverParams kWaterGet{.item = kWater.cls, .picture = kWater.picture};
+
+// =================================================================================
+// Items: both go to the man only, anywhere on him
+// =================================================================================
+
+// The first two matches move his speech bubble on and are counted; the third (and any
+// later one) starts his warming up.
+const framework::ItemRulesOf<Scene> kMatchRules{
+    .targets = {{"aka"}},
+    .blocks = {{0, {}, [](Scene& s, framework::Item& item) {
+                    if (s.matiflag == 2) {
+                        s.show("aka", 3);
+                    } else {
+                        s.next("aka.huki");
+                        ++s.matiflag;
+                    }
+                    item.use();
+                }}},
+};
+
+// The cold water fails the stage whatever he shows; the end of play takes it out of
+// the bar with everything else.
+const framework::ItemRulesOf<Scene> kWaterRules{
+    .targets = {{"aka"}},
+    .blocks = {{0, {}, [](Scene& s, framework::Item&) { s.show("aka", 2); }}},
+};
+
+// =================================================================================
+// Content and art
+// =================================================================================
+
+namespace {
+
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {{12, "Cold water on\na freezing man"}};
+    content.hintPages = {
+        "The man is too cold to\nwelcome his guest.\nWhat could warm him?",
+        "Each match warms him\na little. Keep the cold\nwater away from him!",
+        "Take three matches (two in\nthe room, one in the\ncupboard) and give them to\nthe man one by one. When\nhe is warm, greet the guest.",
+    };
+}
+
+constexpr rt::Color kPerson = 0xd8cfe8ff, kCold = 0xc4dcf0ff, kBusy = 0xfff2a8ff, kUpset = 0xf0b0a8ff,
+                    kHappy = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWood = 0xc8a36bff;
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    // The givers and the cupboard carry names for the tests only: no rule addresses them.
+    registry.add<Scene>({.name = "st11bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"aka", "st11akamc", 1, 2, kManX, kManY},
+                                        {"kyaku", "st11kyakumc", 1, 2, kGuestX, kGuestY},
+                                        {"match1", "st11matchgetmc", 1, 2, kMatch1X, kMatch1Y},
+                                        {"match2", "st11matchgetmc", 1, 2, kMatch2X, kMatch2Y},
+                                        {"water1", "st11tukugetmc", 1, 2, kWaterX, kWaterY},
+                                        {"cupboard", "st11cupboardmc", 1, 2, kCupboardX, kCupboardY},
+                                        {"muki", "st11mukimc", 1, 2, kMuscleManX, kMuscleManY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xdde6eeff, "", false)}},
+                         .loops = false});
+
+    // --- the man and his speech bubble ---------------------------------------------------
+    const rt::Rect man{0, 0, kManW, kManH};
+    const rt::Rect bubble{0, kBubbleY, kManW, 65};
+    add<kMan>(registry, {.name = "st11akamc",
+                         .placements = {{"huki", "st11hukimc", 1, 1, 0, kBubbleY},
+                                        {"", "st11fail12mc", 2, 2, 0, 0},
+                                        {"", "st11akastep3mc", 3, 3, 0, 0}},
+                         .looks = {{1, art::card(man, kCold, "man\n(freezing)", true)},
+                                   {2, art::card(man, kUpset, "man\n(soaked!)", true)},
+                                   {3, art::card(man, kBusy, "man\n(warming up)", true)},
+                                   {4, art::card(man, kHappy, "man\n(warm again)", true)}}});
+    const rt::Rect words{0, 0, kManW, 65};
+    registry.add({.name = "st11hukimc",
+                  .frames = 3,
+                  .looks = {{1, art::card(words, 0xffffffff, "\"Brrr! So cold...\"", false, 18)},
+                            {2, art::card(words, 0xffffffff, "\"A little warmer...\"", false, 18)},
+                            {3, art::card(words, 0xffffffff, "\"Nearly warm...\"", false, 18)}}});
+    add<kWarmUp>(registry, {.name = "st11akastep3mc",
+                            .looks = {{1, art::card(bubble, 0xffffffff, "\"Ahh, the flame...\"", false, 18)}}});
+    add<kFail12>(registry, {.name = "st11fail12mc",
+                            .looks = {{1, art::card(bubble, 0xffffffff, "\"BRRRRRR!!\"", false, 20)}}});
+
+    // --- the guest -------------------------------------------------------------------------
+    const rt::Rect guest{0, 0, kGuestW, kGuestH};
+    const rt::Rect guestTop{0, 0, kGuestW, kGuestHandY - 10};
+    add<kGuest>(registry, {.name = "st11kyakumc",
+                           .placements = {{"hMc", "st11guesthandmc", 1, 3, kGuestHandX, kGuestHandY},
+                                          {"", "clearcuemc", 3, 3, 0, 0}},
+                           .looks = {{1, art::card(guestTop, kPerson, "guest (waiting\nfor the man\nto warm up)", false, 18)},
+                                     {2, art::card(guestTop, kHappy, "guest\n(ready to\nbe greeted)", false, 18)},
+                                     {3, art::card(guest, kHappy, "guest\n(greeted!)", false)}}});
+    registry.add({.name = "st11guesthandmc",
+                  .looks = {{1, art::card({0, 0, kGuestHandSize, kGuestHandSize}, 0xf5d2a8ffu, "hand\n(greet)", true, 20)}}});
+
+    // --- givers and the cupboard ---------------------------------------------------------
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    auto giverLooks = [&](const ItemName& item) {
+        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, item.caption + "\n(tap to take)", true, 20)},
+                                       {2, art::card(giver, kTaken, "(taken)", true)}};
+    };
+    add<kMatchGet>(registry, {.name = "st11matchgetmc", .looks = giverLooks(kMatch)});
+    add<kMatchGet>(registry, {.name = "st11matchget2mc", .looks = giverLooks(kMatch)});
+    add<kWaterGet>(registry, {.name = "st11tukugetmc", .looks = giverLooks(kWater)});
+    add<kWaterGet>(registry, {.name = "st11tukuget2mc", .looks = giverLooks(kWater)});
+    registry.add({.name = "st11cupboardmc",
+                  .placements = {{"", "st11cupboardlabelmc", 1, 1, 0, 0},
+                                 {"match3", "st11matchget2mc", 1, 1, kShelfMatchX, kShelfY},
+                                 {"water2", "st11tukuget2mc", 1, 1, kShelfWaterX, kShelfY}},
+                  .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWood, "", false)}}});
+    registry.add({.name = "st11cupboardlabelmc",
+                  .looks = {{1, art::card({0, 0, kCupboardW, kShelfY - 10}, kWood, "cupboard (open)", false)}}});
+
+    // --- scenery -------------------------------------------------------------------------
+    registry.add({.name = "st11mukimc",
+                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "muscle man\n(just\nwatching)", false)}}});
+
+    addItem<Scene, kMatchRules>(registry, content, kMatch);
+    addItem<Scene, kWaterRules>(registry, content, kWater);
+}
+
+}  // namespace stages::st11

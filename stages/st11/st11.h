@@ -1,0 +1,47 @@
+#pragma once
+// Stage 11: a freezing man who cannot welcome his guest. Three matches, one after the
+// other, warm him (his speech bubble counts the first two); once he is warm the guest
+// can be greeted. Cold water on him ends the stage.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/content.h"
+#include "framework/scene.h"
+
+namespace rt {
+class Registry;
+}
+
+namespace stages::st11 {
+
+class Scene : public framework::Scene {
+public:
+    int matiflag{0};  ///< matches used on `aka` so far, counting up to 2
+
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+};
+
+// Where the objects stand (x from the scene's left edge; the views show 0..640,
+// 514..1154, 814..1454 and 1250..1890). The man in view 1, two matches and the cupboard
+// (a match and cold water inside) in view 2, the other cold water between views 3 and
+// 4, the guest in view 4; the muscle man is scenery in view 3.
+namespace layout {
+inline constexpr float kManX = 180, kManY = 140, kManW = 240, kManH = 340;  // view 1
+inline constexpr float kBubbleY = kManH - 75;                               // in the man
+inline constexpr float kGiverSize = 130;
+inline constexpr float kMatch1X = 650, kMatch1Y = 170;   // view 2
+inline constexpr float kMatch2X = 960, kMatch2Y = 170;   // views 2 and 3
+inline constexpr float kWaterX = 1340, kWaterY = 170;    // views 3 and 4
+inline constexpr float kCupboardX = 760, kCupboardY = 580, kCupboardW = 320, kCupboardH = 260;  // view 2
+inline constexpr float kShelfY = 90;                     // the givers in the cupboard
+inline constexpr float kShelfMatchX = 20, kShelfWaterX = 170;
+inline constexpr float kGuestX = 1560, kGuestY = 140, kGuestW = 220, kGuestH = 340;  // view 4
+inline constexpr float kGuestHandX = 50, kGuestHandY = 170, kGuestHandSize = 120;
+inline constexpr float kMuscleManX = 1180, kMuscleManY = 600;  // view 3
+}  // namespace layout
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content);
+
+}  // namespace stages::st11

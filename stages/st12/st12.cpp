@@ -1,0 +1,170 @@
+#include "stages/st12/st12.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st12 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
+    if (field == "ojiflag") return text(ojiflag);
+    if (field == "olflag") return text(olflag);
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+// `qb`, the switch: its first touch wakes it (frame 2), and 16 frames later it names
+// the old man (frame 3). From then on the clip of the frame it shows answers: each
+// touch names the other person. Frame 5: the stick is given away, it switches no more.
+const OpenerParams kSwitch{};
+const StepClipParams kSwitchWakes{.last = 16, .end = parentTo(3)};
+
+// The two switch clips, made anew each time `qb` shows their frame: each writes both
+// flags and listens once on itself.
+const ObjectParams kNamesOldMan{
+    .actions = {{1, both(sets(&Scene::ojiflag, true), sets(&Scene::olflag, false))}},
+    .touches = {{.act = parentTo(4)}}};
+const ObjectParams kNamesWorker{
+    .actions = {{1, both(sets(&Scene::olflag, true), sets(&Scene::ojiflag, false))}},
+    .touches = {{.act = parentTo(3)}}};
+
+// `oji`, the old man: his frame 2 ends play at once.
+const ObjectParams kOldMan{.last = 2, .endsPlayAt = {2}};
+const FailClipParams kFail13{.last = 50, .picture = 13, .sounds = {{16, "shakinSE"}}};
+
+// `ol`, the office worker, has no code of her own: frame 2 holds her change, frame 3
+// the clear cue. Her road calls no Reset: the arrows, the bar and the menu stay as in
+// play until the clear panel covers them.
+const StepClipParams kWorkerWalks{.last = 69, .sounds = {{11, "shakinSE"}}, .end = parentTo(3)};
+
+const ItemName kStick{"stkimc", 96, "stick"};
+const TouchGiverParams kStickGet{.item = kStick.cls, .picture = kStick.picture, .area = "stki"};
+
+// =================================================================================
+// The item: the stick goes to the person the switch names, and to nobody else
+// =================================================================================
+
+// The office worker is tested first, then the old man; at most one flag is true, so at
+// most one block runs. The old man's frame 2 ends play, which takes the stick away.
+const framework::ItemRulesOf<Scene> kStickRules{
+    .targets = {{"ol"}, {"oji"}},
+    .blocks = {{0, [](const Scene& s) { return s.olflag; },
+                [](Scene& s, framework::Item& item) {
+                    s.show("ol", 2);
+                    s.show("ol2", 2);
+                    s.show("qb", 5);
+                    item.use();
+                }},
+               {1, [](const Scene& s) { return s.ojiflag; },
+                [](Scene& s, framework::Item&) {
+                    s.show("oji", 2);
+                    s.show("oji2", 2);
+                    s.show("qb", 5);
+                }}},
+};
+
+// =================================================================================
+// Content and art
+// =================================================================================
+
+namespace {
+
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {{13, "The old man got\nthe stick"}};
+    content.hintPages = {
+        "Two people would take the\nstick, but only one should.\nThe switch decides whose\nturn it is.",
+        "Tap the switch to turn it on\nand wait. After that, every\ntap changes whose turn it is.",
+        "Take the stick from the\numbrella stand. Turn the\nswitch on, wait, then tap it\nonce more so that it names\nthe office worker. Give her\nthe stick.",
+    };
+}
+
+constexpr rt::Color kPerson = 0xd8cfe8ff, kBusy = 0xfff2a8ff, kUpset = 0xf0b0a8ff, kHappy = 0xb9e4a8ff,
+                    kSwitchFill = 0xb8d4e8ff, kStandFill = 0x9e8a6aff, kStickFill = 0xe2c290ff;
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st12bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"qb", "st12qbmc", 1, 2, kSwitchX, kSwitchY},
+                                        {"oji", "st12ojimc", 1, 2, kOldManX, kPersonY},
+                                        {"oji2", "st12oji2mc", 1, 2, kOldManX, kBubbleY},
+                                        {"ol", "st12olmc", 1, 2, kWorkerX, kPersonY},
+                                        {"ol2", "st12ol2mc", 1, 2, kWorkerX, kBubbleY},
+                                        {"", "st12stkigetmc", 1, 2, kStandX, kStandY},
+                                        {"muki", "st12mukimc", 1, 2, kMuscleManX, kMuscleManY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe6e1eeff, "", false)}},
+                         .loops = false});
+
+    // --- the switch ----------------------------------------------------------------------
+    const rt::Rect sw{0, 0, kSwitchW, kSwitchH};
+    add<kSwitch>(registry, {.name = "st12qbmc",
+                            .frames = 5,
+                            .placements = {{"", "st12qbstep2mc", 2, 2, 0, 0},
+                                           {"", "st12qbojimc", 3, 3, 0, 0},
+                                           {"", "st12qbolmc", 4, 4, 0, 0}},
+                            .looks = {{1, art::card(sw, kSwitchFill, "switch (off)\ntap to turn on", true, 22)},
+                                      {2, art::card(sw, kSwitchFill, "switch\n(turning on...)", true)},
+                                      {3, art::nothing()},
+                                      {5, art::card(sw, kSwitchFill, "switch\n(stick given:\nswitched off)", true, 20)}}});
+    add<kSwitchWakes>(registry, {.name = "st12qbstep2mc"});
+    add<kNamesOldMan>(registry, {.name = "st12qbojimc",
+                                 .looks = {{1, art::card(sw, kSwitchFill, "switch: the\nOLD MAN takes\nthe stick\n(tap to change)", true, 20)}}});
+    add<kNamesWorker>(registry, {.name = "st12qbolmc",
+                                 .looks = {{1, art::card(sw, kSwitchFill, "switch: the\nOFFICE WORKER\ntakes the stick\n(tap to change)", true, 20)}}});
+
+    // --- the two people and their second looks ----------------------------------------------
+    const rt::Rect person{0, 0, kPersonW, kPersonH};
+    const rt::Rect words{0, 0, kPersonW, kBubbleH};
+    const rt::Rect low{0, kPersonH - 70, kPersonW, 60};
+    add<kOldMan>(registry, {.name = "st12ojimc",
+                            .placements = {{"", "st12fail13mc", 2, 2, 0, 0}},
+                            .looks = {{1, art::card(person, kPerson, "old man", false)},
+                                      {2, art::card(person, kUpset, "old man\n(with the stick)", false, 20)}}});
+    add<kFail13>(registry, {.name = "st12fail13mc",
+                            .looks = {{1, art::card(low, 0xffffffff, "a sword hid\nin the stick!", false, 18)}}});
+    registry.add({.name = "st12oji2mc",
+                  .frames = 2,
+                  .looks = {{1, art::card(words, 0xffffffff, "\"That stick\nlooks handy...\"", false, 18)},
+                            {2, art::card(words, 0xffffffff, "\"Heh heh heh!\"", false, 18)}}});
+    registry.add({.name = "st12olmc",
+                  .frames = 3,
+                  .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 90}},
+                  .looks = {{1, art::card(person, kPerson, "office worker\n(hurt her foot)", false, 20)},
+                            {2, art::card(person, kBusy, "office worker\n(gets up with\nthe stick)", false, 20)},
+                            {3, art::card(person, kHappy, "office worker\n(walking again)", false, 20)}}});
+    add<kWorkerWalks>(registry, {.name = "st12olstep2mc",
+                                 .looks = {{1, art::card(low, 0xffffffff, "step... step...", false, 18)}}});
+    registry.add({.name = "st12ol2mc",
+                  .frames = 2,
+                  .looks = {{1, art::card(words, 0xffffffff, "\"If only I had\nsomething to\nlean on...\"", false, 16)},
+                            {2, art::card(words, 0xffffffff, "\"Thank you!\"", false, 18)}}});
+
+    // --- the umbrella stand ------------------------------------------------------------------
+    const rt::Rect stand{0, kStickSize + 10, kStandW, kStandH - kStickSize - 10};
+    add<kStickGet>(registry, {.name = "st12stkigetmc",
+                              .placements = {{"stki", "st12stkimc", 1, 1, kStickX, 0}},
+                              .looks = {{1, art::card(stand, kStandFill, "umbrella\nstand", false)},
+                                        {2, art::card(stand, kStandFill, "umbrella\nstand\n(empty)", false)}}});
+    registry.add({.name = "st12stkimc",
+                  .looks = {{1, art::card({0, 0, kStickSize, kStickSize}, kStickFill, "stick\n(tap to take)", true, 20)}}});
+
+    // --- scenery -----------------------------------------------------------------------------
+    registry.add({.name = "st12mukimc",
+                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "muscle man\n(just\nwatching)", false)}}});
+
+    addItem<Scene, kStickRules>(registry, content, kStick);
+}
+
+}  // namespace stages::st12

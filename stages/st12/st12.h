@@ -1,0 +1,45 @@
+#pragma once
+// Stage 12: one stick, two people who could take it, and a switch that says whose turn
+// it is. The stick goes to whomever the switch names: the office worker clears the
+// stage, the old man ends it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/content.h"
+#include "framework/scene.h"
+
+namespace rt {
+class Registry;
+}
+
+namespace stages::st12 {
+
+// At most one of the two flags is true at any time.
+class Scene : public framework::Scene {
+public:
+    bool ojiflag{false};  ///< the switch names the old man: he takes the stick
+    bool olflag{false};   ///< the switch names the office worker: she takes the stick
+
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+};
+
+// Where the objects stand (x from the scene's left edge; the views show 0..640,
+// 514..1154, 814..1454 and 1250..1890). The umbrella stand in view 1, the switch in view
+// 2, the old man in view 3 and the office worker in view 4, all above the arrows; each
+// person's second look (a speech bubble) below the arrows, under the person.
+namespace layout {
+inline constexpr float kStandX = 160, kStandY = 160, kStandW = 160, kStandH = 280;  // view 1
+inline constexpr float kStickX = 20, kStickSize = 120;                              // in the stand
+inline constexpr float kSwitchX = 640, kSwitchY = 170, kSwitchW = 240, kSwitchH = 200;  // view 2
+inline constexpr float kPersonY = 110, kPersonW = 200, kPersonH = 300;
+inline constexpr float kOldManX = 950;    // view 3
+inline constexpr float kWorkerX = 1450;   // view 4
+inline constexpr float kBubbleY = 570, kBubbleH = 90;
+inline constexpr float kMuscleManX = 300, kMuscleManY = 580;  // view 1
+}  // namespace layout
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content);
+
+}  // namespace stages::st12

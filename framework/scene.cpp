@@ -101,6 +101,11 @@ int Scene::frameOf(std::string_view path) const {
 }
 
 std::optional<std::string> Scene::inspect(std::string_view field) const {
+    for (const Field& f : fields()) {
+        if (f.name != field) continue;
+        if (f.flag) return *f.flag ? "true" : "false";
+        return std::to_string(*f.number);
+    }
     if (field == "itemflag") return itemflag ? "true" : "false";
     if (field == "ended") return ended_ ? "true" : "false";
     return std::nullopt;

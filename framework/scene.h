@@ -60,9 +60,21 @@ public:
     /// The frame the clip at `path` shows, or 0 when the scene lacks it.
     [[nodiscard]] int frameOf(std::string_view path) const;
 
+    /// A stage field by name, for the scenario runner (`fields` lists them), and itemflag.
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
 
+    /// One flag or counter of the stage's scene, by the name the stage gives it.
+    struct Field {
+        Field(std::string_view n, const bool* f) : name(n), flag(f) {}
+        Field(std::string_view n, const int* c) : name(n), number(c) {}
+        std::string_view name;
+        const bool* flag{nullptr};
+        const int* number{nullptr};
+    };
+
 protected:
+    /// The stage's own flags and counters, which inspect reads: {{"aflag", &aflag}, ...}.
+    [[nodiscard]] virtual std::vector<Field> fields() const { return {}; }
     void onFrame(int frame) override;
     /// Every stage flag false, every counter 0 (fields are fresh anyway: a retry builds
     /// a new scene; this is the place for start values other than false and 0).

@@ -16,6 +16,10 @@
 #include "stages/classes.h"
 
 #include "stages/st01/st01.h"
+#include "stages/st02/st02.h"
+#include "stages/st03/st03.h"
+#include "stages/st04/st04.h"
+#include "stages/st05/st05.h"
 #include "stages/st10/st10.h"
 #include "stages/st11/st11.h"
 #include "stages/st12/st12.h"
@@ -26,6 +30,10 @@ namespace stages {
 
 void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st01::registerClasses(registry, book.stage(1));
+    st02::registerClasses(registry, book.stage(2));
+    st03::registerClasses(registry, book.stage(3));
+    st04::registerClasses(registry, book.stage(4));
+    st05::registerClasses(registry, book.stage(5));
     st10::registerClasses(registry, book.stage(10));
     st11::registerClasses(registry, book.stage(11));
     st12::registerClasses(registry, book.stage(12));

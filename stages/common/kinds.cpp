@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/art.h"
 #include "runtime/stage.h"
 
 namespace stages::common {
@@ -80,6 +81,25 @@ Action both(Action first, Action second) {
     return [first = std::move(first), second = std::move(second)](Kind& k) {
         if (first) first(k);
         if (second) second(k);
+    };
+}
+
+Action arrowsOff() {
+    return [](Kind& k) {
+        if (auto* s = k.scene()) s->btnOff();
+    };
+}
+
+Action arrowsOn() {
+    return [](Kind& k) {
+        if (auto* s = k.scene()) s->btnOn();
+    };
+}
+
+Condition playGoesOn() {
+    return [](Kind& k) {
+        const auto* s = k.scene();
+        return s && !s->playEnded();
     };
 }
 
@@ -389,6 +409,17 @@ ClassShape shapeOf(const TouchGiverParams& p) {
 ClassShape shapeOf(const TwoTouchGiverParams&) { return {.frames = 3}; }
 ClassShape shapeOf(const FrameGiverParams& p) { return {.frames = p.giveFrame + p.extraFrames, .plays = true}; }
 ClassShape shapeOf(const ObjectParams& p) { return {.frames = p.last, .plays = p.plays, .loops = p.loops}; }
+
+rt::ClipDef sceneClass(SceneDef def) {
+    for (auto& p : def.placements)
+        if (p.last == 0) p.last = def.frames;
+    return {.name = std::move(def.name),
+            .frames = def.frames,
+            .plays = true,
+            .placements = std::move(def.placements),
+            .looks = {{1, framework::art::card({0, 90, 1890, 820}, def.ground, "", false)}},
+            .loops = false};
+}
 
 void addPlainItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name) {
     content.itemPictures[name.picture] = name.caption;

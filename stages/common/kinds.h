@@ -150,6 +150,12 @@ Condition holds(bool S::*flag) {
         return s && s->*flag;
     };
 }
+/// Hides both view arrows (the scene's btnOff).
+Action arrowsOff();
+/// Shows the arrows that fit the current view (the scene's btnOn).
+Action arrowsOn();
+/// Whether play goes on: the scene's Reset has not run in this play.
+Condition playGoesOn();
 /// Several actions in their order.
 Action both(Action first, Action second);
 /// Shows frame n of the clip that holds the member (the commonest end action).
@@ -506,6 +512,29 @@ void add(rt::Registry& registry, rt::ClipDef def) {
 template <class T, class P>
 void addAs(rt::Registry& registry, const P& params, rt::ClipDef def) {
     registry.add<T>(shaped(params, std::move(def)));
+}
+
+// =================================================================================
+// The scene
+// =================================================================================
+
+/// A stage's scene class: its name, its play frames (2, or more for a stage that plays
+/// on), its objects and the colour of the ground behind them.
+struct SceneDef {
+    std::string name;
+    int frames{2};
+    /// The objects; a placement whose `last` is 0 stays on every frame from its first.
+    std::vector<rt::Placement> placements;
+    rt::Color ground{0xe9f1dcff};
+};
+
+/// The class definition of a scene: it plays from frame 1 into its start of play at 2.
+rt::ClipDef sceneClass(SceneDef def);
+
+/// Declares the scene class S.
+template <class S>
+void addScene(rt::Registry& registry, SceneDef def) {
+    registry.add<S>(sceneClass(std::move(def)));
 }
 
 // =================================================================================

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st01 {
 
@@ -193,11 +194,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     const rt::Rect giver{0, 0, 160, 160};
     add<kAm>(registry, {.name = "st01ammc",
-                        .looks = {{1, art::card(giver, 0xfff7c2ff, kItemA.caption + "\n(tap to take)", true)},
-                                  {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
+.looks = giverLooks(giver, kItemA.caption)});
     add<kJj>(registry, {.name = "st01jjmc",
-                        .looks = {{1, art::card(giver, 0xfff7c2ff, kItemJJ.caption + "\n(tap to take)", true)},
-                                  {2, art::card(giver, 0xeeeeeeff, "(taken)", true)}}});
+.looks = giverLooks(giver, kItemJJ.caption)});
 
     addItem<Scene, kAmc>(registry, content, kItemA);
     addItem<Scene, kJjmc>(registry, content, kItemJJ);

@@ -1,0 +1,26 @@
+#pragma once
+// Placeholder looks that many stages' objects share: a thing offered to take says what it
+// is and that a tap takes it, and says "(taken)" once it is gone.
+
+#include <map>
+#include <string>
+
+#include "framework/art.h"
+
+namespace stages::common {
+
+inline constexpr rt::Color kGiverFill = 0xfff7c2ff;
+inline constexpr rt::Color kTakenFill = 0xeeeeeeff;
+
+/// "what (tap to take)", a card that takes touches.
+inline rt::Look offered(rt::Rect r, const std::string& what, rt::Color fill = kGiverFill, int fontSize = 22) {
+    return framework::art::card(r, fill, what + "\n(tap to take)", true, fontSize);
+}
+
+/// A touch giver's two looks: frame 1 offers the item, frame 2 says it was taken.
+inline std::map<int, rt::Look> giverLooks(rt::Rect r, const std::string& what, rt::Color fill = kGiverFill,
+                                          int fontSize = 22) {
+    return {{1, offered(r, what, fill, fontSize)}, {2, framework::art::card(r, kTakenFill, "(taken)", true, fontSize)}};
+}
+
+}  // namespace stages::common

@@ -1,0 +1,190 @@
+#include "stages/st03/st03.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st03 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and its touch rule: the robot, touched once it is ready
+// =================================================================================
+
+void Scene::clearState() {
+    roboflag = 0;
+    aflag = false;
+}
+
+void Scene::armTargets() {
+    useTouchPoints();
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+}
+
+// Before the assembly has ended a touch does nothing, and the scene goes on listening.
+void Scene::dBoxTouchEnd() {
+    if (!aflag) return;
+    show("dBox", 6);
+    Reset();
+}
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    if (field == "roboflag") return std::to_string(roboflag);
+    if (field == "aflag") return std::string(aflag ? "true" : "false");
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Items: everything goes into the robot's slot
+// =================================================================================
+
+namespace {
+
+// A part: the first two are counted on the robot, the third starts the assembly. The
+// counter exists only while the robot waits (frame 1): later, counting does nothing.
+const std::vector<framework::BlockOf<Scene>> kPartBlocks = {
+    {0, {}, [](Scene& s, framework::Item& item) {
+         if (s.roboflag == 2) {
+             s.show("dBox", 2);
+         } else {
+             ++s.roboflag;
+             s.next("dBox.me");
+         }
+         item.use();
+     }}};
+
+const std::vector<framework::TargetOf<Scene>> kSlot = {{"dBox.h2Mc"}};
+
+}  // namespace
+
+const framework::ItemRulesOf<Scene> kPart{.targets = kSlot, .blocks = kPartBlocks};
+
+// The battery before two parts are in: play ends (the bar is emptied, the battery with
+// it) and the robot blows up. Later it only goes back to its slot.
+const framework::ItemRulesOf<Scene> kCmc{
+    .targets = kSlot,
+    .blocks = {{0, [](const Scene& s) { return s.roboflag < 2; },
+                [](Scene& s, framework::Item&) {
+                    s.Reset();
+                    s.show("dBox", 4);
+                }}},
+};
+
+const ItemName kArm{"buhin4mc", 76, "robot arm"};
+const ItemName kLeg{"buhin5mc", 77, "robot leg"};
+const ItemName kHead{"buhin6mc", 78, "robot head"};
+const ItemName kBattery{"cmc", 3, "battery"};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+// The robot: waiting (1), assembling (2, 3), blown up (4), ready (5), working (6).
+const ObjectParams kDBox{.last = 6,
+                         .sounds = {{2, "gatyaSE"}},
+                         .actions = {{2, onScene<Scene>([](Scene& s) { s.btnOff(); })},
+                                     {5, onScene<Scene>([](Scene& s) {
+                                          s.btnOn();
+                                          s.aflag = true;
+                                      })}}};
+// The counter of parts in: none, one, two.
+const ObjectParams kMe{.last = 3, .sounds = {{2, "katkatSE"}, {3, "katkatSE"}}};
+const StepClipParams kDBoxStep2{.last = 30, .end = parentTo(3)};
+const StepClipParams kDBoxStep3{.last = 61, .end = parentTo(5)};
+// One second a pass: two clanks each.
+const StepClipParams kGatya{.last = 30, .sounds = {{5, "gatyaSE"}, {25, "gatyaSE"}}, .repeating = true};
+const FailClipParams kFail5{.last = 45, .picture = 5, .sounds = {{36, "bomSE"}}};
+
+const TouchGiverParams kCm{.item = kBattery.cls, .picture = kBattery.picture};
+const TouchGiverParams kBuhin4Get{.item = kArm.cls, .picture = kArm.picture};
+const TouchGiverParams kBuhin5Get{.item = kLeg.cls, .picture = kLeg.picture};
+const TouchGiverParams kBuhin6Get{.item = kHead.cls, .picture = kHead.picture};
+
+namespace {
+
+constexpr rt::Color kMetal = 0xb8c4d0ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kReady = 0xb9e4a8ff,
+                    kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kSlotFill = 0x8a97a6ff;
+
+void fillContent(framework::StageContent& content) {
+    // Picture 5 is also the failure of stage 6, where something else blows up.
+    content.failurePictures = {{5, "Boom!\nIt blew up"}};
+    content.hintPages = {
+        "The robot is not finished.\nWhat is it missing?",
+        "Three robot parts lie about\nin the views. Each one goes\ninto the robot's slot.\n"
+        "The battery is not a part.",
+        "Put the arm, the leg and the\nhead into the slot, in any\norder. Wait until the robot\n"
+        "is ready, then touch it.\n\nThe battery blows the robot\nup while it has fewer than\ntwo parts: leave it be.",
+    };
+}
+
+// kit candidate: the two looks of a touch giver, what it gives and then taken.
+std::map<int, rt::Look> giverLooks(const std::string& what) {
+    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
+    return {{1, art::card(r, kGiverFill, what + "\n(tap to take)")}, {2, art::card(r, kTaken, "(taken)")}};
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st03bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"dBox", "st03dboxmc", 1, 2, kRobotX, kRobotY},
+                                        {"cm", "st03cmmc", 1, 2, kBatteryX, kBatteryY},
+                                        {"", "st03buhin4getmc", 1, 2, kArmX, kArmY},
+                                        {"", "st03buhin5getmc", 1, 2, kLegX, kLegY},
+                                        {"", "st03buhin6getmc", 1, 2, kHeadX, kHeadY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe4e8ecff, "", false)}},
+                         .loops = false});
+
+    // --- the robot: its name plate, the slot for parts, the counter --------------------
+    const rt::Rect plate{0, 0, kRobotW, kPlateH};
+    const rt::Rect note{0, 0, kRobotW, kCounterH};
+    add<kDBox>(registry, {.name = "st03dboxmc",
+                          .placements = {{"h2Mc", "st03slotmc", 1, 6, 0, kSlotY},
+                                         {"me", "st03memc", 1, 1, 0, kCounterY},
+                                         {"", "st03dboxstep2mc", 2, 2, 0, kCounterY},
+                                         {"", "st03dboxstep3mc", 3, 3, 0, kCounterY},
+                                         {"", "st03gatyamc", 3, 3, 0, kCounterY},
+                                         {"", "st03fail5mc", 4, 4, 0, kCounterY},
+                                         {"", "clearcuemc", 6, 6, 50, kCounterY + 80}},
+                          .looks = {{1, art::card(plate, kMetal, "robot\n(waiting for parts)")},
+                                    {2, art::card(plate, kBusy, "robot\n(assembling)")},
+                                    {4, art::card(plate, kFail, "robot\n(blown up)")},
+                                    {5, art::card(plate, kReady, "robot\n(ready: touch it)")},
+                                    {6, art::card(plate, kReady, "robot\n(working!)")}}});
+    registry.add({.name = "st03slotmc",
+                  .looks = {{1, art::card({0, 0, kRobotW, kSlotH}, kSlotFill, "slot for\nrobot parts", true, 22,
+                                          0xffffffff)}}});
+    add<kMe>(registry, {.name = "st03memc",
+                        .looks = {{1, art::card(note, kMetal, "parts in: 0", false)},
+                                  {2, art::card(note, kMetal, "parts in: 1", false)},
+                                  {3, art::card(note, kMetal, "parts in: 2", false)}}});
+    add<kDBoxStep2>(registry, {.name = "st03dboxstep2mc", .looks = {{1, art::card(note, kBusy, "putting it together...", false, 18)}}});
+    add<kDBoxStep3>(registry, {.name = "st03dboxstep3mc", .looks = {{1, art::card(note, kBusy, "almost there...", false, 18)}}});
+    add<kGatya>(registry, {.name = "st03gatyamc", .looks = {{1, art::nothing()}}});
+    add<kFail5>(registry, {.name = "st03fail5mc",
+                           .looks = {{1, art::card(note, kFail, "sparks...", false, 20)},
+                                     {36, art::card(note, kFail, "BOOM!", false, 26)}}});
+
+    // --- the things to take ------------------------------------------------------------
+    auto giver = [&](const char* cls, const ItemName& item) {
+        return rt::ClipDef{.name = cls, .looks = giverLooks(item.caption)};
+    };
+    add<kCm>(registry, giver("st03cmmc", kBattery));
+    add<kBuhin4Get>(registry, giver("st03buhin4getmc", kArm));
+    add<kBuhin5Get>(registry, giver("st03buhin5getmc", kLeg));
+    add<kBuhin6Get>(registry, giver("st03buhin6getmc", kHead));
+
+    addItem<Scene, kPart>(registry, content, kArm);
+    addItem<Scene, kPart>(registry, content, kLeg);
+    addItem<Scene, kPart>(registry, content, kHead);
+    addItem<Scene, kCmc>(registry, content, kBattery);
+}
+
+}  // namespace stages::st03

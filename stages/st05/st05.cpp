@@ -1,0 +1,135 @@
+#include "stages/st05/st05.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st05 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and its touch rule: the truck ends play at its first touch
+// =================================================================================
+
+void Scene::clearState() { aflag = bflag = false; }
+
+void Scene::armTargets() {
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+}
+
+// Across with the sound lid on the crack (3), into the crack otherwise (2).
+void Scene::dBoxTouchEnd() {
+    show("dBox", bflag ? 3 : 2);
+    Reset();
+}
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
+    if (field == "aflag") return text(aflag);
+    if (field == "bflag") return text(bflag);
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Items: the crack takes the first lid put on it, and no other
+// =================================================================================
+
+namespace {
+bool crackFree(const Scene& s) { return !s.aflag; }
+}  // namespace
+
+const framework::ItemRulesOf<Scene> kHutamc{
+    .targets = {{"hibi"}},
+    .blocks = {takes<Scene>(0, crackFree, "hibi", 2, &Scene::aflag)},
+};
+
+const framework::ItemRulesOf<Scene> kHibimc{
+    .targets = {{"hibi"}},
+    .blocks = {takes<Scene>(0, crackFree, "hibi", 3, &Scene::aflag)},
+};
+
+const ItemName kLid{"hutamc", 80, "lid"};
+const ItemName kCrackedLid{"hibimc", 79, "cracked lid"};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+const OpenerParams kStore{.katya = true};
+const TouchGiverParams kHutaGet{.item = kLid.cls, .picture = kLid.picture};
+const TouchGiverParams kHibiGet{.item = kCrackedLid.cls, .picture = kCrackedLid.picture};
+// The crack: open (1), under the sound lid (2), under the cracked lid (3).
+const ObjectParams kHibi{.last = 3, .actions = {{2, sets(&Scene::bflag)}}};
+const FailClipParams kFail7{.last = 30, .picture = 7, .sounds = {{1, "bakiSE"}}};
+
+namespace {
+
+constexpr rt::Color kWood = 0xc8a36bff, kRoad = 0x9a9a9aff, kLidFill = 0x7d8a99ff, kTruckFill = 0x6fa8dcff,
+                    kFail = 0xf2a7a7ff, kReady = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff;
+
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {{7, "The truck broke\nthrough the road"}};
+    content.hintPages = {
+        "The truck has to cross the\nroad. Is the road safe to\ndrive on?",
+        "The crack in the road needs\na cover before the truck\ndrives. Look in the shed.",
+        "Open the shed and take the\nlid (not the cracked one).\nPut it on the crack, then\n"
+        "touch the truck.\n\nThe crack takes only the\nfirst lid put on it.",
+    };
+}
+
+// kit candidate: the two looks of a touch giver, what it gives and then taken.
+std::map<int, rt::Look> giverLooks(const std::string& what) {
+    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
+    return {{1, art::card(r, kGiverFill, what + "\n(tap to take)")}, {2, art::card(r, kTaken, "(taken)")}};
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st05bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"", "st05storemc", 1, 2, kShedX, kShedY},
+                                        {"hibi", "st05hibimc", 1, 2, kCrackX, kCrackY},
+                                        {"dBox", "st05dboxmc", 1, 2, kTruckX, kTruckY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe9e4d8ff, "", false)}},
+                         .loops = false});
+
+    // --- the shed and its two lids ------------------------------------------------------
+    add<kStore>(registry, {.name = "st05storemc",
+                           .placements = {{"", "st05hutagetmc", 2, 2, kLidX, kLidsY},
+                                          {"", "st05hibigetmc", 2, 2, kCrackedLidX, kLidsY}},
+                           .looks = {{1, art::card({0, 0, kShedW, kShedH}, kWood, "shed (closed)", true, 26)},
+                                     {2, art::card({0, 0, kShedW, kShedPlateH}, kWood, "shed (open)", true, 26)}}});
+    add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(kLid.caption)});
+    add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(kCrackedLid.caption)});
+
+    // --- the crack in the road ----------------------------------------------------------
+    const rt::Rect crack{0, 0, kCrackW, kCrackH};
+    add<kHibi>(registry, {.name = "st05hibimc",
+                          .looks = {{1, art::card(crack, kRoad, "crack in the road", false)},
+                                    {2, art::card(crack, kLidFill, "crack in the road\n(the lid covers it)", false)},
+                                    {3, art::card(crack, kLidFill, "crack in the road\n(under a cracked lid)", false)}}});
+
+    // --- the truck ----------------------------------------------------------------------
+    const rt::Rect truck{0, 0, kTruckW, kTruckH};
+    const float low = kTruckH - 70;
+    registry.add({.name = "st05dboxmc",
+                  .frames = 3,
+                  .placements = {{"", "st05fail7mc", 2, 2, 0, low}, {"", "clearcuemc", 3, 3, 60, low + 60}},
+                  .looks = {{1, art::card(truck, kTruckFill, "truck\n(tap to drive\nacross the road)")},
+                            {2, art::card(truck, kFail, "truck\n(fell into\nthe crack)")},
+                            {3, art::card(truck, kReady, "truck\n(safely across)")}}});
+    add<kFail7>(registry, {.name = "st05fail7mc",
+                           .looks = {{1, art::card({0, 0, kTruckW, 60}, 0xffffffff, "crack... CRASH!", false)}}});
+
+    addItem<Scene, kHutamc>(registry, content, kLid);
+    addItem<Scene, kHibimc>(registry, content, kCrackedLid);
+}
+
+}  // namespace stages::st05

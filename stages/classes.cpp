@@ -20,6 +20,10 @@
 #include "stages/st03/st03.h"
 #include "stages/st04/st04.h"
 #include "stages/st05/st05.h"
+#include "stages/st06/st06.h"
+#include "stages/st07/st07.h"
+#include "stages/st08/st08.h"
+#include "stages/st09/st09.h"
 #include "stages/st10/st10.h"
 #include "stages/st11/st11.h"
 #include "stages/st12/st12.h"
@@ -34,6 +38,10 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st03::registerClasses(registry, book.stage(3));
     st04::registerClasses(registry, book.stage(4));
     st05::registerClasses(registry, book.stage(5));
+    st06::registerClasses(registry, book.stage(6));
+    st07::registerClasses(registry, book.stage(7));
+    st08::registerClasses(registry, book.stage(8));
+    st09::registerClasses(registry, book.stage(9));
     st10::registerClasses(registry, book.stage(10));
     st11::registerClasses(registry, book.stage(11));
     st12::registerClasses(registry, book.stage(12));

@@ -50,17 +50,31 @@ struct SceneOnly {
                 controls.push_back({"item window close", registry.find(p.cls)->def.lookAt(1)->rect.moved(p.x, p.y), false});
     }
 
-    /// A clip by path from the scene; a leading `@cls` is the first clip of that class.
+    /// A clip by path from the scene; `@cls` is the first clip of that class below the
+    /// path so far, breadth-first, and `@cls#K` the K-th.
     rt::Clip* find(const std::string& path) const {
-        if (path.empty() || path[0] != '@') return scene->find(path);
-        const auto dot = path.find('.');
-        const std::string cls = path.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
-        std::vector<rt::Clip*> queue{scene};
-        for (std::size_t i = 0; i < queue.size(); ++i) {
-            if (queue[i] != scene && queue[i]->className() == cls)
-                return dot == std::string::npos ? queue[i] : queue[i]->find(path.substr(dot + 1));
-            for (const auto& c : queue[i]->children()) queue.push_back(c.get());
+        rt::Clip* c = scene;
+        std::size_t pos = 0;
+        while (c && pos < path.size()) {
+            const std::size_t dot = path.find('.', pos);
+            const std::string part = path.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
+            c = part.empty() || part[0] != '@' ? c->child(part) : ofClass(*c, part.substr(1));
+            if (dot == std::string::npos) break;
+            pos = dot + 1;
         }
+        return c;
+    }
+
+    static rt::Clip* ofClass(rt::Clip& from, const std::string& spec) {
+        const auto hash = spec.find('#');
+        const std::string cls = spec.substr(0, hash);
+        int k = hash == std::string::npos ? 1 : std::stoi(spec.substr(hash + 1));
+        std::vector<rt::Clip*> queue{&from};
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            for (const auto& ch : queue[i]->children()) {
+                if (ch->className() == cls && --k == 0) return ch.get();
+                queue.push_back(ch.get());
+            }
         return nullptr;
     }
 

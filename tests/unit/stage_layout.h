@@ -26,8 +26,8 @@
 
 namespace layoutcheck {
 
-/// An object at `path` (from the scene; `@cls` names the first clip of that class, for
-/// the objects a stage leaves unnamed); when `showPath` is set, it is measured with
+/// An object at `path` (from the scene; `@cls` names the first clip of that class below
+/// the path so far and `@cls#K` the K-th, for the objects a stage leaves unnamed); when `showPath` is set, it is measured with
 /// that clip sent to each of `frames` in turn (a box that opens, a slot that changes).
 struct Object {
     std::string path;

@@ -1,0 +1,196 @@
+#include "stages/st06/st06.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st06 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and its touch rule
+// =================================================================================
+
+void Scene::clearState() { aflag = false; }
+
+void Scene::armTargets() {
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+}
+
+// Before the box has rolled the dice a touch does nothing and the box stays armed.
+void Scene::dBoxTouchEnd() {
+    if (!aflag) return;
+    show("dBox", 5);
+    Reset();
+}
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    if (field == "aflag") return std::string(aflag ? "true" : "false");
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Items: the three letters all go to the machine's slot, the dice to the box
+// =================================================================================
+
+const ItemName kItemM{"mmc", 13, "item M"};
+const ItemName kItemN{"nmc", 14, "item N"};
+const ItemName kItemO{"omc", 15, "item O"};
+const ItemName kDice{"saimc", 75, "dice"};
+
+namespace {
+
+using Rules = framework::ItemRulesOf<Scene>;
+
+// A wrong letter blows the machine up; the Reset that ends play takes the letter away
+// with the rest of the bar.
+Rules wrongLetter() {
+    return {.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) {
+                                                     s.show("af", 4);
+                                                     s.Reset();
+                                                 }}}};
+}
+
+}  // namespace
+
+const Rules kMmc{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item& item) {
+                                                          item.use();
+                                                          s.show("af", 3);
+                                                          s.show("dBox", 2);
+                                                      }}}};
+const Rules kNmc = wrongLetter();
+const Rules kOmc = wrongLetter();
+const Rules kSaimc{.targets = {{"dBox"}}, .blocks = {takes<Scene>(0, {}, "dBox", 3)}};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+namespace {
+constexpr int kMachineFails = 4;  // af's failure frame
+}  // namespace
+
+// af: idle (1), done (2, sets aflag), shaking out the dice (3), blown up (4).
+const ObjectParams kMachine{.last = 4, .actions = {{2, sets(&Scene::aflag)}}};
+// Shakes once, then its tail 54..90 repeats while the machine shows frame 3. At frame
+// 53 it brings the arrows back for the current view, should anything have hidden them.
+const StepClipParams kShake{.last = 90,
+                            .sounds = {{11, "shakinSE"}},
+                            .actions = {{53, onScene<Scene>([](Scene& s) { s.btnOn(); })}},
+                            .loopFrom = 54};
+const FailClipParams kFail5{.last = 30, .picture = 5, .sounds = {{25, "bomSE"}}};
+
+// dBox: idle (1), waiting for the dice (2), rolling them with the arrows hidden (3),
+// done (4, which tells the machine it is done), open (5, clear cue).
+//
+// The dice roll cannot be stopped, so a wrong letter dropped in the machine while it
+// runs has already begun the machine's failure by the time the roll ends: the roll's
+// end then leaves the machine alone, or it would cut the failure clip short and leave
+// the stage with no panel and no menu.
+const ObjectParams kBox{.last = 5,
+                        .actions = {{3, onScene<Scene>([](Scene& s) { s.btnOff(); })},
+                                    {4, onScene<Scene>([](Scene& s) {
+                                         if (s.frameOf("af") != kMachineFails) s.show("af", 2);
+                                     })}}};
+const StepClipParams kRoll{.last = 40, .end = parentTo(4)};
+
+const TouchGiverParams kGetM{.item = kItemM.cls, .picture = kItemM.picture};
+const TouchGiverParams kGetN{.item = kItemN.cls, .picture = kItemN.picture};
+const TouchGiverParams kGetO{.item = kItemO.cls, .picture = kItemO.picture};
+const TouchGiverParams kGetDice{.item = kDice.cls, .picture = kDice.picture};
+
+namespace {
+
+// The machine's frame-3 animation, without code: it plays once and rests on its last
+// frame. The shake clip and the dice are placed on every frame of it, so the dice are
+// given once and the shake sounds once; the dice can be taken from the start.
+constexpr int kShakeFrames = 20;
+
+constexpr rt::Color kMachineFill = 0xb9c7d6ff, kBoxFill = 0xc8a36bff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff,
+                    kDone = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kShelfFill = 0xd9c9a8ff;
+
+void fillContent(framework::StageContent& content) {
+    // Failure picture 5 is stage 3's too; the lower stage captions it, so this caption
+    // stands only until stage 3 is built.
+    content.hintPages = {
+        "The machine has a slot.\nLook at what is written\nbeside it.",
+        "Only item M fits the\nmachine. Items N and O\nblow it up. The machine\nthen shakes out dice.",
+        "Drop item M in the\nmachine's slot, take the\ndice, drop them on the box\nand wait until the box\nhas rolled them.\nThen touch the box.",
+    };
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st06bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"af", "st06afmc", 1, 2, kMachineX, kMachineY},
+                                        {"dBox", "st06dboxmc", 1, 2, kBoxX, kBoxY},
+                                        {"", "st06mgetmc", 1, 2, kGiverMX, kGiverMY},
+                                        {"", "st06ogetmc", 1, 2, kGiverOX, kGiverOY},
+                                        {"", "st06shelfmc", 1, 2, kShelfX, kShelfY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe6eef2ff, "", false)}},
+                         .loops = false});
+
+    // --- the machine -----------------------------------------------------------------
+    const rt::Rect machine{0, 0, kMachineW, kMachineH};
+    add<kMachine>(registry, {.name = "st06afmc",
+                             .placements = {{"hMc", "st06afhmc", 1, 4, kSlotX, kSlotY},
+                                            {"", "st06afanimmc", 3, 3, 0, 0},
+                                            {"", "st06fail5mc", 4, 4, 0, kMachineH - 50}},
+                             .looks = {{1, art::card(machine, kMachineFill, "machine\n(its slot\nsays M)", false)},
+                                       {2, art::card(machine, kDone, "machine\n(done)", false)},
+                                       {3, art::card(machine, kMachineFill, "machine\n(shaking!)", false)},
+                                       {4, art::card(machine, kFail, "machine\n(wrong item!)", false)}}});
+    registry.add({.name = "st06afhmc", .looks = {{1, art::hitArea({0, 0, kSlotW, kSlotH})}}});
+    registry.add({.name = "st06afanimmc",
+                  .frames = kShakeFrames,
+                  .plays = true,
+                  .placements = {{"", "st06afloopmc", 1, kShakeFrames, 0, kMachineH - 50},
+                                 {"", "st06saigetmc", 1, kShakeFrames, kDiceGiverX, kDiceGiverY}},
+                  .loops = false});
+    add<kShake>(registry, {.name = "st06afloopmc",
+                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kBusy, "rattle rattle...", false, 18)}}});
+    add<kFail5>(registry, {.name = "st06fail5mc",
+                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kFail, "BOOM!", false)}}});
+
+    // --- the box ---------------------------------------------------------------------
+    const rt::Rect box{0, 0, kBoxW, kBoxH};
+    add<kBox>(registry, {.name = "st06dboxmc",
+                         .placements = {{"", "st06dboxstep3mc", 3, 3, 0, kBoxH - 50},
+                                        {"", "clearcuemc", 5, 5, 20, 100}},
+                         .looks = {{1, art::card(box, kBoxFill, "box\n(closed)")},
+                                   {2, art::card(box, kBoxFill, "box\n(wants dice)")},
+                                   {3, art::card(box, kBoxFill, "box\n(rolling\nthe dice)")},
+                                   {4, art::card(box, kDone, "box\n(ready:\ntouch it)")},
+                                   {5, art::card(box, kDone, "box\n(open!)")}}});
+    add<kRoll>(registry, {.name = "st06dboxstep3mc",
+                          .looks = {{1, art::card({0, 0, kBoxW, 40}, kBusy, "rolling...", false, 18)}}});
+
+    // --- givers ----------------------------------------------------------------------
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    auto giverLooks = [&](const std::string& what) {
+        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
+                                       {2, art::card(giver, kTaken, "(taken)")}};
+    };
+    add<kGetM>(registry, {.name = "st06mgetmc", .looks = giverLooks(kItemM.caption)});
+    add<kGetN>(registry, {.name = "st06ngetmc", .looks = giverLooks(kItemN.caption)});
+    add<kGetO>(registry, {.name = "st06ogetmc", .looks = giverLooks(kItemO.caption)});
+    add<kGetDice>(registry, {.name = "st06saigetmc", .looks = giverLooks(kDice.caption)});
+    registry.add({.name = "st06shelfmc",
+                  .placements = {{"", "st06ngetmc", 1, 1, kShelfGiverX, kShelfGiverY}},
+                  .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kShelfFill, "shelf\n\n\n\n\n\n", false)}}});
+
+    addItem<Scene, kMmc>(registry, content, kItemM);
+    addItem<Scene, kNmc>(registry, content, kItemN);
+    addItem<Scene, kOmc>(registry, content, kItemO);
+    addItem<Scene, kSaimc>(registry, content, kDice);
+}
+
+}  // namespace stages::st06

@@ -1,0 +1,161 @@
+#include "stages/st07/st07.h"
+
+#include "framework/art.h"
+#include "framework/giver.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st07 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene: two flags, no touch listener of its own
+// =================================================================================
+
+void Scene::clearState() { aflag = bflag = false; }
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
+    if (field == "aflag") return text(aflag);
+    if (field == "bflag") return text(bflag);
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Items: the banana goes to the monkey, the key into the chest's lock; the halves and
+// the pebble act on nothing
+// =================================================================================
+
+const ItemName kBanana{"item38mc", 124, "banana"};
+const ItemName kHalf1{"ku1mc", 106, "key half\n(left)"};
+const ItemName kHalf2{"ku2mc", 107, "key half\n(right)"};
+const ItemName kKey{"ku3mc", 108, "key"};
+const ItemName kPebble{"w2mc", 26, "pebble"};
+
+const framework::ItemRulesOf<Scene> kItem38{.targets = {{"saru"}}, .blocks = {takes<Scene>(0, {}, "saru", 2)}};
+const framework::ItemRulesOf<Scene> kKu3{.targets = {{"dBox.hMc"}}, .blocks = {takes<Scene>(0, {}, "dBox", 2)}};
+
+// The half taken second empties the bar (the first half with it, and anything else)
+// and gives the key; the half taken first sets its own flag.
+const framework::CombineRule kJoinAtMonkey = framework::combineOf<Scene>(
+    kKey.cls, kKey.picture, [](const Scene& s) { return s.bflag; }, [](Scene& s) { s.aflag = true; });
+const framework::CombineRule kJoinAtFloor = framework::combineOf<Scene>(
+    kKey.cls, kKey.picture, [](const Scene& s) { return s.aflag; }, [](Scene& s) { s.bflag = true; });
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+// saru: touched before it has eaten, it bites (frame 3); the banana (frame 2) disarms it.
+const TouchTrapParams kMonkey{.area = "", .failFrame = 3, .disarmFrame = 2};
+const StepClipParams kMonkeyEats{.last = 30, .hidesArrows = true};
+const TouchGiverParams kMonkeyHalf{.item = kHalf1.cls, .picture = kHalf1.picture, .combine = &kJoinAtMonkey};
+const FailClipParams kFail28{.last = 30, .picture = 28};
+
+// dBox: the key sets it unlocking (frame 2, arrows hidden) until frame 4 arms its lock.
+const ArmedTargetParams kChest{.armFrame = 4, .endFrame = 5, .arrows = true, .hidesArrowsAt = 2};
+const StepClipParams kUnlock{.last = 41, .sounds = {{20, "truSE"}}, .end = parentTo(4)};
+
+const TouchTrapParams kMuki{.area = ""};
+const FailClipParams kFail25{.last = 30, .picture = 25};
+
+const TouchGiverParams kGetBanana{.item = kBanana.cls, .picture = kBanana.picture};
+const TouchGiverParams kFloorHalf{.item = kHalf2.cls, .picture = kHalf2.picture, .combine = &kJoinAtFloor};
+const TouchGiverParams kGetPebble{.item = kPebble.cls, .picture = kPebble.picture};
+
+namespace {
+
+constexpr rt::Color kMonkeyFill = 0xd9b38cff, kChestFill = 0xc8a36bff, kMukiFill = 0xe8b4a0ff, kBusy = 0xfff2a8ff,
+                    kFail = 0xf2a7a7ff, kDone = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff;
+
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {
+        {25, "The muscle man\ndid not like\nbeing poked"},
+        {28, "The hungry\nmonkey bit you"},
+    };
+    content.hintPages = {
+        "The monkey is hungry.\nFeed it before you\ntouch it.",
+        "Give the banana to the\nmonkey: it hands you half\nof a key. The other half\nlies on the floor.",
+        "Drop the banana on the\nmonkey, take both key\nhalves (they join into a\nkey), drop the key on the\nchest's lock, wait, then\ntouch the lock.\nLeave the muscle man alone.",
+    };
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st07bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"saru", "st07sarumc", 1, 2, kMonkeyX, kMonkeyY},
+                                        {"dBox", "st07dboxmc", 1, 2, kChestX, kChestY},
+                                        {"muki", "st07mukimc", 1, 2, kMukiX, kMukiY},
+                                        {"", "st07item38getmc", 1, 2, kBananaX, kBananaY},
+                                        {"", "st07ku2getmc", 1, 2, kHalfX, kHalfY},
+                                        {"", "st07w2getmc", 1, 2, kPebbleX, kPebbleY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xeaf0dcff, "", false)}},
+                         .loops = false});
+
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    auto giverLooks = [&](const std::string& what) {
+        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
+                                       {2, art::card(giver, kTaken, "(taken)")}};
+    };
+
+    // --- the monkey ------------------------------------------------------------------
+    const rt::Rect monkey{0, 0, kMonkeyW, kMonkeyH};
+    const rt::Rect strip{0, 0, kMonkeyW, 40};
+    add<kMonkey>(registry, {.name = "st07sarumc",
+                            .placements = {{"", "st07saruanimmc", 2, 2, 0, kMonkeyH - 50},
+                                           {"", "st07fail28mc", 3, 3, 0, kMonkeyH - 50}},
+                            .looks = {{1, art::card(monkey, kMonkeyFill, "monkey\n(hungry)")},
+                                      {2, art::card(monkey, kDone, "monkey\n(fed)")},
+                                      {3, art::card(monkey, kFail, "monkey\n(angry!)")}}});
+    add<kMonkeyEats>(registry, {.name = "st07saruanimmc",
+                                .placements = {{"", "st07ku1getmc", 1, 30, kMonkeyHalfX, kMonkeyHalfY - (kMonkeyH - 50)}},
+                                .looks = {{1, art::card(strip, kBusy, "munch munch...", false, 18)}}});
+    add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks(kHalf1.caption)});
+    add<kFail28>(registry, {.name = "st07fail28mc", .looks = {{1, art::card(strip, kFail, "CHOMP!", false)}}});
+
+    // --- the chest -------------------------------------------------------------------
+    const rt::Rect chest{0, 0, kChestW, kChestH};
+    add<kChest>(registry, {.name = "st07dboxmc",
+                           .frames = 5,
+                           .placements = {{"hMc", "st07dboxhmc", 1, 5, kLockX, kLockY},
+                                          {"", "st07dboxanimmc", 2, 2, 0, kChestH - 50},
+                                          {"", "clearcuemc", 5, 5, 30, 300}},
+                           .looks = {{1, art::card(chest, kChestFill, "chest\n(locked)\n\n\n\n\n", false)},
+                                     {2, art::card(chest, kChestFill, "chest\n(unlocking)\n\n\n\n\n", false)},
+                                     {4, art::card(chest, kDone, "chest (unlocked):\ntouch the lock\n\n\n\n\n", false)},
+                                     {5, art::card(chest, kDone, "chest\n(open!)\n\n\n\n\n", false)}}});
+    registry.add({.name = "st07dboxhmc",
+                  .looks = {{1, art::card({0, 0, kLockW, kLockH}, 0xa08050ff, "lock")}}});
+    add<kUnlock>(registry, {.name = "st07dboxanimmc",
+                            .looks = {{1, art::card({0, 0, kChestW, 40}, kBusy, "click... clack...", false, 18)}}});
+
+    // --- the muscle man --------------------------------------------------------------
+    const rt::Rect muki{0, 0, kMukiW, kMukiH};
+    add<kMuki>(registry, {.name = "st07mukimc",
+                          .placements = {{"", "st07fail25mc", 2, 2, 0, kMukiH - 50}},
+                          .looks = {{1, art::card(muki, kMukiFill, "muscle man\n(flexing)")},
+                                    {2, art::card(muki, kFail, "muscle man\n(furious!)")}}});
+    add<kFail25>(registry, {.name = "st07fail25mc",
+                            .looks = {{1, art::card({0, 0, kMukiW, 40}, kFail, "WHAM!", false)}}});
+
+    // --- givers ----------------------------------------------------------------------
+    add<kGetBanana>(registry, {.name = "st07item38getmc", .looks = giverLooks(kBanana.caption)});
+    add<kFloorHalf>(registry, {.name = "st07ku2getmc", .looks = giverLooks(kHalf2.caption)});
+    add<kGetPebble>(registry, {.name = "st07w2getmc", .looks = giverLooks(kPebble.caption)});
+
+    addItem<Scene, kItem38>(registry, content, kBanana);
+    addItem<Scene, kKu3>(registry, content, kKey);
+    addPlainItem(registry, content, kHalf1);
+    addPlainItem(registry, content, kHalf2);
+    addPlainItem(registry, content, kPebble);
+}
+
+}  // namespace stages::st07

@@ -1,0 +1,191 @@
+#include "stages/st08/st08.h"
+
+#include <algorithm>
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st08 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene: one flag, no touch listener of its own
+// =================================================================================
+
+void Scene::clearState() { bflag = false; }
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    if (field == "bflag") return std::string(bflag ? "true" : "false");
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Items: the knife serves the opened cooler box and angers the swordfish; the fillet
+// feeds the swordfish; the bone acts on nothing
+// =================================================================================
+
+const ItemName kKnife{"houtyoumc", 87, "kitchen\nknife"};
+const ItemName kFillet{"zanmc", 88, "fish fillet"};
+const ItemName kBone{"honemc", 89, "fish bone"};
+
+// The two blocks are independent: a release over both, with the box open, cuts the fish
+// and still ends the stage through the swordfish.
+const framework::ItemRulesOf<Scene> kHoutyou{
+    .targets = {{"zan"}, {"kajiki"}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag; }, "zan", 3),
+               {1, {}, [](Scene& s, framework::Item&) { s.show("kajiki", 2); }}},
+};
+const framework::ItemRulesOf<Scene> kZanmc{.targets = {{"kajiki"}}, .blocks = {takes<Scene>(0, {}, "kajiki", 3)}};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+// kajiki: a trap on its whole clip at frame 1 (lashing out, frame 6), gone once it meets
+// the knife (frame 2, which ends play) or eats the fillet (frame 3); an armed target on
+// its head from frame 4, when the bone has been taken (success, frame 5).
+const ObjectParams kSwordfish{.last = 6,
+                              .touches = {{.frame = 1, .area = "", .act = failsAt(6), .disarmedAt = {2, 3}},
+                                          {.frame = 4, .area = "hMc", .key = "dBoxTouchEnd", .act = endsAt(5)}},
+                              .endsPlayAt = {2}};
+const FailClipParams kFail8{.last = 32, .picture = 8};
+const FailClipParams kFail8b{.last = 32, .picture = 8};
+const StepClipParams kEating{.last = 31, .hidesArrows = true};
+// Taking the bone makes the swordfish wait for the pat, which ends its meal.
+const TouchGiverParams kGetBone{.item = kBone.cls, .picture = kBone.picture, .afterGive = sceneTo("kajiki", 4)};
+
+// zan: one touch opens it; the knife (frame 3) cuts the fish inside.
+const OpenerParams kCooler{.area = "", .flag = sets(&Scene::bflag)};
+const TouchGiverParams kGetFillet{.item = kFillet.cls, .picture = kFillet.picture};
+const TouchGiverParams kGetKnife{.item = kKnife.cls, .picture = kKnife.picture};
+
+// neco: three touches play its hiss; the fourth of a play fails.
+const TouchTrapParams kCat{.area = "", .failFrame = 3, .variant = TrapVariant::Counting};
+const StepClipParams kHiss{.last = 30, .end = parentTo(1)};
+const FailClipParams kFail9{.last = 30, .picture = 9, .sounds = {{1, "ikaSE"}}};
+
+const TouchTrapParams kRock{.area = ""};
+const FailClipParams kFail24{.last = 30, .picture = 24, .sounds = {{1, "zabaSE"}}};
+
+namespace {
+
+constexpr rt::Color kFishFill = 0xa9c4e0ff, kCoolerFill = 0xd6e4f0ff, kCatFill = 0xe8d2b0ff, kPondFill = 0x8fc1d9ff,
+                    kRockFill = 0x9a9a8aff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kDone = 0xb9e4a8ff,
+                    kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff;
+
+// The cat's look says how much more it will take, so the counting can be seen.
+class Cat : public Member<TouchTrap, kCat> {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        static const char* const kMoods[] = {"cat\n(dozing)", "cat\n(grumpy)", "cat\n(cross)", "cat\n(one more\nand...)"};
+        const int f = currentFrame();
+        const char* text = f == 3 ? "cat\n(furious!)" : f == 2 ? "cat\n(hisses)" : kMoods[std::min(counter, 3)];
+        look_ = art::card({0, 0, layout::kCatW, layout::kCatH}, f == 3 ? kFail : kCatFill, text);
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {
+        {8, "The swordfish\nlashed out"},
+        {9, "The cat had\nhad enough"},
+        {24, "Slipped into\nthe pond"},
+    };
+    content.hintPages = {
+        "The swordfish is hungry,\nand it does not like to be\ntouched. Look inside the\ncooler box.",
+        "Open the cooler box, then\ncut the fish in it with the\nkitchen knife. Keep the\nknife away from the\nswordfish.",
+        "Touch the cooler box, drop\nthe knife on it, feed the\nfillet to the swordfish,\ntake the bone it leaves and\npat its head.\nThe cat takes three touches,\nno more. Mind the rock.",
+    };
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st08bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"kajiki", "st08kajikimc", 1, 2, kFishX, kFishY},
+                                        {"zan", "st08zanmc", 1, 2, kCoolerX, kCoolerY},
+                                        {"neco", "st08necomc", 1, 2, kCatX, kCatY},
+                                        {"", "st08pondmc", 1, 2, kPondX, kPondY},
+                                        {"", "st08houtyougetmc", 1, 2, kKnifeX, kKnifeY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe8eef0ff, "", false)}},
+                         .loops = false});
+
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    auto giverLooks = [&](const std::string& what) {
+        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
+                                       {2, art::card(giver, kTaken, "(taken)")}};
+    };
+
+    // --- the swordfish -------------------------------------------------------------
+    const rt::Rect fish{0, 0, kFishW, kFishH};
+    const rt::Rect strip{0, 0, kFishW, 40};
+    const std::string below = "\n\n\n\n\n";
+    add<kSwordfish>(registry, {.name = "st08kajikimc",
+                               .placements = {{"hMc", "st08kajikihmc", 1, 6, kHeadX, kHeadY},
+                                              {"", "st08fail8mc", 2, 2, 0, kFishH - 50},
+                                              {"", "st08kajikianimmc", 3, 3, 0, kFishH - 50},
+                                              {"", "clearcuemc", 5, 5, 60, 300},
+                                              {"", "st08fail8bmc", 6, 6, 0, kFishH - 50}},
+                               .looks = {{1, art::card(fish, kFishFill, "swordfish\n(hungry)" + below)},
+                                         {2, art::card(fish, kFail, "swordfish\n(hates knives!)" + below)},
+                                         {3, art::card(fish, kFishFill, "swordfish\n(eating)" + below)},
+                                         {4, art::card(fish, kDone, "swordfish (full):\npat its head" + below)},
+                                         {5, art::card(fish, kDone, "swordfish\n(happy!)" + below)},
+                                         {6, art::card(fish, kFail, "swordfish\n(lashes out!)" + below)}}});
+    registry.add({.name = "st08kajikihmc",
+                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, 0x8fb0d0ff, "head", true, 20)}}});
+    add<kFail8>(registry, {.name = "st08fail8mc", .looks = {{1, art::card(strip, kFail, "SWISH!", false)}}});
+    add<kFail8b>(registry, {.name = "st08fail8bmc", .looks = {{1, art::card(strip, kFail, "SWISH!", false)}}});
+    add<kEating>(registry, {.name = "st08kajikianimmc",
+                            .placements = {{"", "st08honegetmc", 1, 31, kBoneX, kBoneY - (kFishH - 50)}},
+                            .looks = {{1, art::card(strip, kBusy, "gulp gulp...", false, 18)}}});
+    add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(kBone.caption)});
+
+    // --- the cooler box ------------------------------------------------------------
+    const rt::Rect cooler{0, 0, kCoolerW, kCoolerH};
+    add<kCooler>(registry, {.name = "st08zanmc",
+                            .frames = 3,
+                            .placements = {{"", "st08zangetmc", 3, 3, kFilletX, kFilletY}},
+                            .looks = {{1, art::card(cooler, kCoolerFill, "cooler box\n(closed)")},
+                                      {2, art::card(cooler, kCoolerFill, "cooler box\n(open: a big\nfish inside)")},
+                                      {3, art::card(cooler, kCoolerFill, "cooler box\n(fish cut up)")}}});
+    add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(kFillet.caption)});
+    add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(kKnife.caption)});
+
+    // --- the cat -------------------------------------------------------------------
+    addAs<Cat>(registry, kCat, {.name = "st08necomc",
+                                .placements = {{"", "st08necoanimmc", 2, 2, 0, kCatH - 50},
+                                               {"", "st08fail9mc", 3, 3, 0, kCatH - 50}}});
+    add<kHiss>(registry, {.name = "st08necoanimmc",
+                          .looks = {{1, art::card({0, 0, kCatW, 40}, kBusy, "hisss...", false, 18)}}});
+    add<kFail9>(registry, {.name = "st08fail9mc",
+                           .looks = {{1, art::card({0, 0, kCatW, 40}, kFail, "SCRATCH!", false)}}});
+
+    // --- the pond and its rock -----------------------------------------------------
+    registry.add({.name = "st08pondmc",
+                  .placements = {{"", "st08trapmc", 1, 1, kRockX, kRockY}},
+                  .looks = {{1, art::card({0, 0, kPondW, kPondH}, kPondFill, "pond" + below + "\n", false)}}});
+    add<kRock>(registry, {.name = "st08trapmc",
+                          .placements = {{"", "st08fail24mc", 2, 2, 0, kRockH - 40}},
+                          .looks = {{1, art::card({0, 0, kRockW, kRockH}, kRockFill, "slippery\nrock")},
+                                    {2, art::card({0, 0, kRockW, kRockH}, kFail, "slipped!")}}});
+    add<kFail24>(registry, {.name = "st08fail24mc",
+                            .looks = {{1, art::card({0, 0, kRockW, 40}, kFail, "SPLASH!", false)}}});
+
+    addItem<Scene, kHoutyou>(registry, content, kKnife);
+    addItem<Scene, kZanmc>(registry, content, kFillet);
+    addPlainItem(registry, content, kBone);
+}
+
+}  // namespace stages::st08

@@ -1,0 +1,202 @@
+#include "stages/st09/st09.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st09 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and its touch rule: the gong
+// =================================================================================
+
+void Scene::clearState() { aflag = bflag = cflag = false; }
+
+void Scene::armTargets() {
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+}
+
+// The bout starts whatever the wrestler is doing: after the pill it is lost the long
+// way (frame 4), after the third meal it is won (frame 3), otherwise lost (frame 2).
+void Scene::dBoxTouchEnd() {
+    show("syu", 4);
+    show("dBox", cflag ? 4 : bflag ? 3 : 2);
+    Reset();
+}
+
+std::optional<std::string> Scene::inspect(std::string_view field) const {
+    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
+    if (field == "aflag") return text(aflag);
+    if (field == "bflag") return text(bflag);
+    if (field == "cflag") return text(cflag);
+    return framework::Scene::inspect(field);
+}
+
+// =================================================================================
+// Items: both go to the wrestler
+// =================================================================================
+
+const ItemName kRiceBall{"danmc", 122, "rice ball"};
+const ItemName kPill{"yasemc", 121, "diet pill"};
+
+// A rice ball starts a meal (the wrestler's frame 2; nothing while a meal runs) and comes
+// back to the bar, except the one after two meals, which is eaten up. After the pill
+// rice balls do nothing.
+const framework::ItemRulesOf<Scene> kDanmc{
+    .targets = {{"syu"}},
+    .blocks = {{0, [](const Scene& s) { return !s.cflag; },
+                [](Scene& s, framework::Item& item) {
+                    s.show("syu", 2);
+                    if (!s.aflag) return;
+                    s.bflag = true;
+                    item.use();
+                }}},
+};
+// The pill cuts a meal short (that meal is not counted); after the third meal it is
+// refused.
+const framework::ItemRulesOf<Scene> kYasemc{
+    .targets = {{"syu"}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return !s.bflag; }, "syu", 3, &Scene::cflag)},
+};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+namespace {
+
+// The wrestler's counter: the meals that have been eaten to their end (0 to 3).
+int mealsOf(const Kind& step) {
+    const auto* syu = dynamic_cast<const Kind*>(step.parent());
+    return syu ? syu->counter : 0;
+}
+
+}  // namespace
+
+// syu: at rest (1) it shows the arrows and its build by the meals eaten; eating (2)
+// hides the arrows; on the pill (3); in the bout (4).
+const ObjectParams kWrestler{.last = 4,
+                             .actions = {{1,
+                                          [](Kind& k) {
+                                              if (auto* s = k.scene()) s->btnOn();
+                                              k.showChild("body", k.counter + 1);
+                                          }},
+                                         {2, onScene<Scene>([](Scene& s) { s.btnOff(); })}}};
+// body: thin, a little heavier, heavier (two meals: the next rice ball is the last), huge.
+const ObjectParams kBuild{.last = 4, .actions = {{3, sets(&Scene::aflag)}}};
+// A meal: 30 frames, then one more meal eaten and the wrestler back at rest. Showing
+// the rest frame removes this clip; the runtime keeps it alive until its end returns.
+const StepClipParams kMeal{.last = 30, .end = [](Kind& k) {
+                               auto* syu = dynamic_cast<Kind*>(k.parent());
+                               if (!syu) return;
+                               ++syu->counter;
+                               syu->gotoAndStop(1);
+                           }};
+// The pill: the wrestler slims down, his build as the meals eaten left it.
+const StepClipParams kSlimming{.last = 51,
+                               .hidesArrows = true,
+                               .sounds = {{1, "ninSE"}},
+                               .actions = {{1, [](Kind& k) { k.showChild("body", mealsOf(k) + 1); }}}};
+
+const FailClipParams kFail10{.last = 30, .picture = 10};
+const FailClipParams kFail10b{.last = 60, .picture = 10, .sounds = {{11, "ninSE"}}};
+
+const TouchGiverParams kGetRiceBall{.item = kRiceBall.cls, .picture = kRiceBall.picture};
+const TouchGiverParams kGetPill{.item = kPill.cls, .picture = kPill.picture};
+
+namespace {
+
+constexpr rt::Color kWrestlerFill = 0xf0d0b8ff, kGongFill = 0xe0c060ff, kTableFill = 0xd9c9a8ff,
+                    kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kDone = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff,
+                    kTaken = 0xeeeeeeff, kBodyFill = 0xf7e3d3ff;
+
+std::map<int, rt::Look> buildLooks() {
+    const rt::Rect body{0, 0, layout::kBodyW, layout::kBodyH};
+    return {{1, art::card(body, kBodyFill, "build: thin", false)},
+            {2, art::card(body, kBodyFill, "build: a little\nheavier", false)},
+            {3, art::card(body, kBodyFill, "build: heavier", false)},
+            {4, art::card(body, kDone, "build: huge!", false)}};
+}
+
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {{10, "The wrestler was\ntoo light to win"}};
+    content.hintPages = {
+        "The wrestler is too light\nto win. Feed him up before\nyou strike the gong.",
+        "Give him the rice ball\nthree times, and let him\nfinish each meal. The diet\npill does the opposite.",
+        "Drop the rice ball on the\nwrestler, wait until he has\neaten it, and do that three\ntimes in all. Then strike\nthe gong. Never give him\nthe diet pill.",
+    };
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    registry.add<Scene>({.name = "st09bgmc",
+                         .frames = 2,
+                         .plays = true,
+                         .placements = {{"syu", "st09syumc", 1, 2, kWrestlerX, kWrestlerY},
+                                        {"dBox", "st09dboxmc", 1, 2, kGongX, kGongY},
+                                        {"", "st09tablemc", 1, 2, kTableX, kTableY},
+                                        {"", "st09yasegetmc", 1, 2, kPillX, kPillY}},
+                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xf2ece0ff, "", false)}},
+                         .loops = false});
+
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    auto giverLooks = [&](const std::string& what) {
+        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
+                                       {2, art::card(giver, kTaken, "(taken)")}};
+    };
+
+    // --- the wrestler --------------------------------------------------------------
+    const rt::Rect wrestler{0, 0, kWrestlerW, kWrestlerH};
+    const rt::Rect strip{0, kWrestlerH - 50, kWrestlerW, 40};
+    const std::string below = "\n\n\n\n\n\n";
+    add<kWrestler>(registry, {.name = "st09syumc",
+                              .placements = {{"body", "st09bodymc", 1, 1, kBodyX, kBodyY},
+                                             {"", "st09syustep2mc", 2, 2, 0, 0},
+                                             {"", "st09syustep3mc", 3, 3, 0, 0}},
+                              .looks = {{1, art::card(wrestler, kWrestlerFill, "sumo wrestler" + below)},
+                                        {2, art::card(wrestler, kWrestlerFill, "sumo wrestler\n(eating)" + below)},
+                                        {3, art::card(wrestler, kWrestlerFill, "sumo wrestler\n(on a diet)" + below)},
+                                        {4, art::card(wrestler, kWrestlerFill, "sumo wrestler\n(in the bout)" + below)}}});
+    add<kBuild>(registry, {.name = "st09bodymc", .looks = buildLooks()});
+    registry.add({.name = "st09bodypicmc", .frames = 4, .looks = buildLooks()});
+    add<kMeal>(registry, {.name = "st09syustep2mc",
+                          .looks = {{1, art::card(strip, kBusy, "munch munch...", false, 18)}}});
+    add<kSlimming>(registry, {.name = "st09syustep3mc",
+                              .placements = {{"body", "st09bodypicmc", 1, 51, kBodyX, kBodyY}},
+                              .looks = {{1, art::card(strip, kBusy, "slimming down...", false, 18)}}});
+
+    // --- the gong ------------------------------------------------------------------
+    const rt::Rect gong{0, 0, kGongW, kGongH};
+    const rt::Rect banner{0, kGongH - 50, kGongW, 40};
+    registry.add({.name = "st09dboxmc",
+                  .frames = 4,
+                  .placements = {{"", "st09fail10mc", 2, 2, 0, 0},
+                                 {"", "clearcuemc", 3, 3, 20, 100},
+                                 {"", "st09fail10bmc", 4, 4, 0, 0}},
+                  .looks = {{1, art::card(gong, kGongFill, "gong\n(starts\nthe bout)")},
+                            {2, art::card(gong, kGongFill, "gong\n(BONG!)")},
+                            {3, art::card(gong, kDone, "gong\n(BONG!)")},
+                            {4, art::card(gong, kGongFill, "gong\n(BONG!)")}}});
+    add<kFail10>(registry, {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFail, "pushed out!", false)}}});
+    add<kFail10b>(registry,
+                  {.name = "st09fail10bmc", .looks = {{1, art::card(banner, kFail, "too weak to push", false, 18)}}});
+
+    // --- givers --------------------------------------------------------------------
+    registry.add({.name = "st09tablemc",
+                  .placements = {{"", "st09dangetmc", 1, 1, kTableGiverX, kTableGiverY}},
+                  .looks = {{1, art::card({0, 0, kTableW, kTableH}, kTableFill, "table\n\n\n\n\n\n", false)}}});
+    add<kGetRiceBall>(registry, {.name = "st09dangetmc", .looks = giverLooks(kRiceBall.caption)});
+    add<kGetPill>(registry, {.name = "st09yasegetmc", .looks = giverLooks(kPill.caption)});
+
+    addItem<Scene, kDanmc>(registry, content, kRiceBall);
+    addItem<Scene, kYasemc>(registry, content, kPill);
+}
+
+}  // namespace stages::st09

@@ -1,0 +1,53 @@
+#pragma once
+// Stage 9: a sumo wrestler too light to win and a gong that starts the bout. Three
+// rice ball meals, each eaten to its end, make him heavy enough; the diet pill spoils it.
+// The gong, touched in any state, ends the stage: won after the third meal, lost
+// otherwise.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/content.h"
+#include "framework/scene.h"
+
+namespace rt {
+class Registry;
+}
+
+namespace stages::st09 {
+
+class Scene : public framework::Scene {
+public:
+    bool aflag{false};  ///< two meals have been eaten: the next rice ball is the last
+    bool bflag{false};  ///< the third meal has begun
+    bool cflag{false};  ///< the wrestler has taken the diet pill
+
+    void dBoxTouchEnd();
+
+    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+
+protected:
+    void clearState() override;
+    void armTargets() override;
+};
+
+// Scene positions: the table (view 1), the wrestler and the gong together in view 3, so
+// the gong can be struck while he still eats, and the pill in view 4. Nothing reaches
+// the arrows' height (y 420..540) or the bar.
+namespace layout {
+inline constexpr float kGiverSize = 160;
+inline constexpr float kTableX = 100, kTableY = 130;       // view 1, holds the rice ball
+inline constexpr float kTableW = 200, kTableH = 270;
+inline constexpr float kTableGiverX = 20, kTableGiverY = 90;
+inline constexpr float kWrestlerX = 840, kWrestlerY = 120;  // view 3
+inline constexpr float kWrestlerW = 260, kWrestlerH = 290;
+inline constexpr float kBodyX = 30, kBodyY = 120, kBodyW = 200, kBodyH = 100;
+inline constexpr float kGongX = 1180, kGongY = 580;        // view 3
+inline constexpr float kGongW = 240, kGongH = 280;
+inline constexpr float kPillX = 1600, kPillY = 200;        // view 4
+}  // namespace layout
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content);
+
+}  // namespace stages::st09

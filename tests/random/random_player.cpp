@@ -268,11 +268,6 @@ private:
     /// start-up. A touch there reaches givers and traps before the start-up: a trap's
     /// Reset does nothing, and an item given then outlives the play. That is a known
     /// fault of the stage framework, not mended yet; the player waits it out.
-    bool beforeStartUp() const {
-        framework::Scene* scene = playScene();
-        return scene && !scene->started();
-    }
-
     bool playEnded() const {
         framework::Scene* scene = playScene();
         return scene && scene->playEnded();
@@ -300,7 +295,6 @@ private:
     }
 
     bool act() {
-        if (beforeStartUp()) return say("frames 1", true);
         const bool endedBefore = playEnded();
         touched_.clear();
         bool ok = actAtRandom();

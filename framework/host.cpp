@@ -71,6 +71,10 @@ void Host::playStartUp() {
         auto type = row.menu == MenuEvent::TouchEnd ? rt::EventType::TouchEnd : rt::EventType::Click;
         me->listen(type, "onClick", [this](const rt::InputEvent& e) { onClick(e); });
     }
+    // The scene starts play in this same frame: its objects arm their touches as they
+    // are built, and a touch before the scene's start-up would end nothing (Reset acts
+    // only once play has started).
+    if (Scene* s = scene(); s && !s->started()) s->gotoAndStop(2);
 }
 
 void Host::dropLeftovers() {

@@ -19,7 +19,7 @@ fs::path programDir(const char* argv0) {
 }
 
 bool isSafeAppId(std::string_view appId) {
-    if (appId.empty() || appId.size() > 128 || appId.front() == '.') return false;
+    if (appId.empty() || appId.size() > kMaxAppIdLength || appId.front() == '.') return false;
     for (char c : appId) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                   c == '.' || c == '-' || c == '_';

@@ -11,8 +11,11 @@ namespace platform {
 /// beside it). Falls back to `argv0`'s directory when /proc is not there.
 std::filesystem::path programDir(const char* argv0);
 
+/// The longest application identifier taken.
+inline constexpr std::size_t kMaxAppIdLength = 128;
+
 /// True for an application identifier that may name a directory: letters, digits, '.',
-/// '-' and '_', not starting with '.', at most 128 characters. The identifier comes from
+/// '-' and '_', not starting with '.', at most kMaxAppIdLength characters. The identifier comes from
 /// a settings file a user may edit, so anything else could reach outside the data folder.
 bool isSafeAppId(std::string_view appId);
 

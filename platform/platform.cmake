@@ -107,3 +107,28 @@ if(HOLLOWMERE_BENCH)
     set_target_properties(hm_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 endif()
+
+# --- the random player ------------------------------------------------------------
+# Plays every built stage at random, a few seeds each, and watches every frame for a
+# dead end; tests/scenarios/random/ holds what it found, replayed with the same watch.
+file(GLOB HM_RANDOM_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/random/*.cpp)
+add_executable(hm_random_player ${HM_RANDOM_SRC})
+target_link_libraries(hm_random_player PRIVATE hm_game hm_platform)
+set_target_properties(hm_random_player PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(hm_random_player hm_beside)
+# One test a stage position, so that ctest plays them side by side; whether a stage is
+# built is read by the player from the game's classes at run time (skipped until then).
+foreach(n RANGE 1 25)
+  add_test(NAME random_player/stage${n} COMMAND hm_random_player --stage ${n} --seeds 3
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(random_player/stage${n} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()
+file(GLOB HM_RANDOM_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/random/*.scn)
+foreach(scn ${HM_RANDOM_SCENARIOS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})
+  add_test(NAME ${name}.watched COMMAND hm_random_player --replay ${scn})
+endforeach()
+if(TARGET hm_unit_tests)
+  # The unit tests hold the watch to its rules on the real game.
+  target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp)
+endif()

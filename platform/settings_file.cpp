@@ -1,5 +1,6 @@
 #include "platform/settings_file.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,18 @@
 namespace platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBadLinesShown = 5;
+
+bool frameRateGiven(const std::string& text) {
+    int rate = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), rate);
+    return ec == std::errc{} && p == text.data() + text.size() && rate >= 1 && rate <= 240;
+}
+
+}  // namespace
 
 bool readSettingsFile(const fs::path& file, rt::Settings& settings, bool optional,
                       const Report& report) {
@@ -18,9 +31,13 @@ bool readSettingsFile(const fs::path& file, rt::Settings& settings, bool optiona
     }
     std::ostringstream text;
     text << in.rdbuf();
-    for (int line : settings.parse(text.str()))
-        report(file.string() + ":" + std::to_string(line) +
-               ": not a 'key = value' line; ignored");
+    std::vector<int> bad = settings.parse(text.str());
+    // A file of garbage gives a few lines and a count, not a line of output for each.
+    for (std::size_t i = 0; i < bad.size() && i < kBadLinesShown; ++i)
+        report(file.string() + ":" + std::to_string(bad[i]) + ": not a 'key = value' line; ignored");
+    if (bad.size() > kBadLinesShown)
+        report(file.string() + ": " + std::to_string(bad.size() - kBadLinesShown) +
+               " more lines that are not 'key = value'; ignored");
     return true;
 }
 
@@ -38,11 +55,15 @@ rt::Settings loadSettings(const fs::path& programDir, bool userOverride, const R
     rt::Settings settings;
     readSettingsFile(programDir / kSettingsFile, settings, false, report);
     auto checkAppId = [&] {
-        if (settings.has("appId") && !isSafeAppId(settings.get("appId"))) {
+        if (!settings.has("appId") || isSafeAppId(settings.get("appId"))) return;
+        std::size_t length = settings.get("appId").size();
+        if (length > kMaxAppIdLength)
+            report("setting appId is " + std::to_string(length) + " characters long, more than the " +
+                   std::to_string(kMaxAppIdLength) + " allowed; using " + kDefaultAppId);
+        else
             report(std::string("setting appId may hold only letters, digits, '.', '-' and '_'; using ") +
                    kDefaultAppId);
-            settings.set("appId", kDefaultAppId);
-        }
+        settings.set("appId", kDefaultAppId);
     };
     checkAppId();
     if (userOverride) {
@@ -50,9 +71,9 @@ rt::Settings loadSettings(const fs::path& programDir, bool userOverride, const R
         if (!dir.empty()) readSettingsFile(dir / kSettingsFile, settings, true, report);
         checkAppId();
     }
-    int rate = settings.getInt("frameRate", rt::kDefaultFrameRate);
-    if (rate != frameRateOf(settings)) {
-        report("setting frameRate must lie between 1 and 240; using " +
+    // Any value that is not a whole number in range is said, not silently replaced.
+    if (settings.has("frameRate") && !frameRateGiven(settings.get("frameRate"))) {
+        report("setting frameRate must be a whole number from 1 to 240; using " +
                std::to_string(rt::kDefaultFrameRate));
         settings.set("frameRate", std::to_string(rt::kDefaultFrameRate));
     }

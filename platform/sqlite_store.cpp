@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <set>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -24,6 +27,8 @@ constexpr const char* kSchema =
     " kind TEXT NOT NULL,"
     " value NOT NULL,"
     " PRIMARY KEY (store, key))";
+
+constexpr const char* kOtherShape = "its save table has another shape";
 
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -48,6 +53,59 @@ bool meansUnreadable(int code) {
            primary == SQLITE_ERROR;
 }
 
+// Our table, with its primary key on (store, key): a table of that name without it, or
+// a view in its place, would take the same statements and lose or double rows.
+bool isOurTable(sqlite3* db) {
+    Stmt q = prepare(db, "SELECT type FROM sqlite_schema WHERE name = 'entries'");
+    if (!q || sqlite3_step(q.get()) != SQLITE_ROW) return false;
+    auto* type = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
+    if (!type || std::string(type) != "table") return false;
+    Stmt info = prepare(db, "SELECT name, pk FROM pragma_table_info('entries')");
+    if (!info) return false;
+    std::set<std::string> key;
+    while (sqlite3_step(info.get()) == SQLITE_ROW) {
+        auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
+        if (name && sqlite3_column_int(info.get(), 1) > 0) key.insert(name);
+    }
+    return key == std::set<std::string>{"store", "key"};
+}
+
+// What is wrong with the file as a database, or "" when SQLite finds it whole. The first
+// statement reads the header and the schema: a file that is not a database shows here.
+std::string damage(sqlite3* db) {
+    Stmt check = prepare(db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errmsg(db);
+    auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string(verdict) != "ok") return verdict ? verdict : "damaged";
+    return "";
+}
+
+bool hasTable(sqlite3* db) {
+    Stmt q = prepare(db, "SELECT 1 FROM sqlite_schema WHERE name = 'entries'");
+    return q && sqlite3_step(q.get()) == SQLITE_ROW;
+}
+
+// Makes the missing folders of `dir` with mode 0700 (the save is the player's alone);
+// one that exists keeps its mode.
+std::error_code makeDirs(const fs::path& dir) {
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return {};
+    if (dir.has_parent_path() && dir.parent_path() != dir)
+        if (auto e = makeDirs(dir.parent_path())) return e;
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+    if (!fs::is_directory(dir, ec)) return std::make_error_code(std::errc::not_a_directory);
+    return {};
+}
+
+// True when the player (or the system) keeps this save from being written: the file or
+// its folder without the owner's write permission. Checked on the mode bits rather
+// than by trying, so that the same holds for a process that could override them.
+bool keptReadOnly(const fs::path& file, const fs::path& dir) {
+    struct stat st{};
+    if (::stat(file.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) return true;
+    return ::stat(dir.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
 std::string stamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -61,14 +119,11 @@ std::string stamp() {
 
 SqliteStoreBackend::SqliteStoreBackend(fs::path dir, Report report)
     : dir_(std::move(dir)), file_(dir_ / kFileName), report_(std::move(report)) {
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    if (ec) {
+    if (std::error_code ec = makeDirs(dir_)) {
         say("cannot create the save directory " + dir_.string() + " (" + ec.message() +
             "); progress will not be kept");
         return;
     }
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::replace, ec);
     open();
 }
 
@@ -84,9 +139,45 @@ void SqliteStoreBackend::close() {
     db_ = nullptr;
 }
 
+bool SqliteStoreBackend::openReadOnly() {
+    close();
+    readOnly_ = true;
+    // A file that cannot be written is read as it is: no journal mode switch, no table
+    // made, nothing created beside it.
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) {
+        say("the save folder " + dir_.string() + " cannot be written; progress cannot be kept in this run");
+        return false;
+    }
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    std::string failure;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, 2000);
+        sqlite3_extended_result_codes(db_, 1);
+        failure = damage(db_);
+        if (failure.empty() && hasTable(db_) && !isOurTable(db_)) failure = kOtherShape;
+    } else {
+        failure = sqlite3_errstr(rc);
+    }
+    if (!failure.empty()) {
+        // It cannot be moved aside either: it stays as it is.
+        say("the save file " + file_.string() + " cannot be read (" + failure +
+            ") nor written; the game starts from the beginning and progress cannot be kept in this run");
+        close();
+        return false;
+    }
+    say("the save file " + file_.string() +
+        " cannot be written; the game plays with its progress, but progress cannot be kept in this run");
+    return true;
+}
+
 bool SqliteStoreBackend::open() {
     close();
+    readOnly_ = false;
+    if (keptReadOnly(file_, dir_)) return openReadOnly();
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // SQLite falls back to reading a file it may not write (an immutable one).
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) return openReadOnly();
     if (rc != SQLITE_OK) {
         say("cannot open the save file " + file_.string() + " (" + sqlite3_errstr(rc) +
             "); progress will not be kept");
@@ -101,21 +192,21 @@ bool SqliteStoreBackend::open() {
     auto failure = [&]() -> std::string {
         if (!exec(db_, "PRAGMA journal_mode=WAL")) return sqlite3_errmsg(db_);
         if (!exec(db_, "PRAGMA synchronous=FULL")) return sqlite3_errmsg(db_);
-        Stmt check = prepare(db_, "PRAGMA quick_check");
-        if (!check) return sqlite3_errmsg(db_);
-        if (sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errmsg(db_);
-        auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (!verdict || std::string(verdict) != "ok") return verdict ? verdict : "damaged";
-        check.reset();
+        if (std::string why = damage(db_); !why.empty()) return why;
         if (!exec(db_, kSchema)) return sqlite3_errmsg(db_);
         // A table of that name but another shape is not ours either.
-        if (!prepare(db_, "SELECT store, key, kind, value FROM entries LIMIT 0"))
-            return sqlite3_errmsg(db_);
+        if (!isOurTable(db_)) return kOtherShape;
         return {};
     }();
     if (failure.empty()) return true;
+    if (failure == kOtherShape) {
+        setAside(failure);
+        return db_ != nullptr;
+    }
 
     int code = sqlite3_extended_errcode(db_);
+    if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_PERM)
+        return openReadOnly();
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
         say("the save file " + file_.string() + " is in use by another program (" + failure +
             "); progress will not be kept in this run");
@@ -168,9 +259,10 @@ void SqliteStoreBackend::setAside(const std::string& why) {
 rt::StoreMap SqliteStoreBackend::load(const std::string& name) {
     rt::StoreMap out;
     if (!db_) return out;
+    if (readOnly_ && !hasTable(db_)) return out;
     Stmt q = prepare(db_, "SELECT key, kind, value FROM entries WHERE store = ?1");
     if (!q) {
-        setAside(sqlite3_errmsg(db_));
+        if (!readOnly_) setAside(sqlite3_errmsg(db_));
         return out;
     }
     sqlite3_bind_text(q.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -196,10 +288,12 @@ rt::StoreMap SqliteStoreBackend::load(const std::string& name) {
     if (rc != SQLITE_DONE) {
         std::string why = sqlite3_errmsg(db_);
         q.reset();
-        if (meansUnreadable(rc)) setAside(why);
+        if (meansUnreadable(rc) && !readOnly_) setAside(why);
         else say("cannot read the save file " + file_.string() + " (" + why + ")");
         return {};
     }
+    auto& known = written_[name];
+    for (const auto& [key, value] : out) known.insert(key);
     // A hand-edited row of a kind we do not know reads as absent; the rest of the save
     // is kept.
     for (const auto& key : damaged)
@@ -208,18 +302,24 @@ rt::StoreMap SqliteStoreBackend::load(const std::string& name) {
 }
 
 bool SqliteStoreBackend::save(const std::string& name, const rt::StoreMap& contents) {
-    if (!db_) return false;
+    if (!db_ || readOnly_) return false;  // said once, when the save was opened
     if (!exec(db_, "BEGIN IMMEDIATE")) {
         say(std::string("cannot write the save (") + sqlite3_errmsg(db_) + ")");
         return false;
     }
     bool ok = true;
     {
-        Stmt del = prepare(db_, "DELETE FROM entries WHERE store = ?1");
-        Stmt ins = prepare(db_, "INSERT INTO entries (store, key, kind, value) VALUES (?1, ?2, ?3, ?4)");
+        // Only keys this game read or wrote are removed: a row it could not read (a kind
+        // it does not know, a value of the wrong type) stays as it was.
+        Stmt del = prepare(db_, "DELETE FROM entries WHERE store = ?1 AND key = ?2");
+        Stmt ins = prepare(db_, "INSERT OR REPLACE INTO entries (store, key, kind, value) VALUES (?1, ?2, ?3, ?4)");
         ok = del && ins;
-        if (ok) {
+        const std::set<std::string>& known = written_[name];
+        for (auto it = known.begin(); ok && it != known.end(); ++it) {
+            if (contents.count(*it)) continue;
+            sqlite3_reset(del.get());
             sqlite3_bind_text(del.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(del.get(), 2, it->c_str(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
             ok = sqlite3_step(del.get()) == SQLITE_DONE;
         }
         for (auto it = contents.begin(); ok && it != contents.end(); ++it) {
@@ -243,7 +343,12 @@ bool SqliteStoreBackend::save(const std::string& name, const rt::StoreMap& conte
             ok = sqlite3_step(ins.get()) == SQLITE_DONE;
         }
     }
-    if (ok && exec(db_, "COMMIT")) return true;
+    if (ok && exec(db_, "COMMIT")) {
+        auto& known = written_[name];
+        known.clear();
+        for (const auto& [key, value] : contents) known.insert(key);
+        return true;
+    }
     say(std::string("cannot write the save (") + sqlite3_errmsg(db_) + "); the last save is kept");
     exec(db_, "ROLLBACK");
     return false;

@@ -5,10 +5,14 @@
 // leaves the previous flush intact. The database runs in WAL mode with full syncs:
 // a flush that returned has reached the disk and survives the process being killed.
 // A file that is not a readable save is moved aside (never overwritten) with a
-// message, and the game starts with an empty store.
+// message, and the game starts with an empty store. A readable save that may not be
+// written (read-only, immutable) is played from and never touched, with one message.
+// A flush removes only keys the game read or wrote: rows it cannot read stay as they are.
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 #include "runtime/services.h"
@@ -36,10 +40,13 @@ public:
 
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     /// True while the save can be written.
-    [[nodiscard]] bool usable() const { return db_ != nullptr; }
+    [[nodiscard]] bool usable() const { return db_ != nullptr && !readOnly_; }
+    /// True when the save is read but never written in this run.
+    [[nodiscard]] bool readOnly() const { return readOnly_; }
 
 private:
     bool open();
+    bool openReadOnly();
     void close();
     /// Moves an unreadable file (and its journal) aside and starts an empty save.
     void setAside(const std::string& why);
@@ -49,6 +56,9 @@ private:
     std::filesystem::path file_;
     Report report_;
     sqlite3* db_{nullptr};
+    bool readOnly_{false};
+    /// Per store, the keys read back or flushed: what a later flush may remove.
+    std::map<std::string, std::set<std::string>> written_;
 };
 
 }  // namespace platform

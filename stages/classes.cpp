@@ -36,6 +36,9 @@
 #include "stages/st19/st19.h"
 #include "stages/st20/st20.h"
 #include "stages/st21/st21.h"
+#include "stages/st22/st22.h"
+#include "stages/st23/st23.h"
+#include "stages/st24/st24.h"
 #include "stages/st25/st25.h"
 
 namespace stages {
@@ -62,6 +65,9 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st19::registerClasses(registry, book.stage(19));
     st20::registerClasses(registry, book.stage(20));
     st21::registerClasses(registry, book.stage(21));
+    st22::registerClasses(registry, book.stage(22));
+    st23::registerClasses(registry, book.stage(23));
+    st24::registerClasses(registry, book.stage(24));
     st25::registerClasses(registry, book.stage(25));
 }
 

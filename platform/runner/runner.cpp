@@ -99,11 +99,14 @@ std::string ScenarioRunner::launch() {
     return "";
 }
 
-void ScenarioRunner::frame() {
+bool ScenarioRunner::frame() {
+    if (!watchFailure_.empty()) return false;
     services_->clock.frameShown();
     services_->audio.update();
     stage_->tick();
     ++frames_;
+    if (options_.watch) watchFailure_ = options_.watch(*stage_);
+    return watchFailure_.empty();
 }
 
 void ScenarioRunner::deliver() {
@@ -180,7 +183,7 @@ std::string ScenarioRunner::until(const Command& c) {
                    (label.empty() ? "" : " (" + label + ")");
         }
         if (n == within) break;
-        frame();
+        if (!frame()) return watchFailure_;
     }
     return "not reached within " + std::to_string(within) + " frames: " + last;
 }
@@ -349,7 +352,8 @@ std::string ScenarioRunner::execute(const Command& c) {
     if (auto e = needRun(); !e.empty()) return e;
 
     if (verb == "frames") {
-        for (long long n = *parseInteger(w[1]); n > 0; --n) frame();
+        for (long long n = *parseInteger(w[1]); n > 0 && frame(); --n) {
+        }
     } else if (verb == "until") {
         result = until(c);
     } else if (verb == "tap") {
@@ -441,6 +445,7 @@ std::string ScenarioRunner::execute(const Command& c) {
         result = "unknown command '" + verb + "'";
     }
     deliver();
+    if (!watchFailure_.empty()) return watchFailure_;
     return result;
 }
 
@@ -476,13 +481,24 @@ fs::path freshTempDir() {
 
 int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
                      const std::vector<std::string>& files, const std::optional<fs::path>& saveDir,
-                     bool echoLog) {
+                     bool echoLog, const std::function<Watch()>& makeWatch) {
     int passed = 0, failed = 0;
+    // Written whole, not through %s: a NUL in a quoted line must not end the message.
+    auto emit = [](const std::string& text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    };
     for (const std::string& file : files) {
         auto fail = [&](int line, const std::string& what) {
             ++failed;
-            std::printf("FAIL %s:%d: %s\n", file.c_str(), line, what.c_str());
+            emit("FAIL " + excerpt(file) + ":" + std::to_string(line) + ": " + what + "\n");
         };
+        std::error_code ec;
+        fs::file_status status = fs::status(file, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            fail(0, std::string("not a scenario: ") + (fs::is_directory(status) ? "a directory" : "not a regular file"));
+            continue;
+        }
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             fail(0, "cannot read the file");
@@ -495,6 +511,10 @@ int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
             fail(parsed.error->line, parsed.error->message);
             continue;
         }
+        if (parsed.script.commands.empty()) {
+            fail(0, "not a scenario: it holds no command");
+            continue;
+        }
         fs::path dir = saveDir ? *saveDir : freshTempDir();
         if (dir.empty()) {
             fail(0, "cannot make a temporary save directory");
@@ -502,7 +522,8 @@ int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
         }
         Outcome out;
         {
-            ScenarioRunner runner(registry, settings, Options{dir, "rootmc", echoLog});
+            ScenarioRunner runner(registry, settings,
+                                  Options{dir, "rootmc", echoLog, makeWatch ? makeWatch() : Watch{}});
             out = runner.run(parsed.script);
         }
         if (!saveDir) {
@@ -511,12 +532,12 @@ int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
         }
         if (out.passed) {
             ++passed;
-            std::printf("PASS %s (%zu commands, %llu frames)\n", file.c_str(), parsed.script.commands.size(),
-                        static_cast<unsigned long long>(out.frames));
+            emit("PASS " + excerpt(file) + " (" + std::to_string(parsed.script.commands.size()) + " commands, " +
+                 std::to_string(out.frames) + " frames)\n");
         } else {
-            fail(out.line, out.command + "\n    found: " + out.message);
+            // A message may quote the line again (a path, a word): it is cut, too.
+            fail(out.line, excerpt(out.command) + "\n    found: " + excerpt(out.message, 5 * kQuoteLimit));
         }
-        std::fflush(stdout);
     }
     std::printf("%d passed, %d failed\n", passed, failed);
     return failed == 0 && passed > 0 ? 0 : 1;

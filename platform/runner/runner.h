@@ -8,6 +8,7 @@
 // Between two commands the work posted to the mailbox is delivered, as between frames.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,15 @@
 
 namespace platform::runner {
 
+/// Looks at the game after every displayed frame; a non-empty answer is what went wrong,
+/// and fails the command in progress at once. The random player watches play this way.
+using Watch = std::function<std::string(rt::Stage& stage)>;
+
 struct Options {
     std::filesystem::path saveDir;     ///< where the save store lives for this script
     std::string rootClass{"rootmc"};
     bool echoLog{false};               ///< write the game's debug lines to stderr
+    Watch watch{};                     ///< none: nothing is watched
 };
 
 struct Outcome {
@@ -48,11 +54,16 @@ public:
     // The run in progress, for tests of the runner itself.
     [[nodiscard]] rt::Stage* stage() const { return stage_.get(); }
     [[nodiscard]] headless::HeadlessServices* services() const { return services_.get(); }
+    /// What the watch found, or "" while it has found nothing.
+    [[nodiscard]] const std::string& watchFailure() const { return watchFailure_; }
+    /// Displayed frames so far, over every launch.
+    [[nodiscard]] std::uint64_t framesShown() const { return frames_; }
 
 private:
     std::string launch();
     void endRun();
-    void frame();
+    /// One displayed frame; false once the watch has found something.
+    bool frame();
     void deliver();
     std::string needRun() const;
     std::string centreOf(const std::string& path, rt::Point& at, rt::Clip** clip = nullptr);
@@ -74,13 +85,16 @@ private:
     bool fingerDown_{false};
     int pressLine_{0};
     std::uint64_t frames_{0};
+    std::string watchFailure_;
 };
 
 /// Runs scenario files one after another, each on its own save directory (a fresh
 /// temporary one unless `saveDir` is given), and writes one line per file and a closing
 /// `N passed, M failed`. Returns the process exit code: 0 only when every file passed.
+/// `makeWatch`, when given, makes a fresh watch for each file.
 int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
                      const std::vector<std::string>& files,
-                     const std::optional<std::filesystem::path>& saveDir, bool echoLog);
+                     const std::optional<std::filesystem::path>& saveDir, bool echoLog,
+                     const std::function<Watch()>& makeWatch = {});
 
 }  // namespace platform::runner

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -41,14 +42,15 @@ std::string wantCount(const Words& w, std::size_t lo, std::size_t hi, const char
     return w.size() >= lo && w.size() <= hi ? "" : std::string("expected: ") + usage;
 }
 
-std::string wantNonNegative(const std::string& word, const char* what) {
+std::string wantNonNegative(const std::string& word, const char* what, long long limit = kMaxFrames) {
     auto n = parseInteger(word);
-    if (!n || *n < 0) return std::string(what) + " must be a whole number of 0 or more, not '" + word + "'";
+    if (!n || *n < 0) return std::string(what) + " must be a whole number of 0 or more, not '" + excerpt(word) + "'";
+    if (*n > limit) return std::string(what) + " must be at most " + std::to_string(limit) + ", not " + excerpt(word);
     return "";
 }
 
 std::string wantNumber(const std::string& word, const char* what) {
-    return parseNumber(word) ? "" : std::string(what) + " must be a number, not '" + word + "'";
+    return parseNumber(word) ? "" : std::string(what) + " must be a number, not '" + excerpt(word) + "'";
 }
 
 std::string wantOneOf(const std::string& word, std::initializer_list<const char*> options) {
@@ -57,13 +59,13 @@ std::string wantOneOf(const std::string& word, std::initializer_list<const char*
         if (word == o) return "";
         list += (list.empty() ? "" : "|") + std::string(o);
     }
-    return "expected " + list + ", not '" + word + "'";
+    return "expected " + list + ", not '" + excerpt(word) + "'";
 }
 
 std::string wantValue(const std::string& word, bool absentAllowed) {
     if (absentAllowed && word == "absent") return "";
     if (rt::valueFromText(word)) return "";
-    return "'" + word + "' is not a save value (true, false, an integer or a number with a dot" +
+    return "'" + excerpt(word) + "' is not a save value (true, false, an integer or a number with a dot" +
            std::string(absentAllowed ? ", or absent)" : ")");
 }
 
@@ -79,7 +81,7 @@ std::string checkUntil(const Words& w) {
         return std::string("expected: ") + usage;
     }
     if (w.size() == base + 2) {
-        if (w[base] != "within") return "expected 'within M' after the target, not '" + w[base] + "'";
+        if (w[base] != "within") return "expected 'within M' after the target, not '" + excerpt(w[base]) + "'";
         if (auto e = wantNonNegative(w[base + 1], "the frame limit"); !e.empty()) return e;
     }
     return "";
@@ -120,7 +122,7 @@ std::string checkExpect(const Words& w) {
     if (what == "not-played" || what == "not-called") return wantCount(w, 3, "expect not-played|not-called NAME");
     if (what == "called") {
         if (w.size() < 3) return "expected: expect called OP [with ARG ...]";
-        if (w.size() > 3 && w[3] != "with") return "expected 'with' after the operation, not '" + w[3] + "'";
+        if (w.size() > 3 && w[3] != "with") return "expected 'with' after the operation, not '" + excerpt(w[3]) + "'";
         return "";
     }
     if (what == "calls") return "";  // none listed: no call at all
@@ -134,7 +136,7 @@ std::string checkExpect(const Words& w) {
         return wantOneOf(w[2], {"playing", "stopped", "off"});
     }
     if (what == "quit") return wantCount(w, 2, "expect quit");
-    return "unknown expectation '" + what + "'";
+    return "unknown expectation '" + excerpt(what) + "'";
 }
 
 const std::map<std::string, Check, std::less<>>& checks() {
@@ -189,7 +191,7 @@ const std::map<std::string, Check, std::less<>>& checks() {
          [](const Words& w) -> std::string {
              if (auto e = wantCount(w, 2, "clock +MS"); !e.empty()) return e;
              if (w[1].size() < 2 || w[1][0] != '+') return "expected: clock +MS (e.g. clock +3000)";
-             return wantNonNegative(w[1].substr(1), "the milliseconds");
+             return wantNonNegative(w[1].substr(1), "the milliseconds", kMaxClockStepMs);
          }},
         {"mark", [](const Words& w) -> std::string { return wantCount(w, 1, "mark"); }},
         {"expect", checkExpect},
@@ -198,6 +200,25 @@ const std::map<std::string, Check, std::less<>>& checks() {
 }
 
 }  // namespace
+
+std::string excerpt(std::string_view text, std::size_t limit) {
+    std::string out;
+    std::size_t shown = 0;
+    for (; shown < text.size() && shown < limit; ++shown) {
+        auto c = static_cast<unsigned char>(text[shown]);
+        if (c == 0) {
+            out += "\\0";
+        } else if (c < 0x20 && c != '\t') {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (shown < text.size()) out += "... (" + std::to_string(text.size() - shown) + " more characters)";
+    return out;
+}
 
 std::optional<long long> parseInteger(std::string_view word) {
     if (word.empty()) return std::nullopt;
@@ -231,7 +252,7 @@ Parsed parseScenario(std::string_view text) {
         Command cmd{lineNo, std::string(line), split(line)};
         auto it = checks().find(cmd.words[0]);
         if (it == checks().end()) {
-            out.error = ParseError{lineNo, "unknown command '" + cmd.words[0] + "'"};
+            out.error = ParseError{lineNo, "unknown command '" + excerpt(cmd.words[0]) + "'"};
             return out;
         }
         if (std::string e = it->second(cmd.words); !e.empty()) {

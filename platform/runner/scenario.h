@@ -30,6 +30,20 @@ struct Parsed {
     std::optional<ParseError> error;  ///< the first bad line, if any
 };
 
+/// The most a line may ask for: a clock step (ms) and a frame count (`frames`, `within`,
+/// a frame number). Larger numbers are refused at their line: the virtual clock would
+/// overflow, and no scenario means to wait that long.
+inline constexpr long long kMaxClockStepMs = 1'000'000'000;  // about 11.5 days
+inline constexpr long long kMaxFrames = 1'000'000;           // about 9 hours at 30 a second
+
+/// How much of a line or a word a message quotes.
+inline constexpr std::size_t kQuoteLimit = 200;
+
+/// Text as a message may quote it: at most `limit` characters, then how many more there
+/// were; a NUL or another control character is shown as \0 or \xNN, so that it cannot
+/// cut the message short or reach the terminal.
+std::string excerpt(std::string_view text, std::size_t limit = kQuoteLimit);
+
 /// Reads scenario text. Blank lines and lines whose first non-blank character is '#'
 /// are skipped. The first line that is not a command of the language is the error.
 Parsed parseScenario(std::string_view text);

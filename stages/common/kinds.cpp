@@ -115,6 +115,14 @@ Action selfTo(int frame) {
     return [frame](Kind& k) { k.gotoAndStop(frame); };
 }
 
+Action scenePlays(std::string path, int frame) {
+    return [path = std::move(path), frame](Kind& k) { k.playInScene(path, frame); };
+}
+
+Action selfPlays(int frame) {
+    return [frame](Kind& k) { k.gotoAndPlay(frame); };
+}
+
 Action failsAt(int failFrame, bool katya) {
     return [failFrame, katya](Kind& k) {
         if (katya) k.playEffect("katyaSE");
@@ -280,7 +288,7 @@ void ArmedTarget::dBoxTouchEnd() {
 Facts Opener::facts() const {
     int frames = 2;
     for (const auto& [f, a] : params_.actions) frames = std::max(frames, f);
-    return {.frames = frames};
+    return {.frames = frames, .gives = params_.gives};
 }
 
 void Opener::onFrame(int frame) {
@@ -378,11 +386,15 @@ void Object::onFrame(int frame) {
         if (t.disarmedAt.count(frame)) disarm(t.area, t.key);
     for (const Touch& t : params_.touches) {
         if (t.frame != frame) continue;
+        if (t.armedIf && !t.armedIf(*this)) continue;
         useTouchPoints();
         rt::Clip* on = area(t.area);
         if (!on) continue;
         on->listen(EventType::TouchEnd, t.key, [this, &t](const rt::InputEvent&) {
-            if (t.when && !t.when(*this)) return;
+            if (t.when && !t.when(*this)) {
+                if (t.otherwise) t.otherwise(*this);
+                return;
+            }
             disarm(t.area, t.key);
             if (t.act) t.act(*this);
         });

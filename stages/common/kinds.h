@@ -164,6 +164,10 @@ Action parentTo(int frame);
 Action sceneTo(std::string path, int frame);
 /// Shows the member's own frame n.
 Action selfTo(int frame);
+/// Plays a clip of the scene on from frame n.
+Action scenePlays(std::string path, int frame);
+/// Plays the member on from its frame n.
+Action selfPlays(int frame);
 
 // =================================================================================
 // Failure clip
@@ -303,6 +307,7 @@ struct OpenerParams {
     std::function<int(Kind&)> openedFrame{};
     Sounds sounds{};           ///< sounds of its frames
     Actions actions{};         ///< further frames' actions
+    std::vector<Give> gives{}; ///< items its frames' actions give, for the registry check
 };
 
 class Opener : public Kind {
@@ -413,9 +418,11 @@ struct Touch {
     int frame{1};                    ///< armed each time this frame is reached
     std::string area{};              ///< "" itself, "hMc", or a named child
     std::string key{"onTouchEnd"};   ///< the handler's name (`dBoxTouchEnd`, `onTouch2End`)
-    Condition when{};                ///< while false a touch does nothing, the listener stays
+    Condition when{};                ///< while false a touch does `otherwise`, the listener stays
     Action act{};                    ///< what the touch does, once the listener is removed
     std::set<int> disarmedAt{};      ///< frames that remove this listener when reached
+    Condition armedIf{};             ///< reaching `frame` arms the touch only while this holds
+    Action otherwise{};              ///< a touch while `when` fails (the listener stays)
 };
 
 /// What a touch does in the usual end-of-play forms.

@@ -112,8 +112,9 @@ const FailClipParams kFail2{.last = 58, .picture = 2};
 const FailClipParams kFail3{.last = 58, .picture = 3, .actions = {{18, sceneTo("jjmc", 2)}}};
 const TouchTrapParams kTrap{.area = "hMc"};
 
-const ItemName kItemA{"amc", 1, "item A"};
-const ItemName kItemJJ{"jjmc", 27, "item JJ"};
+// Picture 1 is stage 16's bag too: one name serves both.
+const ItemName kItemA{"amc", 1, "bag"};
+const ItemName kItemJJ{"jjmc", 27, "juice"};
 const TouchGiverParams kAm{.item = kItemA.cls, .picture = kItemA.picture};
 const TouchGiverParams kJj{.item = kItemJJ.cls, .picture = kItemJJ.picture};
 
@@ -123,7 +124,7 @@ namespace {
 class Person : public rt::Clip {
 public:
     [[nodiscard]] const rt::Look* look() const override {
-        static const char* const kStates[] = {"", "holds\nnothing", "holds\nitem A", "holds\nitem JJ",
+        static const char* const kStates[] = {"", "holds\nnothing", "holds\nthe bag", "holds\nthe juice",
                                               "upset!", "upset!", "delighted!"};
         std::string who = name() == "dBox" ? "Person 1" : name() == "dBox2" ? "Person 2" : "Person 3";
         const int f = currentFrame();
@@ -143,7 +144,7 @@ void fillContent(framework::StageContent& content) {
         {3, "The wrong\nperson asked"},
     };
     content.hintPages = {
-        "Take both items.\nGive one person item A\nand another item JJ.\n"
+        "Take the bag and the juice.\nGive one person the bag\nand another the juice.\n"
         "Then touch the person\nwho got nothing.\n\nLeave the beehive alone!",
     };
 }

@@ -15,18 +15,17 @@ Kit plainKit() {
     });
 }
 
-TEST(Scene, NothingChangesBeforeTheStartUp) {
+TEST(Scene, StartsPlayInTheHostsPlayFrameSoATouchAtOnceCanEndIt) {
     Kit kit = plainKit();
     kit.host()->gotoAndStop(1);
-    kit.host()->gotoAndStop(2);  // a fresh scene at its frame 1
+    kit.host()->gotoAndStop(2);  // a fresh scene, started in the same frame
     framework::Scene* scene = kit.host()->scene();
-    ASSERT_EQ(scene->currentFrame(), 1);
+    ASSERT_EQ(scene->currentFrame(), 2);
+    EXPECT_TRUE(scene->started());
     scene->Reset();
-    scene->btnOff();
-    EXPECT_FALSE(scene->playEnded());
-    EXPECT_TRUE(kit.rightShown());
-    EXPECT_EQ(kit.g.at("game.botmb")->currentFrame(), 1);
-    EXPECT_TRUE(kit.g.at("game.meBtn")->visible);
+    EXPECT_TRUE(scene->playEnded());
+    EXPECT_EQ(kit.g.at("game.botmb")->currentFrame(), 2);
+    EXPECT_FALSE(kit.g.at("game.meBtn")->visible);
 }
 
 TEST(Scene, ResetLeavesTheArrowsVisibilityAndASecondResetChangesNothing) {

@@ -85,6 +85,10 @@ TEST_F(SettingsDirs, ValuesThatWouldMisleadThePlatformAreReplaced) {
         {"frameRate = 0", "com.hollowmere.game", 30},
         {"frameRate = 100000", "com.hollowmere.game", 30},
         {"frameRate = 60", "com.hollowmere.game", 60},
+        {"frameRate = abc", "com.hollowmere.game", 30},
+        {"frameRate = 30.5", "com.hollowmere.game", 30},
+        {"frameRate = 2147483648", "com.hollowmere.game", 30},
+        {"frameRate = -30", "com.hollowmere.game", 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -96,6 +100,26 @@ TEST_F(SettingsDirs, ValuesThatWouldMisleadThePlatformAreReplaced) {
         bool changed = c.frameRate != 60 || c.appId != "com.hollowmere.game";
         EXPECT_EQ(!messages.empty(), changed);
     }
+}
+
+TEST_F(SettingsDirs, AnOverLongAppIdIsRefusedForItsLength) {
+    write(root / "program/settings.ini", "appId = " + std::string(300, 'a') + "\n");
+    rt::Settings s = load(false);
+    EXPECT_EQ(platform::appIdOf(s), platform::kDefaultAppId);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("300 characters"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("128"), std::string::npos) << messages[0];
+}
+
+TEST_F(SettingsDirs, AFileOfBadLinesGivesAFewLinesAndACount) {
+    std::string text = "appId = com.example.game\n";
+    for (int i = 0; i < 100000; ++i) text += "garbage\n";
+    write(root / "program/settings.ini", text);
+    rt::Settings s = load(false);
+    EXPECT_EQ(platform::appIdOf(s), "com.example.game");
+    ASSERT_EQ(messages.size(), 6u);
+    EXPECT_NE(messages[0].find("settings.ini:2:"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[5].find("99995 more lines"), std::string::npos) << messages[5];
 }
 
 TEST(AppId, OnlyPlainNamesMayNameADirectory) {

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 
 #include "platform/sqlite_store.h"
 #include "runtime/store.h"
@@ -175,4 +177,165 @@ TEST_F(SaveDir, ASaveDirectoryThatCannotBeMadeIsReportedAndNothingIsKept) {
     EXPECT_TRUE(backend.load("game").empty());
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages[0].find("cannot create"), std::string::npos);
+}
+
+namespace {
+
+// A save as the sqlite3 tool leaves it: our table, rollback journal mode.
+void writeSaveByHand(const fs::path& file, const char* rows) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::string sql = std::string("PRAGMA journal_mode=DELETE;"
+                                  "CREATE TABLE entries (store TEXT NOT NULL, key TEXT NOT NULL, kind TEXT NOT NULL,"
+                                  " value NOT NULL, PRIMARY KEY (store, key));") +
+                      rows;
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every name in the folder with its mode and contents.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out[e.path().filename().string()] =
+            std::to_string(static_cast<int>(fs::status(e.path()).permissions())) + ":" + contentsOf(e.path());
+    out["."] = std::to_string(static_cast<int>(fs::status(dir).permissions()));
+    return out;
+}
+
+std::vector<std::string> keysOnDisk(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> keys;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return keys;
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key FROM entries ORDER BY key", -1, &q, nullptr);
+    while (q && sqlite3_step(q) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return keys;
+}
+
+}  // namespace
+
+// A save the player cannot write is still their progress: it is played, never set aside,
+// never changed, and the game says once that progress will not be kept.
+TEST_F(SaveDir, ASaveThatCannotBeWrittenIsPlayedAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<bool()> lock;  // false: this machine cannot do it
+        std::function<void()> unlock;
+    };
+    const fs::path file = dir / SqliteStoreBackend::kFileName;
+    const Case cases[] = {
+        {"file 444 in a folder 555",
+         [&] {
+             fs::permissions(file, fs::perms(0444));
+             fs::permissions(dir, fs::perms(0555));
+             return true;
+         },
+         [&] { fs::permissions(dir, fs::perms(0700)); }},
+        {"immutable file", [&] { return std::system(("chattr +i " + file.string() + " 2>/dev/null").c_str()) == 0; },
+         [&] { (void)!std::system(("chattr -i " + file.string() + " 2>/dev/null").c_str()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        fs::remove(file);
+        writeSaveByHand(file, "INSERT INTO entries VALUES ('game', 'stc2', 'bool', 1), ('game', 'countTimes', 'int', 4);");
+        if (!c.lock()) {
+            std::printf("(skipped '%s': not possible on this file system)\n", c.name);
+            continue;
+        }
+        auto before = snapshot(dir);
+        {
+            auto backend = open();
+            EXPECT_EQ(backend.load("game"),
+                      (rt::StoreMap{{"countTimes", rt::Value{std::int64_t{4}}}, {"stc2", rt::Value{true}}}));
+            EXPECT_FALSE(backend.usable());
+            EXPECT_FALSE(backend.save("game", {{"stc3", rt::Value{true}}}));
+            EXPECT_FALSE(backend.save("game", {{"stc4", rt::Value{true}}}));
+        }
+        c.unlock();
+        ASSERT_EQ(messages.size(), 1u) << (messages.empty() ? "" : messages.back());
+        EXPECT_NE(messages[0].find("cannot be kept"), std::string::npos) << messages[0];
+        auto after = snapshot(dir);
+        after["."] = before["."];  // the test itself gave the folder back its write bit
+        EXPECT_EQ(after, before) << "something changed on disk";
+    }
+}
+
+TEST_F(SaveDir, RowsTheGameCannotReadAreLeftAloneByLaterSaves) {
+    writeSaveByHand(dir / SqliteStoreBackend::kFileName,
+                    "INSERT INTO entries VALUES ('game', 'good', 'int', 7), ('game', 'bad', 'bool', 'yes'),"
+                    " ('game', 'alien', 'colour', 3), ('game', 'gone', 'int', 1);");
+    {
+        auto backend = open();
+        rt::StoreMap map = backend.load("game");
+        EXPECT_EQ(map.size(), 2u);
+        map.erase("gone");
+        map["new"] = rt::Value{true};
+        ASSERT_TRUE(backend.save("game", map));
+        ASSERT_TRUE(backend.save("game", map));
+    }
+    EXPECT_EQ(keysOnDisk(dir / SqliteStoreBackend::kFileName),
+              (std::vector<std::string>{"alien", "bad", "good", "new"}));
+}
+
+TEST_F(SaveDir, ASaveTableOfAnotherShapeIsSetAsideOnce) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"no primary key",
+         "CREATE TABLE entries (store TEXT NOT NULL, key TEXT NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+         "INSERT INTO entries VALUES ('game', 'ft', 'bool', 1);"},
+        {"a view", "CREATE TABLE other (a, b, c, d); CREATE VIEW entries (store, key, kind, value) AS "
+                   "SELECT a, b, c, d FROM other;"},
+    };
+    for (const auto& [name, sql] : cases) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        for (const auto& f : asideFiles()) fs::remove(f);
+        fs::remove(dir / SqliteStoreBackend::kFileName);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / SqliteStoreBackend::kFileName).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        auto backend = open();
+        EXPECT_TRUE(backend.load("game").empty());
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(backend.save("game", {{"stc2", rt::Value{true}}}));
+        EXPECT_EQ(backend.load("game"), (rt::StoreMap{{"stc2", rt::Value{true}}}));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("moved to"), std::string::npos) << messages[0];
+        EXPECT_EQ(asideFiles().size(), 1u);
+    }
+}
+
+TEST_F(SaveDir, TheSaveFolderIsMadePrivateAndAnExistingOneKeepsItsMode) {
+    {
+        SqliteStoreBackend backend(dir / "new" / "saves", [this](const std::string& m) { messages.push_back(m); });
+        EXPECT_TRUE(backend.usable());
+    }
+    EXPECT_EQ(fs::status(dir / "new" / "saves").permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir / "new").permissions(), fs::perms(0700));
+    fs::permissions(dir, fs::perms(0751));
+    {
+        auto backend = open();
+        EXPECT_TRUE(backend.save("game", {{"ft", rt::Value{true}}}));
+    }
+    EXPECT_EQ(fs::status(dir).permissions(), fs::perms(0751));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SaveDir, AnEmptyFileIsANewSaveAndSaysNothing) {
+    { std::ofstream(dir / SqliteStoreBackend::kFileName, std::ios::binary); }
+    auto backend = open();
+    EXPECT_TRUE(backend.load("game").empty());
+    EXPECT_TRUE(backend.save("game", {{"ft", rt::Value{true}}}));
+    EXPECT_EQ(backend.load("game").size(), 1u);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(asideFiles().empty());
 }

@@ -122,6 +122,11 @@ TEST(ScenarioParser, ABadLineIsReportedWithItsLineAndWhatWasMeant) {
         {"expect volume loud", "must be a number"},
         {"expect music paused", "playing|stopped|off"},
         {"expect quit now", "expect quit"},
+        // Numbers past what the virtual clock and a scenario can hold.
+        {"clock +1000000001", "at most 1000000000"},
+        {"clock +9223372036854775807", "at most 1000000000"},
+        {"frames 1000001", "at most 1000000"},
+        {"until root home within 5000000000", "at most 1000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -137,4 +142,12 @@ TEST(ScenarioParser, WindowsLineEndsAndTabsAreBlanks) {
     ASSERT_FALSE(parsed.error) << parsed.error->message;
     ASSERT_EQ(parsed.script.commands.size(), 3u);
     EXPECT_EQ(parsed.script.commands[1].words, (std::vector<std::string>{"frames", "3"}));
+}
+
+TEST(ScenarioParser, AMessageQuotesAtMostTheStartOfALongWord) {
+    auto parsed = parseScenario("jump" + std::string(100000, 'x') + "\n");
+    ASSERT_TRUE(parsed.error);
+    EXPECT_LT(parsed.error->message.size(), 300u) << parsed.error->message.substr(0, 300);
+    EXPECT_NE(parsed.error->message.find("more characters"), std::string::npos);
+    EXPECT_EQ(platform::runner::excerpt(std::string("a\0b\x1b", 4)), "a\\0b\\x1b");
 }

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/extension_ids.h"
 #include "platform/runner/runner.h"
@@ -300,4 +302,68 @@ TEST_F(Runner, TheMusicEndsAfterItsLoopsAndTheGameHearsOfIt) {
     runner.services()->clock.advance(platform::headless::RecordingAudio::kMusicLengthMs);
     ASSERT_EQ(runner.execute(parseScenario("frames 1").script.commands[0]), "");
     EXPECT_EQ(completions, 1);
+}
+
+namespace {
+
+// Runs files through runScenarioFiles and keeps what it printed.
+struct FileRun {
+    int exit{0};
+    std::string out;
+};
+
+FileRun runFiles(const std::vector<std::string>& files, const rt::Settings& settings,
+                 const std::function<Watch()>& watch = {}) {
+    testing::internal::CaptureStdout();
+    FileRun r;
+    r.exit = runScenarioFiles(testRegistry(), settings, files, std::nullopt, false, watch);
+    r.out = testing::internal::GetCapturedStdout();
+    return r;
+}
+
+}  // namespace
+
+TEST_F(Runner, WhatIsNotAScenarioFailsWithAMessage) {
+    fs::path empty = dir / "empty.scn", comments = dir / "comments.scn";
+    { std::ofstream(empty) << ""; }
+    { std::ofstream(comments) << "# only a comment\n\n"; }
+    const std::pair<std::string, const char*> cases[] = {
+        {dir.string(), "not a scenario: a directory"},
+        {"/dev/null", "not a scenario: not a regular file"},
+        {empty.string(), "not a scenario: it holds no command"},
+        {comments.string(), "not a scenario: it holds no command"},
+        {(dir / "missing.scn").string(), "cannot read the file"},
+    };
+    for (const auto& [file, says] : cases) {
+        SCOPED_TRACE(file);
+        FileRun r = runFiles({file}, settings);
+        EXPECT_NE(r.exit, 0);
+        EXPECT_NE(r.out.find(says), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("0 passed, 1 failed"), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(Runner, AFailedLineIsQuotedShortAndWhole) {
+    fs::path file = dir / "long.scn";
+    const std::string path = "nothing" + std::string(1, '\0') + "after" + std::string(1 << 20, 'y');
+    { std::ofstream(file, std::ios::binary) << std::string(kHome) << "tap " << path << "\n"; }
+    FileRun r = runFiles({file.string()}, settings);
+    EXPECT_NE(r.exit, 0);
+    EXPECT_LT(r.out.size(), 2000u) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("tap nothing\\0after"), std::string::npos) << r.out.substr(0, 600);
+    EXPECT_NE(r.out.find("found: "), std::string::npos) << "the NUL cut the message short";
+    EXPECT_NE(r.out.find("0 passed, 1 failed"), std::string::npos);
+}
+
+TEST_F(Runner, AWatchFailsTheLineDuringWhichItFoundSomething) {
+    fs::path file = dir / "watched.scn";
+    { std::ofstream(file) << kHome << "frames 3\nframes 50\nexpect root home\n"; }
+    int seen = 0;
+    auto makeWatch = [&]() -> Watch {
+        return [&seen](rt::Stage&) { return ++seen == 95 ? std::string("the lamp went out") : std::string(); };
+    };
+    FileRun r = runFiles({file.string()}, settings, makeWatch);
+    EXPECT_NE(r.exit, 0);
+    EXPECT_NE(r.out.find(":4: frames 50\n    found: the lamp went out"), std::string::npos) << r.out;
+    EXPECT_EQ(seen, 95) << "frames went on after the watch had found something";
 }

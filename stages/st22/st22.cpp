@@ -1,0 +1,279 @@
+#include "stages/st22/st22.h"
+
+#include "framework/art.h"
+#include "framework/giver.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+
+namespace stages::st22 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene
+// =================================================================================
+
+void Scene::clearState() {
+    aflag = bflag = false;
+    y1flag = y2flag = y3flag = y4flag = kClosed;
+}
+
+void Scene::jointStep() {
+    show("y2box", 6);
+    show("dqn", 4);
+}
+
+std::vector<Scene::Field> Scene::fields() const {
+    return {{"aflag", &aflag}, {"bflag", &bflag}, {"y1flag", &y1flag},
+            {"y2flag", &y2flag}, {"y3flag", &y3flag}, {"y4flag", &y4flag}};
+}
+
+// =================================================================================
+// Items
+// =================================================================================
+
+namespace {
+
+// The pole, dropped on an open box, starts that box's catch; it is never used up.
+framework::ItemRulesOf<Scene> poleRules() {
+    framework::ItemRulesOf<Scene> r;
+    for (int k = 1; k <= 4; ++k) {
+        const std::string box = "y" + std::to_string(k) + "box";
+        r.targets.push_back({box});
+        r.blocks.push_back({k - 1, [k](const Scene& s) { return s.box(k) == kOpen; },
+                            [box](Scene& s, framework::Item&) { s.show(box, 3); }});
+    }
+    return r;
+}
+
+}  // namespace
+
+const framework::ItemRulesOf<Scene> kSao = poleRules();
+
+// The fish goes to the thug, or (after its catch) to box 2's crab, which ends play. A
+// fish released over both takes the first block only: the thug has it, and it is gone.
+const framework::ItemRulesOf<Scene> kFs{
+    .targets = {{"dqn.hMc"}, {"y2box.hMc"}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return !s.aflag; }, "dqn", 3),
+               {1, [](const Scene& s) { return s.y2flag == kCaught; },
+                [](Scene& s, framework::Item& fish) {
+                    if (!fish.removed()) s.show("y2box", 5);  // its Reset empties the bar, the fish with it
+                }}},
+};
+
+const ItemName kPole{"saomc", 61, "fishing pole"};
+const ItemName kFish{"fsmc", 62, "fish"};
+
+// The two boxes the rules name, by the colour a player sees.
+const std::string kBlue = "blue box";    ///< y1box, the fish
+const std::string kGreen = "green box";  ///< y2box, the crab
+constexpr rt::Color kBlueFill = 0x90caf9ff, kGreenFill = 0xa5d6a7ff;
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+const TwoTouchGiverParams kSaoGet{.item = kPole.cls, .picture = kPole.picture, .area = "hMc"};
+
+// Box 1 gives the fish at its frame 4, once its catch has played.
+const OpenerParams kY1Box{.katya = true,
+                          .flag = sets(&Scene::y1flag, kOpen),
+                          .actions = {{3, arrowsOff()},
+                                      {4, [](Kind& k) {
+                                           arrowsOn()(k);
+                                           framework::give(k, kFish.cls, kFish.picture);
+                                           sets(&Scene::y1flag, kCaught)(k);
+                                           k.gotoAndStop(5);
+                                       }}}};
+const StepClipParams kY1BoxStep3{.last = 50, .end = parentTo(4)};
+
+// Box 2 brings up the crab; frame 5 is the crab eating the fish, frame 6 the crab
+// going for the thug.
+const OpenerParams kY2Box{.katya = true,
+                          .flag = sets(&Scene::y2flag, kOpen),
+                          .actions = {{3, arrowsOff()},
+                                      {4, both(arrowsOn(), sets(&Scene::y2flag, kCaught))},
+                                      {5, onScene<Scene>([](Scene& s) { s.Reset(); })}}};
+const StepClipParams kY2BoxStep3{.last = 50, .sounds = {{35, "zabaSE"}}, .end = parentTo(4)};
+// Once the crab is up, it goes for the thug if he already holds the fish, as long as
+// his decision is open: after he has failed the stage nothing undoes it.
+const StepClipParams kY2BoxStep4{.last = 30, .end = onScene<Scene>([](Scene& s) {
+                                     if (s.decisionOpen()) s.jointStep();
+                                 })};
+const FailClipParams kFail23{.last = 30, .picture = 23};
+const StepClipParams kY2BoxStep6{.last = 51, .hidesArrows = true, .end = sets(&Scene::bflag)};
+
+const OpenerParams kY3Box{.katya = true, .flag = sets(&Scene::y3flag, kOpen)};
+const OpenerParams kY4Box{.katya = true, .flag = sets(&Scene::y4flag, kOpen)};
+
+// The thug listens on his whole clip from frame 1 and stops only on the two endings:
+// after the crab's work a touch wins, before the fish it fails; in between it does
+// nothing.
+const ObjectParams kDqn{
+    .last = 5,
+    .actions = {{3, sets(&Scene::aflag)}},
+    .touches = {{.frame = 1,
+                 .key = "dBoxTouchEnd",
+                 .when = sceneTest<Scene>([](const Scene& s) { return s.bflag || !s.aflag; }),
+                 .act = [](Kind& k) {
+                     if (holds(&Scene::bflag)(k))
+                         endsAt(5)(k);
+                     else
+                         failsAt(2)(k);
+                 }}}};
+const FailClipParams kFail22{.last = 30, .picture = 22};
+// The thug eats; at frame 29 he decides: the crab is up (the joint step), or he turns
+// on the player.
+const FailClipParams kDqnStep3{.last = 59,
+                               .picture = 22,
+                               .branchFrame = 29,
+                               .otherRoad = [](Kind& k) {
+                                   auto* s = k.sceneAs<Scene>();
+                                   if (!s || s->y2flag != kCaught) return false;
+                                   s->jointStep();
+                                   return true;
+                               }};
+
+namespace {
+
+// Box 1 names the fish it gives, so that the check over the registry follows the fish
+// to its targets. kit candidate: a `gives` list on OpenerParams, as ObjectParams has.
+class Y1Box : public Member<Opener, kY1Box> {
+public:
+    [[nodiscard]] Facts facts() const override {
+        Facts f = Opener::facts();
+        f.gives.push_back({kFish.cls, kFish.picture});
+        return f;
+    }
+};
+
+// The thug says what he is doing; at frame 4 that changes once the crab is done.
+class Thug : public Member<Object, kDqn> {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        static const char* const kStates[] = {"",
+                                              "thug\n(hungry)",
+                                              "thug\n(angry!)",
+                                              "thug\n(eating\nthe fish)",
+                                              "thug\n(pinched by\nthe crab)",
+                                              "thug\n(runs off!)"};
+        const int f = currentFrame();
+        const auto* s = ancestor<Scene>();
+        const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)" : kStates[f];
+        const rt::Color fill = f == 5 ? 0xb9e4a8ff : f == 2 ? 0xf0b0a8ff : 0xd8cfe8ff;
+        look_ = art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
+void fillContent(framework::StageContent& content) {
+    content.failurePictures = {
+        {22, "The angry thug\nchased you off"},
+        {23, "The crab ate\nthe only fish"},
+    };
+    content.hintPages = {
+        "The thug is hungry, and\nthe boxes hide things\nunder water. Open the\ncupboard twice.",
+        "Open the boxes and fish\nthem with the pole. The\nblue box holds a fish, the\ngreen box a crab.\nNever feed the crab!",
+        "Fish the blue box and the\ngreen box. When the crab\nis up, give the fish to the\nthug. Wait until the crab\nhas let go, then touch\nthe thug.",
+    };
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    fillContent(content);
+    addScene<Scene>(registry, {.name = "st22bgmc",
+                               .placements = {{"dBox", "st22dboxmc", 1, 0, kCrateX, kCrateY},
+                                              {"y1box", "st22y1boxmc", 1, 0, kBox1X, kBoxY},
+                                              {"y2box", "st22y2boxmc", 1, 0, kBox2X, kBoxY},
+                                              {"y3box", "st22y3boxmc", 1, 0, kBox3X, kBoxY},
+                                              {"y4box", "st22y4boxmc", 1, 0, kBox4X, kBoxY},
+                                              {"", "st22saogetmc", 1, 0, kPoleX, kPoleY},
+                                              {"dqn", "st22dqnmc", 1, 0, kThugX, kThugY}},
+                               .ground = 0xd6e8f0ff});
+    registry.add({.name = "st22dboxmc", .looks = {{1, art::card({0, 0, 200, 150}, 0xb59a74ff, "old crate", false)}}});
+
+    // --- the pole's cupboard -------------------------------------------------------
+    const rt::Rect cupboard{0, 0, kPoleW, kPoleH};
+    add<kSaoGet>(registry, {.name = "st22saogetmc",
+                            .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
+                            .looks = {{1, art::card(cupboard, 0xc8a36bff, "cupboard\n(closed)", false)},
+                                      {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole", false, 20)},
+                                      {3, art::card(cupboard, 0xe0c48fff, "cupboard\n(empty)", false)}}});
+    registry.add({.name = "st22saogethmc", .looks = {{1, art::hitArea(cupboard)}}});
+
+    // --- the boxes -----------------------------------------------------------------
+    const rt::Rect box{0, 0, kBoxSize, kBoxSize};
+    const rt::Rect note{0, kBoxSize + 6, kBoxSize, 40};  // under the box, clear of its caption
+    constexpr rt::Color kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff;
+    // Each box is named by its colour; its caption says whether it is shut, open or fished.
+    auto boxLooks = [&](const std::string& name, rt::Color fill, const std::string& frame3) {
+        return std::map<int, rt::Look>{{1, art::card(box, fill, name + "\n(closed)")},
+                                       {2, art::card(box, fill, name + "\n(open)")},
+                                       {3, art::card(box, fill, name + "\n" + frame3)}};
+    };
+    {
+        auto looks = boxLooks(kBlue, kBlueFill, "(fishing...)");
+        looks[5] = art::card(box, kBlueFill, kBlue + "\n(empty)");
+        registry.add<Y1Box>(shaped(kY1Box, {.name = "st22y1boxmc",
+                                            .frames = 5,
+                                            .placements = {{"", "st22y1boxstep3mc", 3, 3, 0, 0}},
+                                            .looks = std::move(looks)}));
+    }
+    add<kY1BoxStep3>(registry, {.name = "st22y1boxstep3mc",
+                                .looks = {{1, art::card(note, kBusy, "a bite...", false, 18)},
+                                          {35, art::card(note, kBusy, "a fish!", false, 18)}}});
+    {
+        auto looks = boxLooks(kGreen, kGreenFill, "(fishing...)");
+        looks[4] = art::card(box, kGreenFill, kGreen + ":\na crab\ncame up");
+        looks[5] = art::card(box, kFail, kGreen + ":\nthe crab eats\nthe fish");
+        looks[6] = art::card(box, kGreenFill, kGreen + ":\nthe crab goes\nfor the thug");
+        add<kY2Box>(registry, {.name = "st22y2boxmc",
+                               .frames = 6,
+                               .placements = {{"hMc", "st22y2boxhmc", 2, 4, 0, 0},
+                                              {"", "st22y2boxstep3mc", 3, 3, 0, 0},
+                                              {"", "st22y2boxstep4mc", 4, 4, 0, 0},
+                                              {"", "st22fail23mc", 5, 5, 0, 0},
+                                              {"", "st22y2boxstep6mc", 6, 6, 0, 0}},
+                               .looks = std::move(looks)});
+    }
+    registry.add({.name = "st22y2boxhmc", .looks = {{1, art::hitArea(box)}}});
+    add<kY2BoxStep3>(registry, {.name = "st22y2boxstep3mc",
+                                .looks = {{1, art::card(note, kBusy, "a bite...", false, 18)},
+                                          {35, art::card(note, kBusy, "splash!", false, 18)}}});
+    add<kY2BoxStep4>(registry, {.name = "st22y2boxstep4mc",
+                                .looks = {{1, art::card(note, kBusy, "it sniffs...", false, 18)},
+                                          {30, art::nothing()}}});
+    add<kFail23>(registry, {.name = "st22fail23mc", .looks = {{1, art::card(note, kFail, "munch!", false, 18)}}});
+    add<kY2BoxStep6>(registry, {.name = "st22y2boxstep6mc",
+                                .looks = {{1, art::card(note, kBusy, "snap! snap!", false, 18)},
+                                          {51, art::card(note, kBusy, "crab let go", false, 18)}}});
+    add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = 3, .looks = boxLooks("red box", 0xef9a9aff, "(nothing\nbites)")});
+    add<kY4Box>(registry, {.name = "st22y4boxmc", .frames = 3, .looks = boxLooks("yellow box", 0xfff59dff, "(nothing\nbites)")});
+
+    // --- the thug ------------------------------------------------------------------
+    const rt::Rect bubble{0, kThugH - 70, kThugW, 60};
+    addAs<Thug>(registry, kDqn,
+                {.name = "st22dqnmc",
+                 .placements = {{"hMc", "st22dqnhmc", 1, 5, 10, 10},
+                                {"", "st22fail22mc", 2, 2, 0, 0},
+                                {"", "st22dqnstep3mc", 3, 3, 0, 0},
+                                {"", "clearcuemc", 5, 5, 10, 90}}});
+    registry.add({.name = "st22dqnhmc", .looks = {{1, art::hitArea({0, 0, kThugW - 20, kThugH - 20})}}});
+    add<kFail22>(registry,
+                 {.name = "st22fail22mc", .looks = {{1, art::card(bubble, 0xffffffff, "\"What do you want?!\"", false, 18)}}});
+    add<kDqnStep3>(registry, {.name = "st22dqnstep3mc",
+                              .looks = {{1, art::card(bubble, kBusy, "munch, munch...", false, 18)},
+                                        {30, art::card(bubble, 0xffffffff, "\"Is that all?!\"", false, 18)}}});
+
+    addItem<Scene, kSao>(registry, content, kPole);
+    addItem<Scene, kFs>(registry, content, kFish);
+}
+
+}  // namespace stages::st22

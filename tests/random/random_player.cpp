@@ -1,0 +1,529 @@
+// hm_random_player: plays every built stage headless at random and watches for dead ends.
+//
+//   hm_random_player [--seeds N] [--seed S] [--stage N]... [--frames N] [--out DIR] [--verbose]
+//       N seeds (default 3) from S (default 1) on each stage given (default: every built
+//       stage, read from the game's classes), about N displayed frames each (default 3000);
+//       a stage given that is not built yet is said and passed over (exit 77 when none is)
+//   hm_random_player --replay FILE...
+//       plays scenario files with the same watch on every frame
+//
+// The player's input is written in the scenario language as it goes; a run that breaks
+// a rule of play (see play_watch.h), or whose navigation fails, is written out as a
+// scenario file that replays it (DIR/random-stNN-seedS.scn, and on stdout).
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#define HM_HAVE_SANITIZER_HOOK 1
+#endif
+
+#include "framework/host.h"
+#include "framework/item.h"
+#include "framework/scene.h"
+#include "main/game_classes.h"
+#include "platform/paths.h"
+#include "platform/runner/path.h"
+#include "platform/runner/runner.h"
+#include "platform/runner/scenario.h"
+#include "platform/settings_file.h"
+#include "runtime/registry.h"
+#include "tests/random/play_watch.h"
+
+namespace fs = std::filesystem;
+using platform::runner::Command;
+using platform::runner::ScenarioRunner;
+
+namespace {
+
+// --- the input so far, for a crash ------------------------------------------------
+
+// The script of the run in progress. A crash or a sanitizer report writes it to stderr,
+// so that even a run that never returns leaves its input behind.
+const std::string* gScript = nullptr;
+
+void writeScriptOnDeath() {
+    if (!gScript) return;
+    static const char head[] = "\n# hm_random_player: the input up to the crash, as a scenario:\n";
+    (void)!write(2, head, sizeof head - 1);
+    (void)!write(2, gScript->data(), gScript->size());
+}
+
+extern "C" void onFatalSignal(int sig) {
+    writeScriptOnDeath();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void installCrashHooks() {
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, onFatalSignal);
+#ifdef HM_HAVE_SANITIZER_HOOK
+    __sanitizer_set_death_callback(writeScriptOnDeath);
+#endif
+}
+
+// --- the stages -------------------------------------------------------------------
+
+// A stage is built when its scene class places anything: a blank scene places nothing.
+// Stages are read from the root's positions "st1", "st2", ... and its host's scene.
+std::vector<int> builtStages(const rt::Registry& registry) {
+    std::vector<int> out;
+    const auto* root = registry.find("rootmc");
+    if (!root) return out;
+    for (int n = 1;; ++n) {
+        auto label = root->def.labels.find("st" + std::to_string(n));
+        if (label == root->def.labels.end()) break;
+        const rt::Registry::Entry* host = nullptr;
+        for (const auto& p : root->def.placements)
+            if (p.name == "game" && p.holds(label->second)) host = registry.find(p.cls);
+        if (!host) continue;
+        for (const auto& p : host->def.placements) {
+            if (p.name != "bg") continue;
+            const auto* scene = registry.find(p.cls);
+            if (scene && !scene->def.placements.empty()) out.push_back(n);
+        }
+    }
+    return out;
+}
+
+// --- paths of what is on the screen -------------------------------------------------
+
+// A path that resolvePath leads back to this clip: the instance name where it finds
+// this clip, else @CLASS#K among the parent's children.
+std::string pathOf(const rt::Clip& clip, const rt::Clip& root) {
+    std::vector<std::string> parts;
+    for (const rt::Clip* c = &clip; c && c != &root; c = c->parent()) {
+        const rt::Clip* p = c->parent();
+        if (!p) return "";
+        if (!c->name().empty() && p->child(c->name()) == c) {
+            parts.push_back(c->name());
+            continue;
+        }
+        int k = 1;
+        for (const auto& sibling : p->children()) {
+            if (sibling.get() == c) break;
+            if (sibling->className() == c->className()) ++k;
+        }
+        parts.push_back("@" + c->className() + (k > 1 ? "#" + std::to_string(k) : ""));
+    }
+    std::string out;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : ".") + *it;
+    return out;
+}
+
+bool onScreen(rt::Point p) { return p.x >= 0 && p.x < rt::kScreenWidth && p.y >= 0 && p.y < rt::kScreenHeight; }
+
+bool takesTouches(const rt::Clip& c) {
+    using rt::EventType;
+    for (EventType t : {EventType::TouchBegin, EventType::TouchEnd, EventType::MouseDown, EventType::MouseUp,
+                        EventType::Click})
+        if (c.hasListeners(t)) return true;
+    return false;
+}
+
+struct Spots {
+    std::vector<std::string> touchable;  // clips that listen for a touch
+    std::vector<std::string> anywhere;   // every shown clip with an area on the screen
+    std::vector<std::string> scene;      // the named ones in the scene: where items go
+};
+
+void collect(const rt::Clip& clip, const rt::Clip& root, Spots& out) {
+    if (!clip.visible) return;
+    if (&clip != &root) {
+        rt::Rect b = clip.bounds();
+        if (!b.empty() && onScreen(b.centre())) {
+            std::string path = pathOf(clip, root);
+            if (!path.empty()) {
+                if (takesTouches(clip)) out.touchable.push_back(path);
+                out.anywhere.push_back(path);
+                if (path.rfind("game.bg.", 0) == 0 && path.find('@') == std::string::npos)
+                    out.scene.push_back(path);
+            }
+        }
+    }
+    for (const auto& c : clip.children()) collect(*c, root, out);
+}
+
+// --- one run ----------------------------------------------------------------------
+
+class Player {
+public:
+    Player(const rt::Registry& registry, const rt::Settings& settings, int stage, std::uint64_t seed,
+           const fs::path& saveDir, bool verbose)
+        : stage_(stage),
+          rng_(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(stage)),
+          runner_(registry, settings, {saveDir, "rootmc", verbose, randomplay::PlayWatch{}}) {
+        script_ = "# random player: stage " + std::to_string(stage) + ", seed " + std::to_string(seed) + "\n";
+        gScript = &script_;
+    }
+    ~Player() { gScript = nullptr; }
+
+    /// Plays about `budget` displayed frames; false when something broke.
+    bool play(std::uint64_t budget) {
+        if (!say("store stc" + std::to_string(stage_) + " true", true)) return false;
+        if (chance(0.5) && !say("store ft true", true)) return false;
+        if (!say("launch", true)) return false;
+        while (runner_.framesShown() < budget) {
+            if (!atStage() && !reachStage()) return false;
+            if (!act()) return false;
+        }
+        // Long enough for a play that ended just now to open its panel.
+        return say("frames " + std::to_string(randomplay::kEndWithin + 30), true);
+    }
+
+    [[nodiscard]] const std::string& script() const { return script_; }
+    [[nodiscard]] const std::string& failure() const { return failure_; }
+    [[nodiscard]] std::uint64_t frames() const { return runner_.framesShown(); }
+
+private:
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    template <class T>
+    const T& pick(const std::vector<T>& v) {
+        return v[static_cast<std::size_t>(between(0, static_cast<int>(v.size()) - 1))];
+    }
+
+    rt::Clip* root() const { return runner_.stage() ? runner_.stage()->root() : nullptr; }
+    std::string stageLabel() const { return "st" + std::to_string(stage_); }
+    bool atStage() const { return root() && root()->currentLabel() == stageLabel(); }
+
+    /// Runs one line. A line that the game must take (`mustHold`) and fails is the run's
+    /// failure; a random one that fails did nothing and is left out of the script.
+    bool say(const std::string& line, bool mustHold) {
+        platform::runner::Parsed parsed = platform::runner::parseScenario(line);
+        if (parsed.error || parsed.script.commands.size() != 1) {
+            failure_ = "the player wrote a line the runner does not take: " + line;
+            return false;
+        }
+        Command c = parsed.script.commands.front();
+        c.line = ++line_;
+        std::string error = runner_.execute(c);
+        held_ = error.empty();
+        if (!runner_.watchFailure().empty()) {
+            script_ += line + "\n";
+            failure_ = runner_.watchFailure();
+            return false;
+        }
+        if (!error.empty()) {
+            if (!mustHold) {
+                --line_;
+                return true;
+            }
+            script_ += line + "\n";
+            failure_ = error;
+            return false;
+        }
+        script_ += line + "\n";
+        return true;
+    }
+
+    /// From wherever the game is (a screen, the ending, another stage), back to the play
+    /// of this stage, the way a player would; elsewhere than home or select, by relaunching.
+    bool reachStage() {
+        std::string label = root() ? root()->currentLabel() : "";
+        if (label != "home" && label != "select" && label != "init" && !label.empty()) {
+            if (!say("relaunch", true)) return false;
+            label = "";
+        }
+        if (label != "select") {
+            if (!say("until root home within 900", true)) return false;
+            if (!say("tap root.@titlemc.stBtn", true)) return false;
+            if (!say("until root select within 30", true)) return false;
+        }
+        const std::string button = "root.@selectmc.st" + std::to_string(stage_);
+        if (!say("tap " + button, true) || !say("tap " + button, true)) return false;
+        if (!say("until root " + stageLabel() + " within 30", true)) return false;
+        return say("until game frame 2 within 120", true);
+    }
+
+    Spots spots() const {
+        Spots s;
+        if (rt::Clip* r = root()) collect(*r, *r, s);
+        return s;
+    }
+
+    std::vector<std::string> barItems() const {
+        std::vector<std::string> out;
+        framework::Host* host = this->host();
+        if (!host) return out;
+        for (const auto& item : host->itemMcList)
+            if (item->onStage()) out.push_back(pathOf(*item, *root()));
+        return out;
+    }
+
+    std::string pause() {
+        return "frames " + std::to_string(chance(0.15) ? between(60, 240) : between(1, 30));
+    }
+
+    /// True in the one displayed frame between the host showing play and the scene's
+    /// start-up. A touch there reaches givers and traps before the start-up: a trap's
+    /// Reset does nothing, and an item given then outlives the play. That is a known
+    /// fault of the stage framework, not mended yet; the player waits it out.
+    bool playEnded() const {
+        framework::Scene* scene = playScene();
+        return scene && scene->playEnded();
+    }
+
+    /// The scene while the host shows play, else null.
+    framework::Scene* playScene() const {
+        framework::Host* host = this->host();
+        return host && host->currentFrame() == 2 ? host->scene() : nullptr;
+    }
+
+    framework::Host* host() const {
+        return root() ? dynamic_cast<framework::Host*>(root()->child("game")) : nullptr;
+    }
+
+    /// Mostly shuns what ended a play before (a trap, a wrong drop), so that plays get
+    /// further and reach the clear panels too; now and then it goes there all the same.
+    std::string choose(const std::vector<std::string>& from) {
+        std::vector<std::string> safe;
+        for (const auto& p : from)
+            if (!deadly_.count(p)) safe.push_back(p);
+        const std::string& p = safe.empty() || chance(0.03) ? pick(from) : pick(safe);
+        touched_.push_back(p);
+        return p;
+    }
+
+    bool act() {
+        const bool endedBefore = playEnded();
+        touched_.clear();
+        bool ok = actAtRandom();
+        if (!endedBefore && playEnded())
+            for (const auto& p : touched_) deadly_.insert(p);
+        return ok;
+    }
+
+    bool actAtRandom() {
+        Spots s = spots();
+        std::vector<std::string> items = barItems();
+        int roll = between(0, 99);
+        // With items in the bar, a drop is what moves play on: aim one half the time.
+        if (!items.empty() && !s.scene.empty() && chance(0.5)) return aimedDrop(pick(items), s);
+        if (roll < 40 && !s.touchable.empty()) return say("tap " + choose(s.touchable), false);
+        if (roll < 50 && !items.empty() && !s.anywhere.empty())
+            return say("drag " + pick(items) + " " + choose(s.scene.empty() || chance(0.3) ? s.anywhere : s.scene), false);
+        if (roll < 58 && !items.empty() && !s.scene.empty()) return aimedDrop(pick(items), s);
+        if (roll < 68 && !s.touchable.empty()) {
+            // A touch held for a while, perhaps moved, released somewhere.
+            std::vector<std::string> from = items.empty() || chance(0.5) ? s.touchable : items;
+            if (!say("press " + choose(from), false)) return false;
+            if (!say(pause(), true)) return false;
+            if (chance(0.6) && !s.anywhere.empty() && !say("move " + choose(s.anywhere), false)) return false;
+            if (chance(0.5) && !say("frames 1", true)) return false;
+            // Aimed at what is on the screen now, so that it cannot miss: no finger
+            // stays down.
+            Spots now = spots();
+            return say("release " + (now.anywhere.empty() ? std::string("root") : choose(now.anywhere)), true);
+        }
+        if (roll < 72 && !s.anywhere.empty()) return say("release " + pick(s.anywhere), false);
+        if (roll < 75) {
+            // A retry from the menu.
+            if (!say("tap game.meBtn", false)) return false;
+            return say("tap me.reBtn", false);
+        }
+        if (roll < 76) return say("relaunch", true);
+        return say(pause(), true);
+    }
+
+    /// Holds an item and moves it over spots of the scene until one of its targets
+    /// lights up (or a few tries are spent), then lets go there: a drop that does
+    /// something, right or wrong, is far likelier than at random.
+    bool aimedDrop(const std::string& item, const Spots& s) {
+        if (!say("press " + item, false)) return false;
+        if (!held_) return true;
+        std::string at;
+        for (int tries = 0; tries < 6; ++tries) {
+            std::string spot = choose(s.scene);
+            if (!say("move " + spot, false)) return false;
+            if (!held_) continue;
+            at = spot;
+            if (!say("frames 1", true)) return false;
+            if (lit(item)) break;
+        }
+        Spots now = spots();
+        if (!at.empty() && !say("release " + at, false)) return false;
+        if (at.empty() || !held_) return say("release " + (now.anywhere.empty() ? std::string("root") : pick(now.anywhere)), true);
+        return true;
+    }
+
+    /// True when the item at `path` overlaps one of its targets now.
+    bool lit(const std::string& path) const {
+        auto found = platform::runner::resolvePath(root(), path);
+        const auto* item = dynamic_cast<const framework::Item*>(found.clip);
+        if (!item) return false;
+        for (bool hit : item->hits)
+            if (hit) return true;
+        return false;
+    }
+
+    int stage_;
+    std::mt19937_64 rng_;
+    ScenarioRunner runner_;
+    std::string script_;
+    std::string failure_;
+    int line_{0};
+    bool held_{false};  // the last line said was taken
+    std::set<std::string> deadly_;       // paths touched in an action that ended a play
+    std::vector<std::string> touched_;   // paths of the action in progress
+};
+
+// --- the command line -------------------------------------------------------------
+
+/// The exit code when every stage asked for is not built yet (ctest counts it skipped).
+constexpr int kNothingToPlay = 77;
+
+struct CommandLine {
+    int seeds{3};
+    std::uint64_t firstSeed{1};
+    std::uint64_t frames{3000};
+    std::vector<int> stages;
+    std::vector<std::string> replay;
+    fs::path out{"."};
+    bool verbose{false};
+    std::string error;
+};
+
+std::optional<long long> positive(const char* text) {
+    auto n = platform::runner::parseInteger(text ? text : "");
+    return n && *n > 0 ? n : std::nullopt;
+}
+
+CommandLine readCommandLine(int argc, char** argv) {
+    CommandLine cli;
+    bool inReplay = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto number = [&](long long limit) -> std::optional<long long> {
+            auto n = positive(next);
+            if (!n || *n > limit) {
+                cli.error = arg + " needs a whole number from 1 to " + std::to_string(limit);
+                return std::nullopt;
+            }
+            ++i;
+            return n;
+        };
+        if (arg == "--seeds") {
+            if (auto n = number(1000000)) cli.seeds = static_cast<int>(*n);
+        } else if (arg == "--seed") {
+            if (auto n = number(1LL << 53)) cli.firstSeed = static_cast<std::uint64_t>(*n);
+        } else if (arg == "--frames") {
+            if (auto n = number(10000000)) cli.frames = static_cast<std::uint64_t>(*n);
+        } else if (arg == "--stage") {
+            if (auto n = number(99)) cli.stages.push_back(static_cast<int>(*n));
+        } else if (arg == "--out" && next) {
+            cli.out = argv[++i];
+        } else if (arg == "--verbose") {
+            cli.verbose = true;
+        } else if (arg == "--replay") {
+            inReplay = true;
+        } else if (inReplay && arg.rfind("--", 0) != 0) {
+            cli.replay.push_back(arg);
+        } else {
+            cli.error = "unknown argument '" + arg + "'";
+        }
+        if (!cli.error.empty()) break;
+    }
+    if (cli.error.empty() && inReplay && cli.replay.empty()) cli.error = "--replay needs FILE...";
+    return cli;
+}
+
+void report(const std::string& message) { std::fprintf(stderr, "hm_random_player: %s\n", message.c_str()); }
+
+fs::path freshDir() {
+    std::string pattern = (fs::temp_directory_path() / "hollowmere-random-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cli = readCommandLine(argc, argv);
+    if (!cli.error.empty()) {
+        report(cli.error);
+        std::fprintf(stderr,
+                     "usage: %s [--seeds N] [--seed S] [--stage N]... [--frames N] [--out DIR] [--verbose]\n"
+                     "       %s --replay FILE...\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    rt::Registry registry;
+    game::registerClasses(registry);
+    rt::Settings settings = platform::loadSettings(platform::programDir(argv[0]), false, report);
+
+    if (!cli.replay.empty())
+        return platform::runner::runScenarioFiles(registry, settings, cli.replay, std::nullopt, cli.verbose, [] {
+            return platform::runner::Watch{randomplay::PlayWatch{}};
+        });
+
+    std::vector<int> built = builtStages(registry);
+    std::vector<int> stages;
+    for (int stage : cli.stages.empty() ? built : cli.stages) {
+        if (std::find(built.begin(), built.end(), stage) != built.end()) stages.push_back(stage);
+        else std::printf("stage %d is not built yet: nothing to play\n", stage);
+    }
+    if (stages.empty()) {
+        if (cli.stages.empty()) report("no built stage found");
+        return cli.stages.empty() ? 1 : kNothingToPlay;
+    }
+    installCrashHooks();
+    std::string list;
+    for (int stage : stages) list += (list.empty() ? "" : ", ") + std::to_string(stage);
+    std::printf("random player: stage%s %s, %d seed%s each from %llu, about %llu frames a run\n",
+                stages.size() == 1 ? "" : "s", list.c_str(), cli.seeds, cli.seeds == 1 ? "" : "s",
+                static_cast<unsigned long long>(cli.firstSeed), static_cast<unsigned long long>(cli.frames));
+    int passed = 0, failed = 0;
+    for (int stage : stages) {
+        for (int k = 0; k < cli.seeds; ++k) {
+            std::uint64_t seed = cli.firstSeed + static_cast<std::uint64_t>(k);
+            fs::path dir = freshDir();
+            bool held;
+            std::string script, failure;
+            std::uint64_t frames;
+            {
+                Player player(registry, settings, stage, seed, dir, cli.verbose);
+                held = player.play(cli.frames);
+                script = player.script();
+                failure = player.failure();
+                frames = player.frames();
+            }
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+            if (held) {
+                ++passed;
+                std::printf("PASS stage %d seed %llu (%llu frames)\n", stage, static_cast<unsigned long long>(seed),
+                            static_cast<unsigned long long>(frames));
+            } else {
+                ++failed;
+                std::string text = "# Found by the random player: stage " + std::to_string(stage) + ", seed " +
+                                   std::to_string(seed) + " (hm_random_player --stage " + std::to_string(stage) +
+                                   " --seed " + std::to_string(seed) + " --seeds 1 --frames " +
+                                   std::to_string(cli.frames) + ").\n# What went wrong, at the last line: " +
+                                   failure + "\n# Replay with the same watch: hm_random_player --replay FILE\n" +
+                                   script;
+                char name[64];
+                std::snprintf(name, sizeof name, "random-st%02d-seed%llu.scn", stage,
+                              static_cast<unsigned long long>(seed));
+                fs::path file = cli.out / name;
+                std::ofstream(file, std::ios::binary) << text;
+                std::printf("FAIL stage %d seed %llu after %llu frames: %s\n    scenario: %s\n%s\n", stage,
+                            static_cast<unsigned long long>(seed), static_cast<unsigned long long>(frames),
+                            failure.c_str(), file.c_str(), text.c_str());
+            }
+            std::fflush(stdout);
+        }
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

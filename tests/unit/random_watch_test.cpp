@@ -1,0 +1,81 @@
+// The random player's watch over the real game: each rule of play it holds, broken by
+// hand on stage 1, is reported at the line during which it broke; plain play passes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "framework/host.h"
+#include "framework/item.h"
+#include "framework/scene.h"
+#include "main/game_classes.h"
+#include "platform/runner/runner.h"
+#include "tests/random/play_watch.h"
+
+namespace fs = std::filesystem;
+using platform::runner::parseScenario;
+
+namespace {
+
+constexpr const char* kToStage1 =
+    "store ft true\nlaunch\nuntil root home\ntap title.stBtn\nuntil root select\ntap select.st1\n"
+    "tap select.st1\nuntil root st1\nuntil game frame 2 within 70\nframes 1\n";
+
+const rt::Registry& gameRegistry() {
+    static const rt::Registry registry = [] {
+        rt::Registry r;
+        game::registerClasses(r);
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace
+
+TEST(RandomWatch, EachBrokenRuleIsReportedAtItsLine) {
+    struct Case {
+        const char* name;
+        std::function<void(framework::Host&)> breakIt;  // done once play goes on
+        std::string then;                                // the lines after
+        const char* found;                               // "" : the script passes
+    };
+    const Case cases[] = {
+        {"plain play, a failure and its panel", {},
+         "view 2\ntap game.bg.@st01trapmc.hMc\nframes 400\n", ""},
+        {"play ended and no panel opens",
+         [](framework::Host& h) { h.scene()->Reset(); }, "frames 200\nframes 200\n",
+         "neither the game-over panel nor the clear panel"},
+        {"the menu button hidden during play", [](framework::Host& h) { h.child("meBtn")->visible = false; },
+         "frames 1\n", "the menu button is hidden"},
+        {"the menu button disarmed", [](framework::Host& h) { h.child("meBtn")->unlisten(rt::EventType::Click, "onClick"); },
+         "frames 1\n", "does not answer"},
+        {"one item twice in the bar",
+         [](framework::Host& h) { h.itemMcList.push_back(h.itemMcList.front()); },
+         "frames 1\n", "in the bar twice"},
+        {"an item under the game-over panel",
+         [](framework::Host& h) { h.showGameOver(1); }, "frames 1\n", "the bar still holds amc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string pattern = (fs::temp_directory_path() / "hm-watch-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        rt::Settings settings;
+        platform::runner::ScenarioRunner runner(gameRegistry(), settings,
+                                                {pattern, "rootmc", false, randomplay::PlayWatch{}});
+        auto run = [&](const std::string& text) {
+            for (const auto& command : parseScenario(text).script.commands)
+                if (std::string e = runner.execute(command); !e.empty()) return e;
+            return std::string();
+        };
+        ASSERT_EQ(run(std::string(kToStage1) + "tap game.bg.am\ntap game.itWin.closeBtn\n"), "");
+        auto* host = dynamic_cast<framework::Host*>(runner.stage()->root()->child("game"));
+        ASSERT_TRUE(host);
+        ASSERT_EQ(host->inspect("itemMcList"), "amc");
+        if (c.breakIt) c.breakIt(*host);
+        std::string found = run(c.then);
+        if (*c.found) EXPECT_NE(found.find(c.found), std::string::npos) << found;
+        else EXPECT_EQ(found, "");
+        fs::remove_all(pattern);
+    }
+}

@@ -32,6 +32,10 @@
 #include "stages/st15/st15.h"
 #include "stages/st16/st16.h"
 #include "stages/st17/st17.h"
+#include "stages/st18/st18.h"
+#include "stages/st19/st19.h"
+#include "stages/st20/st20.h"
+#include "stages/st21/st21.h"
 #include "stages/st22/st22.h"
 #include "stages/st23/st23.h"
 #include "stages/st24/st24.h"
@@ -57,6 +61,10 @@ void registerClasses(rt::Registry& registry, framework::StageBook& book) {
     st15::registerClasses(registry, book.stage(15));
     st16::registerClasses(registry, book.stage(16));
     st17::registerClasses(registry, book.stage(17));
+    st18::registerClasses(registry, book.stage(18));
+    st19::registerClasses(registry, book.stage(19));
+    st20::registerClasses(registry, book.stage(20));
+    st21::registerClasses(registry, book.stage(21));
     st22::registerClasses(registry, book.stage(22));
     st23::registerClasses(registry, book.stage(23));
     st24::registerClasses(registry, book.stage(24));

@@ -1,0 +1,205 @@
+#include "stages/st19/st19.h"
+
+#include "framework/art.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "stages/common/kinds.h"
+#include "stages/common/looks.h"
+
+namespace stages::st19 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene and its touch rule
+// =================================================================================
+
+void Scene::clearState() { aflag = bflag = cflag = uflag = false; }
+
+void Scene::armTargets() {
+    useTouchPoints();
+    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+}
+
+// The gate answers only once the horse is full; before that a touch does nothing and
+// the gate goes on listening.
+void Scene::dBoxTouchEnd() {
+    if (!cflag) return;
+    show("dBox", 2);
+    Reset();
+}
+
+// =================================================================================
+// The carrot: three troughs in turn, and the mouth
+// =================================================================================
+
+namespace {
+
+// A trough takes a carrot while its turn is open: it plays its feeding, the horse shows
+// the eating animation of that trough, and the carrot is used up.
+framework::BlockOf<Scene> feeds(int trough, std::function<bool(const Scene&)> open) {
+    const std::string path = "t" + std::to_string(trough);
+    return {trough - 1, std::move(open), [path, trough](Scene& s, framework::Item& carrot) {
+                s.playFrom(path, 2);
+                s.show("uma", trough + 1);
+                carrot.use();
+            }};
+}
+
+}  // namespace
+
+// The mouth test is refreshed only while the horse is not eating: a carrot that was over
+// the mouth when an eating animation began still counts as over it until the end.
+const framework::ItemRulesOf<Scene> kNinjin{
+    .targets = {{"t1.hMc"}, {"t2.hMc"}, {"t3.hMc"},
+                {"uma.body.kuti.hMc", [](const Scene& s) { return !s.uflag; }}},
+    .blocks = {feeds(1, [](const Scene& s) { return !s.aflag; }),
+               feeds(2, [](const Scene& s) { return s.aflag && !s.bflag; }),
+               feeds(3, [](const Scene& s) { return s.bflag && !s.cflag; }),
+               {3, {}, [](Scene& s, framework::Item&) { s.show("uma.body.kuti", 2); }}},
+};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+const ItemName kCarrot{"ninjinmc", 109, "carrot"};
+const TouchGiverParams kNinjinGet1{.item = kCarrot.cls, .picture = kCarrot.picture};
+const TouchGiverParams kNinjinGet2{.item = kCarrot.cls, .picture = kCarrot.picture, .area = "hMc"};
+const TouchGiverParams kNinjinGet3{.item = kCarrot.cls, .picture = kCarrot.picture};
+
+// Each eating animation marks the horse busy from its first frame and, at its last,
+// opens the next trough.
+const StepClipParams kBody1{.last = 30, .actions = {{1, sets(&Scene::uflag)}},
+                            .end = both(sets(&Scene::aflag), sets(&Scene::uflag, false))};
+const StepClipParams kBody2{.last = 30, .actions = {{1, sets(&Scene::uflag)}},
+                            .end = both(sets(&Scene::bflag), sets(&Scene::uflag, false))};
+const StepClipParams kBody3{.last = 30, .actions = {{1, sets(&Scene::uflag)}},
+                            .end = both(sets(&Scene::cflag), sets(&Scene::uflag, false))};
+
+// The mouth: frame 2 ends play and holds the bite.
+const ObjectParams kKuti{.last = 2, .endsPlayAt = {2}};
+const FailClipParams kFail29{.last = 30, .picture = 29};
+
+// A trough rests until a carrot goes in, then plays its feeding once.
+const ObjectParams kTrough{.last = 30, .plays = true, .stops = {1}};
+
+// The tail: pulling it gets the player kicked.
+const TouchTrapParams kTrap{.area = ""};
+const FailClipParams kFail29b{.last = 30, .picture = 29};
+
+namespace {
+
+constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff,
+                    kWin = 0xb9e4a8ff, kGate = 0xc8a36bff;
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    addScene<Scene>(registry, {.name = "st19bgmc",
+                               .placements = {{"uma", "st19umamc", 1, 2, kHorseX, kHorseY},
+                                              {"t1", "st19t1mc", 1, 2, kTrough1X, kTrough1Y},
+                                              {"t2", "st19t2mc", 1, 2, kTrough2X, kTrough2Y},
+                                              {"t3", "st19t3mc", 1, 2, kTrough3X, kTrough3Y},
+                                              {"dBox", "st19dboxmc", 1, 2, kGateX, kGateY},
+                                              {"", "st19basketmc", 1, 2, kBasketX, kBasketY},
+                                              {"", "st19ninjinget2mc", 1, 2, kGiver2X, kGiver2Y},
+                                              {"", "st19ninjinget3mc", 1, 2, kGiver3X, kGiver3Y},
+                                              {"", "st19trapmc", 1, 2, kTailX, kTailY}},
+                               .ground = 0xe6efd8ff});
+
+    // --- the horse: a body per frame, each with its mouth ------------------------
+    const rt::Rect body{0, 0, kHorseW, kHorseH};
+    const rt::Rect mouth{0, 0, kMouthW, kMouthH};
+    registry.add({.name = "st19umamc",
+                  .frames = 4,
+                  .placements = {{"body", "st19body0mc", 1, 1, 0, 0},
+                                 {"body", "st19body1mc", 2, 2, 0, 0},
+                                 {"body", "st19body2mc", 3, 3, 0, 0},
+                                 {"body", "st19body3mc", 4, 4, 0, 0}}});
+    registry.add({.name = "st19body0mc",
+                  .placements = {{"kuti", "st19kutimc", 1, 1, 0, 0}},
+                  .looks = {{1, art::card(body, kHorse, "horse\n(hungry)", false)}}});
+    auto eating = [&](const char* name, const char* trough, const char* after) {
+        return rt::ClipDef{.name = name,
+                           .placements = {{"kuti", "st19kutimc", 1, 30, 0, 0}},
+                           .looks = {{1, art::card(body, kBusy, std::string("horse\n(eating from\n") + trough + ")",
+                                                   false)},
+                                     {30, art::card(body, kHorse, after, false)}}};
+    };
+    add<kBody1>(registry, eating("st19body1mc", "trough 1", "horse\n(wants more:\ntrough 2)"));
+    add<kBody2>(registry, eating("st19body2mc", "trough 2", "horse\n(wants more:\ntrough 3)"));
+    add<kBody3>(registry, eating("st19body3mc", "trough 3", "horse\n(full, moved\naway from\nthe gate)"));
+    add<kKuti>(registry, {.name = "st19kutimc",
+                          .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kMouthH}},
+                          .looks = {{1, art::card(mouth, 0xc49a70ff, "mouth", false, 18)},
+                                    {2, art::card(mouth, kFail, "mouth\n(CHOMP!)", false, 18)}}});
+    registry.add({.name = "st19kutihmc", .looks = {{1, art::hitArea(mouth)}}});
+    add<kFail29>(registry, {.name = "st19fail29mc",
+                            .looks = {{1, art::card({0, 0, kHorseW, 60}, kFail, "It bit your hand!", false, 20)}}});
+
+    // --- the troughs ------------------------------------------------------------
+    const rt::Rect trough{0, 0, kTroughW, kTroughH};
+    auto troughClass = [&](const char* name, const std::string& caption) {
+        return rt::ClipDef{.name = name,
+                           .placements = {{"hMc", "st19troughhmc", 1, 30, 0, 0}},
+                           .looks = {{1, art::card(trough, kTroughFill, caption + "\n(empty)", false)},
+                                     {2, art::card(trough, kBusy, caption + "\n(carrot in)", false)},
+                                     {30, art::card(trough, kTroughFill, caption + "\n(eaten)", false)}}};
+    };
+    add<kTrough>(registry, troughClass("st19t1mc", "trough 1"));
+    add<kTrough>(registry, troughClass("st19t2mc", "trough 2"));
+    add<kTrough>(registry, troughClass("st19t3mc", "trough 3"));
+    registry.add({.name = "st19troughhmc", .looks = {{1, art::hitArea(trough)}}});
+
+    // --- the gate ---------------------------------------------------------------
+    const rt::Rect gate{0, 0, kGateW, kGateH};
+    registry.add({.name = "st19dboxmc",
+                  .frames = 2,
+                  .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
+                  .looks = {{1, art::card(gate, kGate, "gate\n(opens once\nthe horse\nis full)")},
+                            {2, art::card(gate, kWin, "gate (open)\nyou rode out!")}}});
+
+    // --- the carrots ------------------------------------------------------------
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    registry.add({.name = "st19basketmc",
+                  .placements = {{"", "st19basketcapmc", 1, 1, 0, 0}, {"", "st19ninjinget1mc", 1, 1, 20, 70}},
+                  .looks = {{1, art::card({0, 0, kBasketW, kBasketH}, 0xd8c29aff, "", false)}}});
+    // The basket's name sits above the carrot it holds.
+    // kit candidate: a card whose caption sits at its top edge, for a container whose
+    // content would cover a centred caption (stage 21's shelf does the same).
+    registry.add({.name = "st19basketcapmc",
+                  .looks = {{1, art::card({0, 0, kBasketW, 60}, 0xd8c29aff, "basket", false, 20)}}});
+    add<kNinjinGet1>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot.caption)});
+    auto looks2 = giverLooks(giver, kCarrot.caption);
+    for (auto& [f, l] : looks2) l.hit = false;  // it is touched through its hMc
+    add<kNinjinGet2>(registry, {.name = "st19ninjinget2mc",
+                                .placements = {{"hMc", "st19giverhmc", 1, 2, 0, 0}},
+                                .looks = looks2});
+    registry.add({.name = "st19giverhmc", .looks = {{1, art::hitArea(giver)}}});
+    add<kNinjinGet3>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot.caption)});
+
+    // --- the tail ---------------------------------------------------------------
+    const rt::Rect tail{0, 0, kTailW, kTailH};
+    add<kTrap>(registry, {.name = "st19trapmc",
+                          .placements = {{"", "st19fail29bmc", 2, 2, -kTailW, kTailH}},
+                          .looks = {{1, art::card(tail, kHorse, "horse's\ntail\n(do not\npull!)", true, 20)},
+                                    {2, art::card(tail, kFail, "tail\n(pulled)", true, 20)}}});
+    add<kFail29b>(registry, {.name = "st19fail29bmc",
+                             .looks = {{1, art::card({0, 0, 2 * kTailW, 50}, kFail, "KICK!", false, 24)}}});
+
+    addItem<Scene, kNinjin>(registry, content, kCarrot);
+
+    // What the game-over panel and the hint panel say for this stage.
+    content.failurePictures = {{29, "You got too\nclose to\nthe horse"}};
+    content.hintPages = {
+        "The horse is hungry,\nbut it eats only from\nits troughs. Keep your\nhands off its mouth\nand its tail.",
+        "The troughs take one\ncarrot each, in the\norder 1, 2, 3. Let the\nhorse finish eating\nbefore the next one.",
+        "Take the three carrots.\nPut one in trough 1 and\nwait until the horse has\neaten it; then trough 2,\n"
+        "wait; then trough 3,\nwait. Then tap the gate.",
+    };
+}
+
+}  // namespace stages::st19

@@ -1,0 +1,285 @@
+#include "stages/st21/st21.h"
+
+#include <algorithm>
+
+#include "framework/art.h"
+#include "framework/host.h"
+#include "framework/item.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "stages/common/kinds.h"
+#include "stages/common/looks.h"
+
+namespace stages::st21 {
+
+namespace art = framework::art;
+using namespace stages::common;
+
+// =================================================================================
+// Scene: frame 2 arms nothing; frame 3 (shown by `wt`) adds the secret passage
+// =================================================================================
+
+void Scene::clearState() {
+    aflag = false;
+    count = 0;
+}
+
+void Scene::playFrame(int frame) {
+    if (frame != 3) return;
+    useTouchPoints();
+    // Not through armTarget: like every other listener of this stage, the passage still
+    // answers while an ending plays, so the end of play leaves it armed.
+    // kit candidate: an armTarget that Reset leaves armed.
+    if (rt::Clip* passage = lookUp("dBox4", "listen"))
+        passage->listen(rt::EventType::TouchEnd, "dBox4TouchEnd", [this](const rt::InputEvent&) { dBox4TouchEnd(); });
+}
+
+void Scene::dBox4TouchEnd() {
+    if (rt::Clip* passage = find("dBox4")) passage->unlisten(rt::EventType::TouchEnd, "dBox4TouchEnd");
+    show("syu", 5);
+    show("dBox4", 2);
+    Reset();
+}
+
+// =================================================================================
+// The amulet: on you it protects you from the ghosts behind the doors
+// =================================================================================
+
+const framework::ItemRulesOf<Scene> kOma{.targets = {{"syu"}},
+                                         .blocks = {takes<Scene>(0, {}, "syu", 3, &Scene::aflag)}};
+
+// =================================================================================
+// Objects by kind
+// =================================================================================
+
+const ItemName kAmulet{"omamc", 114, "amulet"};
+const TouchGiverParams kOmaGet{.item = kAmulet.cls, .picture = kAmulet.picture};
+
+// A door answers once: you hold your breath (syu frame 5) and it opens on the way out
+// while you wear the amulet (frame 3), on a ghost otherwise (frame 2).
+const ObjectParams kDoor{.last = 3,
+                         .touches = {{.frame = 1, .area = "hMc", .key = "dBoxTouchEnd", .act = [](Kind& k) {
+                                          const bool safe = holds(&Scene::aflag)(k);
+                                          k.showInScene("syu", 5);
+                                          k.gotoAndStop(safe ? 3 : 2);
+                                          k.endPlay();
+                                      }}}};
+const FailClipParams kFail20{.last = 30, .picture = 20};
+const FailClipParams kFail20b{.last = 30, .picture = 20, .sounds = {{10, "bakiSE"}}};
+
+// The sleeping friend: each slap takes 20 frames; the third wakes him, and he goes to
+// show the secret passage (`wt`), hiding the arrows for 60 frames.
+const StepClipParams kSlapStep2{.last = 20, .sounds = {{1, "panSE"}}, .end = [](Kind& k) {
+                                    auto* s = k.sceneAs<Scene>();
+                                    if (!s) return;
+                                    s->count += 1;
+                                    if (s->count >= 3) {
+                                        k.playInScene("wt", 2);
+                                        k.showParent(6);
+                                    } else {
+                                        k.showParent(1);
+                                    }
+                                }};
+const StepClipParams kSlapStep6{.last = 60, .hidesArrows = true};
+const ObjectParams kSlap{.last = 6, .touches = {{.frame = 1, .area = "hMc", .act = selfTo(2)}}};
+// Resting until the third slap plays it; at its frame 30 the scene shows frame 3. It
+// runs on to its end and rests at frame 1 again.
+const StepClipParams kWt{.last = 45,
+                         .actions = {{30, [](Kind& k) {
+                                          if (auto* s = k.scene()) s->gotoAndStop(3);
+                                      }}},
+                         .end = selfTo(1),
+                         .resting = true};
+
+const TouchTrapParams kCoffin{.area = "", .katya = true};
+const FailClipParams kFail16{.last = 30, .picture = 16};
+const TouchTrapParams kPainting{.area = "", .sideEffect = sceneTo("syu", 5)};
+const FailClipParams kFail21{.last = 30, .picture = 21};
+const TouchTrapParams kCupboard{.area = "", .katya = true};
+const FailClipParams kFail16b{.last = 30, .picture = 16};
+
+// The old chest opens without ending play; 43 frames later its ghost has risen. That
+// ends play as a failure of its own, with the game-over panel, so the player is never
+// left without a panel or a menu; if play has already ended another way by then, the
+// ghost changes nothing.
+// kit candidate: a failure clip that opens the game-over panel only while play has not
+// ended, and ends play itself.
+const OpenerParams kChest{.area = "", .katya = true};
+const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
+                                     if (!playGoesOn()(k)) return;
+                                     k.endPlay();
+                                     if (auto* h = k.host()) h->showGameOver(20);
+                                 }};
+
+namespace {
+
+constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xb08a5aff, kDark = 0x8c8c9eff, kBusy = 0xfff2a8ff,
+                    kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff, kStone = 0xb8b8b8ff;
+
+// The friend says how close he is to waking.
+// kit candidate: a look computed from the scene's state, for a caption that follows a
+// counter of the scene rather than the object's own frame.
+class SleepingFriend : public Object {
+public:
+    SleepingFriend() : Object(kSlap) {}
+    [[nodiscard]] const rt::Look* look() const override {
+        static const char* const kStirs[] = {"sleeping friend\n(slap him\nawake)", "sleeping friend\n(stirs a little)",
+                                             "sleeping friend\n(nearly awake)"};
+        const auto* s = ancestor<Scene>();
+        const int slaps = s ? std::min(s->count, 2) : 0;
+        const rt::Rect r{0, 0, layout::kFriendW, layout::kFriendH};
+        if (currentFrame() == 2)
+            look_ = art::card(r, kBusy, "sleeping friend\n(SLAP!)", false);
+        else if (currentFrame() == 6)
+            look_ = art::card(r, kWin, "friend\n(awake!)", false);
+        else
+            look_ = art::card(r, kPerson, kStirs[slaps], false);
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
+}  // namespace
+
+void registerClasses(rt::Registry& registry, framework::StageContent& content) {
+    using namespace layout;
+    addScene<Scene>(registry, {.name = "st21bgmc", .frames = 3,
+                               .placements = {{"syu", "st21syumc", 1, 3, kYouX, kLowY},
+                                              {"dBox1", "st21dbox1mc", 1, 3, kDoor1X, kDoorY},
+                                              {"dBox2", "st21dbox2mc", 1, 3, kDoor2X, kDoorY},
+                                              {"dBox3", "st21dbox3mc", 1, 3, kDoor3X, kDoorY},
+                                              {"dBox4", "st21dbox4mc", 3, 3, kPassageX, kDoorY},
+                                              {"wt", "st21wtmc", 1, 3, kFriendX, kWakeY},
+                                              {"n2Mc", "st21n2mc", 1, 3, kFigure2X, kLowY},
+                                              {"n3Mc", "st21n3mc", 1, 3, kFigure3X, kLowY},
+                                              {"gai", "st21gaimc", 1, 3, kSkeletonX, kTopY},
+                                              {"ybox", "st21yboxmc", 1, 3, kBoxX, kLowY},
+                                              {"", "st21slapmc", 1, 3, kFriendX, kLowY},
+                                              {"", "st21trap2mc", 1, 3, kCoffinX, kTopY},
+                                              {"", "st21trapmc", 1, 3, kPaintingX, kTopY},
+                                              {"", "st21trap3mc", 1, 3, kCupboardX, kLowY},
+                                              {"", "st21trap4mc", 1, 3, kChestX, kTopY},
+                                              {"", "st21shelfmc", 1, 3, kShelfX, kLowY}},
+                               .ground = 0xd9d4e6ff});
+
+    // --- you, and the amulet on its shelf --------------------------------------------
+    const rt::Rect you{0, 0, kYouW, kYouH};
+    registry.add({.name = "st21syumc",
+                  .frames = 5,
+                  .looks = {{1, art::card(you, kPerson, "you", false)},
+                            {3, art::card(you, kWin, "you\n(wearing\nthe amulet)", false)},
+                            {5, art::card(you, kBusy, "you\n(holding\nyour breath)", false)}}});
+    registry.add({.name = "st21shelfmc",
+                  .placements = {{"", "st21shelfcapmc", 1, 1, 0, 0}, {"", "st21omagetmc", 1, 1, 25, 75}},
+                  .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kWood, "", false)}}});
+    // The shelf's name sits above what it holds.
+    // kit candidate: a card with its caption at the top edge (stage 19's basket too).
+    registry.add({.name = "st21shelfcapmc", .looks = {{1, art::card({0, 0, kShelfW, 60}, kWood, "shelf", false, 20)}}});
+    const rt::Rect giver{0, 0, 150, 130};
+    add<kOmaGet>(registry, {.name = "st21omagetmc",
+                            .looks = giverLooks(giver, kAmulet.caption)});
+
+    // --- the three doors -------------------------------------------------------------
+    const rt::Rect door{0, 0, kDoorW, kDoorH};
+    const rt::Rect boo{0, kDoorH - 70, kDoorW, 60};
+    auto doorClass = [&](const char* name, const std::string& caption, const char* failClip) {
+        return rt::ClipDef{.name = name,
+                           .placements = {{"hMc", "st21doorhmc", 1, 3, 0, 0},
+                                          {"", failClip, 2, 2, 0, 0},
+                                          {"", "clearcuemc", 3, 3, 0, 0}},
+                           .looks = {{1, art::card(door, kWood, caption, false)},
+                                     {2, art::card(door, kFail, caption + "\n(a ghost!)", false)},
+                                     {3, art::card(door, kWin, caption + "\n(the way\nout!)", false)}}};
+    };
+    // Door 3 keeps quiet when its ghost comes, like door 1; door 2 creaks.
+    add<kDoor>(registry, doorClass("st21dbox1mc", "door 1", "st21fail20mc"));
+    add<kDoor>(registry, doorClass("st21dbox2mc", "door 2", "st21fail20bmc"));
+    add<kDoor>(registry, doorClass("st21dbox3mc", "door 3", "st21fail20mc"));
+    registry.add({.name = "st21doorhmc", .looks = {{1, art::hitArea(door)}}});
+    add<kFail20>(registry, {.name = "st21fail20mc", .looks = {{1, art::card(boo, kFail, "BOO!", false, 24)}}});
+    add<kFail20b>(registry,
+                  {.name = "st21fail20bmc", .looks = {{1, art::card(boo, kFail, "creak... BOO!", false, 18)}}});
+
+    // --- the sleeping friend and the secret passage ----------------------------------
+    const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
+    addAs<SleepingFriend>(registry, kSlap,
+                          {.name = "st21slapmc",
+                           .placements = {{"hMc", "st21friendhmc", 1, 6, 0, 0},
+                                          {"", "st21slapstep2mc", 2, 2, 0, 0},
+                                          {"", "st21slapstep6mc", 6, 6, 0, 0}}});
+    registry.add({.name = "st21friendhmc", .looks = {{1, art::hitArea(friendRect)}}});
+    add<kSlapStep2>(registry, {.name = "st21slapstep2mc"});
+    add<kSlapStep6>(registry, {.name = "st21slapstep6mc"});
+    const rt::Rect says{0, 0, kFriendW, 60};
+    add<kWt>(registry, {.name = "st21wtmc",
+                        .looks = {{1, art::nothing()},
+                                  {2, art::card(says, kBusy, "\"I know a\nsecret way out!\"", false, 18)},
+                                  {30, art::card(says, kBusy, "\"There, behind\nthe wall!\"", false, 18)}}});
+    const rt::Rect passage{0, 0, kPassageW, kPassageH};
+    registry.add({.name = "st21dbox4mc",
+                  .frames = 2,
+                  .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
+                  .looks = {{1, art::card(passage, kStone, "secret\npassage\n(the way\nout)")},
+                            {2, art::card(passage, kWin, "secret\npassage\n(you got\nout!)")}}});
+
+    // --- the traps: each shows at frame 2 what came out, along its bottom edge -----
+    auto trap = [&](const char* name, rt::Rect r, rt::Color fill, const char* rest, const char* sprung,
+                    const char* holds) {
+        return rt::ClipDef{.name = name,
+                           .placements = {{"", holds, 2, 2, 0, 0}},
+                           .looks = {{1, art::card(r, fill, rest)}, {2, art::card(r, fill, sprung)}}};
+    };
+    auto bottom = [](rt::Rect r, rt::Color fill, const char* text) {
+        return std::map<int, rt::Look>{{1, art::card({0, r.h - 70, r.w, 60}, fill, text, false, 20)}};
+    };
+    const rt::Rect coffin{0, 0, kCoffinW, kCoffinH};
+    add<kCoffin>(registry, trap("st21trap2mc", coffin, kDark, "coffin\n(closed)", "coffin\n(open)", "st21fail16mc"));
+    add<kFail16>(registry, {.name = "st21fail16mc", .looks = bottom(coffin, kFail, "a vampire!")});
+    const rt::Rect painting{0, 0, kPaintingW, kPaintingH};
+    add<kPainting>(registry, trap("st21trapmc", painting, kDark, "painting\n(its eyes\nfollow you)",
+                                  "painting\n(it moved!)", "st21fail21mc"));
+    add<kFail21>(registry, {.name = "st21fail21mc", .looks = bottom(painting, kFail, "AAAH!")});
+    const rt::Rect cupboard{0, 0, kCupboardW, kCupboardH};
+    add<kCupboard>(registry,
+                   trap("st21trap3mc", cupboard, kWood, "cupboard\n(closed)", "cupboard\n(open)", "st21fail16bmc"));
+    add<kFail16b>(registry, {.name = "st21fail16bmc", .looks = bottom(cupboard, kFail, "a mummy!")});
+    const rt::Rect chest{0, 0, kChestW, kChestH};
+    add<kChest>(registry, trap("st21trap4mc", chest, kWood, "old chest\n(closed)", "old chest\n(open)",
+                               "st21trap4step2mc"));
+    auto rising = bottom(chest, kBusy, "something\nrises...");
+    rising[25] = bottom(chest, kFail, "a ghost!")[1];
+    add<kChestStep2>(registry, {.name = "st21trap4step2mc", .looks = rising});
+
+    // --- scenery: the headless figures wear stage 25's empty head slots --------------
+    auto figure = [&](const char* name, const char* slot) {
+        registry.add({.name = name,
+                      .placements = {{"hMc", slot, 1, 1, 0, 0}},
+                      .looks = {{1, art::card({0, 130, kFigureW, 160}, kStone, "headless\nfigure", false, 18)}}});
+    };
+    figure("st21n2mc", "st25slot2mc");
+    figure("st21n3mc", "st25slot3mc");
+    registry.add({.name = "st21gaimc",
+                  .looks = {{1, art::card({0, 0, kSkeletonW, kSkeletonH}, 0xeeeeeaff, "skeleton", false)}}});
+    registry.add({.name = "st21yboxmc",
+                  .looks = {{1, art::card({0, 0, kBoxW, kBoxH}, kWood, "wooden box\n(empty)", false)}}});
+
+    addItem<Scene, kOma>(registry, content, kAmulet);
+
+    // What the game-over panel and the hint panel say for this stage.
+    content.failurePictures = {
+        {16, "Something\njumped out\nat you"},
+        {20, "A ghost\ngot you"},
+        {21, "The haunted\npainting\nscared you"},
+    };
+    content.hintPages = {
+        "This house is haunted:\na ghost waits behind\nevery door. You need\nprotection, or another\nway out.",
+        "The amulet on the shelf\nkeeps ghosts away from\nwhoever wears it. And\nyour sleeping friend\n"
+        "knows a secret way out.",
+        "Put the amulet on\nyourself, then open any\ndoor. Or slap your friend\nawake (three slaps) and\n"
+        "take the secret passage.\nTouch nothing else!",
+    };
+}
+
+}  // namespace stages::st21

@@ -12,6 +12,14 @@ namespace stages::common {
 inline constexpr rt::Color kGiverFill = 0xfff7c2ff;
 inline constexpr rt::Color kTakenFill = 0xeeeeeeff;
 
+// The fills that say the same thing in every stage, so a player learns them once.
+inline constexpr rt::Color kPersonFill = 0xd8cfe8ff;  ///< a person at rest
+inline constexpr rt::Color kBusyFill = 0xfff2a8ff;    ///< something is happening
+inline constexpr rt::Color kFailFill = 0xf2a7a7ff;    ///< it went wrong
+inline constexpr rt::Color kDoneFill = 0xb9e4a8ff;    ///< done, pleased, the way out
+inline constexpr rt::Color kUpsetFill = 0xf0b0a8ff;   ///< a person cross or hurt
+inline constexpr rt::Color kWoodFill = 0xc8a36bff;    ///< boxes, crates, furniture
+
 /// "what (tap to take)", a card that takes touches.
 inline rt::Look offered(rt::Rect r, const std::string& what, rt::Color fill = kGiverFill, int fontSize = 22) {
     return framework::art::card(r, fill, what + "\n(tap to take)", true, fontSize);

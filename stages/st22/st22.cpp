@@ -5,6 +5,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st22 {
 
@@ -86,7 +87,8 @@ const OpenerParams kY1Box{.katya = true,
                                            framework::give(k, kFish.cls, kFish.picture);
                                            sets(&Scene::y1flag, kCaught)(k);
                                            k.gotoAndStop(5);
-                                       }}}};
+                                       }}},
+                          .gives = {{kFish.cls, kFish.picture}}};
 const StepClipParams kY1BoxStep3{.last = 50, .end = parentTo(4)};
 
 // Box 2 brings up the crab; frame 5 is the crab eating the fish, frame 6 the crab
@@ -95,7 +97,7 @@ const OpenerParams kY2Box{.katya = true,
                           .flag = sets(&Scene::y2flag, kOpen),
                           .actions = {{3, arrowsOff()},
                                       {4, both(arrowsOn(), sets(&Scene::y2flag, kCaught))},
-                                      {5, onScene<Scene>([](Scene& s) { s.Reset(); })}}};
+                                      {5, [](Kind& k) { k.endPlay(); }}}};
 const StepClipParams kY2BoxStep3{.last = 50, .sounds = {{35, "zabaSE"}}, .end = parentTo(4)};
 // Once the crab is up, it goes for the thug if he already holds the fish, as long as
 // his decision is open: after he has failed the stage nothing undoes it.
@@ -138,17 +140,6 @@ const FailClipParams kDqnStep3{.last = 59,
 
 namespace {
 
-// Box 1 names the fish it gives, so that the check over the registry follows the fish
-// to its targets. kit candidate: a `gives` list on OpenerParams, as ObjectParams has.
-class Y1Box : public Member<Opener, kY1Box> {
-public:
-    [[nodiscard]] Facts facts() const override {
-        Facts f = Opener::facts();
-        f.gives.push_back({kFish.cls, kFish.picture});
-        return f;
-    }
-};
-
 // The thug says what he is doing; at frame 4 that changes once the crab is done.
 class Thug : public Member<Object, kDqn> {
 public:
@@ -162,7 +153,7 @@ public:
         const int f = currentFrame();
         const auto* s = ancestor<Scene>();
         const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)" : kStates[f];
-        const rt::Color fill = f == 5 ? 0xb9e4a8ff : f == 2 ? 0xf0b0a8ff : 0xd8cfe8ff;
+        const rt::Color fill = f == 5 ? kDoneFill : f == 2 ? kUpsetFill : kPersonFill;
         look_ = art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
         return &look_;
     }
@@ -203,7 +194,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect cupboard{0, 0, kPoleW, kPoleH};
     add<kSaoGet>(registry, {.name = "st22saogetmc",
                             .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
-                            .looks = {{1, art::card(cupboard, 0xc8a36bff, "cupboard\n(closed)", false)},
+                            .looks = {{1, art::card(cupboard, kWoodFill, "cupboard\n(closed)", false)},
                                       {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole", false, 20)},
                                       {3, art::card(cupboard, 0xe0c48fff, "cupboard\n(empty)", false)}}});
     registry.add({.name = "st22saogethmc", .looks = {{1, art::hitArea(cupboard)}}});
@@ -211,7 +202,6 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the boxes -----------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxSize, kBoxSize};
     const rt::Rect note{0, kBoxSize + 6, kBoxSize, 40};  // under the box, clear of its caption
-    constexpr rt::Color kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff;
     // Each box is named by its colour; its caption says whether it is shut, open or fished.
     auto boxLooks = [&](const std::string& name, rt::Color fill, const std::string& frame3) {
         return std::map<int, rt::Look>{{1, art::card(box, fill, name + "\n(closed)")},
@@ -221,18 +211,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     {
         auto looks = boxLooks(kBlue, kBlueFill, "(fishing...)");
         looks[5] = art::card(box, kBlueFill, kBlue + "\n(empty)");
-        registry.add<Y1Box>(shaped(kY1Box, {.name = "st22y1boxmc",
-                                            .frames = 5,
-                                            .placements = {{"", "st22y1boxstep3mc", 3, 3, 0, 0}},
-                                            .looks = std::move(looks)}));
+        add<kY1Box>(registry, {.name = "st22y1boxmc",
+                               .frames = 5,
+                               .placements = {{"", "st22y1boxstep3mc", 3, 3, 0, 0}},
+                               .looks = std::move(looks)});
     }
     add<kY1BoxStep3>(registry, {.name = "st22y1boxstep3mc",
-                                .looks = {{1, art::card(note, kBusy, "a bite...", false, 18)},
-                                          {35, art::card(note, kBusy, "a fish!", false, 18)}}});
+                                .looks = {{1, art::card(note, kBusyFill, "a bite...", false, 18)},
+                                          {35, art::card(note, kBusyFill, "a fish!", false, 18)}}});
     {
         auto looks = boxLooks(kGreen, kGreenFill, "(fishing...)");
         looks[4] = art::card(box, kGreenFill, kGreen + ":\na crab\ncame up");
-        looks[5] = art::card(box, kFail, kGreen + ":\nthe crab eats\nthe fish");
+        looks[5] = art::card(box, kFailFill, kGreen + ":\nthe crab eats\nthe fish");
         looks[6] = art::card(box, kGreenFill, kGreen + ":\nthe crab goes\nfor the thug");
         add<kY2Box>(registry, {.name = "st22y2boxmc",
                                .frames = 6,
@@ -245,15 +235,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     }
     registry.add({.name = "st22y2boxhmc", .looks = {{1, art::hitArea(box)}}});
     add<kY2BoxStep3>(registry, {.name = "st22y2boxstep3mc",
-                                .looks = {{1, art::card(note, kBusy, "a bite...", false, 18)},
-                                          {35, art::card(note, kBusy, "splash!", false, 18)}}});
+                                .looks = {{1, art::card(note, kBusyFill, "a bite...", false, 18)},
+                                          {35, art::card(note, kBusyFill, "splash!", false, 18)}}});
     add<kY2BoxStep4>(registry, {.name = "st22y2boxstep4mc",
-                                .looks = {{1, art::card(note, kBusy, "it sniffs...", false, 18)},
+                                .looks = {{1, art::card(note, kBusyFill, "it sniffs...", false, 18)},
                                           {30, art::nothing()}}});
-    add<kFail23>(registry, {.name = "st22fail23mc", .looks = {{1, art::card(note, kFail, "munch!", false, 18)}}});
+    add<kFail23>(registry, {.name = "st22fail23mc", .looks = {{1, art::card(note, kFailFill, "munch!", false, 18)}}});
     add<kY2BoxStep6>(registry, {.name = "st22y2boxstep6mc",
-                                .looks = {{1, art::card(note, kBusy, "snap! snap!", false, 18)},
-                                          {51, art::card(note, kBusy, "crab let go", false, 18)}}});
+                                .looks = {{1, art::card(note, kBusyFill, "snap! snap!", false, 18)},
+                                          {51, art::card(note, kBusyFill, "crab let go", false, 18)}}});
     add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = 3, .looks = boxLooks("red box", 0xef9a9aff, "(nothing\nbites)")});
     add<kY4Box>(registry, {.name = "st22y4boxmc", .frames = 3, .looks = boxLooks("yellow box", 0xfff59dff, "(nothing\nbites)")});
 
@@ -269,7 +259,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kFail22>(registry,
                  {.name = "st22fail22mc", .looks = {{1, art::card(bubble, 0xffffffff, "\"What do you want?!\"", false, 18)}}});
     add<kDqnStep3>(registry, {.name = "st22dqnstep3mc",
-                              .looks = {{1, art::card(bubble, kBusy, "munch, munch...", false, 18)},
+                              .looks = {{1, art::card(bubble, kBusyFill, "munch, munch...", false, 18)},
                                         {30, art::card(bubble, 0xffffffff, "\"Is that all?!\"", false, 18)}}});
 
     addItem<Scene, kSao>(registry, content, kPole);

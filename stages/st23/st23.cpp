@@ -28,31 +28,21 @@ std::optional<std::string> Rod::inspect(std::string_view field) const {
 
 namespace {
 
-/// The rod class whose frames are the constant P.
-template <const ObjectParams& P>
-class RodOf : public Rod {
-public:
-    RodOf() : Rod(P) {}
-};
-
 Action rodStep(std::function<void(Rod&)> step) {
     return [step](Kind& k) {
         if (auto* rod = dynamic_cast<Rod*>(&k)) step(*rod);
     };
 }
 
-Action playsFrom(int frame) {
-    return [frame](Kind& k) { k.gotoAndPlay(frame); };
-}
-
-Action playInScene(std::string path, int frame) {
-    return [path = std::move(path), frame](Kind& k) { k.playInScene(path, frame); };
+/// Shows frame n of the rod's own float.
+Action floatTo(int frame) {
+    return [frame](Kind& k) { k.showChild("turi", frame); };
 }
 
 const Action kUnbaited = rodStep([](Rod& r) { r.ebiflag = false; });
 
 /// A touch on the float's hit area that plays the rod on from `to`.
-Touch listens(int frame, int to) { return {.frame = frame, .area = "turi.hMc", .act = playsFrom(to)}; }
+Touch listens(int frame, int to) { return {.frame = frame, .area = "turi.hMc", .act = selfPlays(to)}; }
 
 /// The catch check: with bait on the float the rod's fish bites (its frame 2, which
 /// holds the catch clip). Without bait the rod listens at the same frame (to `to`); a
@@ -79,7 +69,7 @@ const ObjectParams kSk1{.last = 60,
                         .stops = {10, 30, 39, 51, 60},
                         .actions = {{1, kUnbaited},
                                     {30, catchCheck("fish1")},
-                                    {39, playInScene("sk2", 2)},
+                                    {39, scenePlays("sk2", 2)},
                                     {60, selfTo(10)}},
                         .touches = {listens(10, 21), listensUnlessCaught(30, 41, "fish1"), listens(51, 52)}};
 // Rod 2 rests until rod 1's catch; its check is at frame 10, where it also waits.
@@ -88,7 +78,7 @@ const ObjectParams kSk2{.last = 60,
                         .stops = {1, 10, 19, 30, 51, 60},
                         .actions = {{1, kUnbaited},
                                     {10, catchCheck("fish2")},
-                                    {19, playInScene("sk3", 2)},
+                                    {19, scenePlays("sk3", 2)},
                                     {60, selfTo(10)}},
                         .touches = {listensUnlessCaught(10, 21, "fish2"), listens(30, 41), listens(51, 52)}};
 // Rod 3 rests until rod 2's catch; its check is at frame 51.
@@ -98,15 +88,15 @@ const ObjectParams kSk3{.last = 70,
                         .actions = {{1, kUnbaited},
                                     {51, catchCheck("fish3")},
                                     {60, selfTo(10)},
-                                    {70, playInScene("sk4", 2)}},
+                                    {70, scenePlays("sk4", 2)}},
                         .touches = {listens(10, 21), listens(30, 41), listensUnlessCaught(51, 52, "fish3")}};
 // Rod 4 needs no bait: one touch, and at frame 30 the big fish comes up.
 const ObjectParams kSk4{.last = 56,
                         .plays = true,
                         .stops = {1, 10, 30, 56},
-                        .actions = {{1, [](Kind& k) { k.showChild("turi", 4); }},
+                        .actions = {{1, floatTo(4)},
                                     {30, sceneTo("gyo1", 2)},
-                                    {31, [](Kind& k) { k.showChild("turi", 5); }}},
+                                    {31, floatTo(5)}},
                         .touches = {listens(10, 21)}};
 
 // The float: frame 2 baits its rod; frames 4 and 5 are rod 4's float.
@@ -115,14 +105,14 @@ const ObjectParams kTuri{.last = 5, .actions = {{2, [](Kind& k) {
                                                  }}}};
 
 // The catch clips: 11 frames, then the rod plays on from its after-catch frame.
-const StepClipParams kFish1Step2{.last = 11, .end = playInScene("sk1", 31)};
-const StepClipParams kFish2Step2{.last = 11, .end = playInScene("sk2", 11)};
-const StepClipParams kFish3Step2{.last = 11, .end = playInScene("sk3", 61)};
+const StepClipParams kFish1Step2{.last = 11, .end = scenePlays("sk1", 31)};
+const StepClipParams kFish2Step2{.last = 11, .end = scenePlays("sk2", 11)};
+const StepClipParams kFish3Step2{.last = 11, .end = scenePlays("sk3", 61)};
 
 // The big fish comes up (10 frames), rod 4 plays on, and the big fish waits for the
 // winning touch, which also makes the angler cheer.
 const ArmedTargetParams kGyo1{.armFrame = 3, .endFrame = 4, .further = sceneTo("syu", 2)};
-const StepClipParams kGyo1Step2{.last = 10, .end = both(playInScene("sk4", 31), parentTo(3))};
+const StepClipParams kGyo1Step2{.last = 10, .end = both(scenePlays("sk4", 31), parentTo(3))};
 
 const ItemName kBait{"ebimc", 115, "bait"};
 const TouchGiverParams kEbiGet{.item = kBait.cls, .picture = kBait.picture};
@@ -149,7 +139,7 @@ const framework::ItemRulesOf<Scene> kEbi = [] {
 
 namespace {
 
-constexpr rt::Color kRodFill = 0xd7ccc8ff, kWater = 0x81d4faff, kBusy = 0xfff2a8ff, kDone = 0xb9e4a8ff;
+constexpr rt::Color kRodFill = 0xd7ccc8ff, kWater = 0x81d4faff;
 
 /// A rod's caption by frame: what it is doing, and whether its float wants a touch.
 std::map<int, rt::Look> rodLooks(int k, std::map<int, std::string> states) {
@@ -157,7 +147,7 @@ std::map<int, rt::Look> rodLooks(int k, std::map<int, std::string> states) {
     const std::string name = "rod " + std::to_string(k);
     for (auto& [frame, state] : states) {
         const bool done = state == "(done)" || state == "(a catch!)";
-        looks[frame] = art::card({0, 0, layout::kRodW, layout::kRodH}, done ? kDone : kRodFill, name + "\n" + state,
+        looks[frame] = art::card({0, 0, layout::kRodW, layout::kRodH}, done ? kDoneFill : kRodFill, name + "\n" + state,
                                  false, 20);
     }
     return looks;
@@ -200,25 +190,25 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st23hutamc", .looks = {{1, art::card({0, 0, 160, 100}, 0xbcaaa4ff, "old lid", false)}}});
 
     // --- rods and their floats -----------------------------------------------------
-    addAs<RodOf<kSk1>>(registry, kSk1,
+    addAs<Member<Rod, kSk1>>(registry, kSk1,
                        {.name = "st23sk1mc",
                         .placements = {{"turi", "st23turimc", 1, 60, kFloatX, kFloatY}},
                         .looks = rodLooks(1, {{1, "(casting...)"}, {10, kWaits}, {21, kReels}, {30, kWaits},
                                               {31, "(a catch!)"}, {39, "(done)"}, {41, kReels}, {51, kWaits},
                                               {52, kReels}})});
-    addAs<RodOf<kSk2>>(registry, kSk2,
+    addAs<Member<Rod, kSk2>>(registry, kSk2,
                        {.name = "st23sk2mc",
                         .placements = {{"turi", "st23turimc", 1, 60, kFloatX, kFloatY}},
                         .looks = rodLooks(2, {{1, "(not yet\nin use)"}, {2, "(casting...)"}, {10, kWaits},
                                               {11, "(a catch!)"}, {19, "(done)"}, {21, kReels}, {30, kWaits},
                                               {41, kReels}, {51, kWaits}, {52, kReels}})});
-    addAs<RodOf<kSk3>>(registry, kSk3,
+    addAs<Member<Rod, kSk3>>(registry, kSk3,
                        {.name = "st23sk3mc",
                         .placements = {{"turi", "st23turimc", 1, 70, kFloatX, kFloatY}},
                         .looks = rodLooks(3, {{1, "(not yet\nin use)"}, {2, "(casting...)"}, {10, kWaits},
                                               {21, kReels}, {30, kWaits}, {41, kReels}, {51, kWaits},
                                               {52, kReels}, {61, "(a catch!)"}, {70, "(done)"}})});
-    addAs<RodOf<kSk4>>(registry, kSk4,
+    addAs<Member<Rod, kSk4>>(registry, kSk4,
                        {.name = "st23sk4mc",
                         .placements = {{"turi", "st23turimc", 1, 56, kFloatX, kFloatY}},
                         .looks = rodLooks(4, {{1, "(not yet\nin use)"}, {2, "(casting...)"}, {10, kWaits},
@@ -247,7 +237,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addFish("1", "st23fish1step2mc");
     addFish("2", "st23fish2step2mc");
     addFish("3", "st23fish3step2mc");
-    const rt::Look splashLook = art::card(splash, kBusy, "splash!", false, 18);
+    const rt::Look splashLook = art::card(splash, kBusyFill, "splash!", false, 18);
     const std::map<int, rt::Look> splashLooks{{1, splashLook}, {11, art::nothing()}};
     add<kFish1Step2>(registry, {.name = "st23fish1step2mc", .looks = splashLooks});
     add<kFish2Step2>(registry, {.name = "st23fish2step2mc", .looks = splashLooks});
@@ -262,14 +252,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .looks = {{1, art::card(big, kWater, "deep water", false)},
                                     {2, art::card(big, kWater, "big fish\n(coming up...)", false)},
                                     {3, art::card(big, 0x4fc3f7ff, "big fish\n(on the hook:\ntap it!)", false)},
-                                    {4, art::card(big, kDone, "big fish\n(landed!)", false)}}});
+                                    {4, art::card(big, kDoneFill, "big fish\n(landed!)", false)}}});
     registry.add({.name = "st23gyo1hmc", .looks = {{1, art::hitArea(big)}}});
     add<kGyo1Step2>(registry, {.name = "st23gyo1step2mc",
-                               .looks = {{1, art::card({0, kBigFishH - 50, kBigFishW, 40}, kBusy, "bubbles...", false, 18)}}});
+                               .looks = {{1, art::card({0, kBigFishH - 50, kBigFishW, 40}, kBusyFill, "bubbles...", false, 18)}}});
     registry.add({.name = "st23syumc",
                   .frames = 2,
-                  .looks = {{1, art::card({0, 0, kAnglerW, kAnglerH}, 0xd8cfe8ff, "angler", false)},
-                            {2, art::card({0, 0, kAnglerW, kAnglerH}, kDone, "angler\n(cheering!)", false)}}});
+                  .looks = {{1, art::card({0, 0, kAnglerW, kAnglerH}, kPersonFill, "angler", false)},
+                            {2, art::card({0, 0, kAnglerW, kAnglerH}, kDoneFill, "angler\n(cheering!)", false)}}});
 
     // --- bait givers and the cooler ------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

@@ -92,7 +92,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kYBox1>(registry, {.name = "st24ybox1mc",
                            .placements = {{"conro", "st24conromc", 2, 2, kStoveX, kStoveY}},
-                           .looks = {{1, art::card(box, 0xc8a36bff, "box (closed)")},
+                           .looks = {{1, art::card(box, kWoodFill, "box (closed)")},
                                      {2, art::card({0, 0, kBoxW, 60}, 0xe0c48fff, "box (open)")}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
     constexpr rt::Color kStove = 0xb0bec5ff, kHot = 0xffab91ff;
@@ -104,23 +104,24 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {4, art::card(stove, kHot, "stove:\nhot pot\n(tap to take)", false)}}});
     registry.add({.name = "st24conrohmc", .looks = {{1, art::hitArea(stove)}}});
     add<kConroStep3>(registry, {.name = "st24conrostep3mc",
-                                .looks = {{1, art::card({10, kStoveH - 40, kStoveW - 20, 32}, 0xfff2a8ff, "bubbling...",
+                                .looks = {{1, art::card({10, kStoveH - 40, kStoveW - 20, 32}, kBusyFill, "bubbling...",
                                                         false, 16)}}});
 
     // --- givers --------------------------------------------------------------------
     const rt::Rect pot{0, 0, kPotSize, kPotSize};
     add<kNabe1Get>(registry, {.name = "st24nabe1getmc", .looks = giverLooks(pot, kPot.caption)});
     const rt::Rect fridge{0, 0, kFridgeW, kFridgeH};
+    constexpr rt::Color kFridge = 0xe3f2fdff;
     add<kPetGet>(registry, {.name = "st24petgetmc",
                             .placements = {{"hMc", "st24petgethmc", 1, 3, 0, 0}},
-                            .looks = {{1, art::card(fridge, 0xe3f2fdff, "fridge\n(closed)", false)},
-                                      {2, art::card(fridge, 0xe3f2fdff, "fridge (open):\na bottle\nof water", false, 20)},
-                                      {3, art::card(fridge, 0xe3f2fdff, "fridge\n(empty)", false)}}});
+                            .looks = {{1, art::card(fridge, kFridge, "fridge\n(closed)", false)},
+                                      {2, art::card(fridge, kFridge, "fridge (open):\na bottle\nof water", false, 20)},
+                                      {3, art::card(fridge, kFridge, "fridge\n(empty)", false)}}});
     registry.add({.name = "st24petgethmc", .looks = {{1, art::hitArea(fridge)}}});
 
     // --- the ice -------------------------------------------------------------------
     const rt::Rect ice{0, 0, kIceW, kIceH};
-    constexpr rt::Color kIce = 0xb3e5fcff, kWon = 0xb9e4a8ff;
+    constexpr rt::Color kIce = 0xb3e5fcff;
     add<kKori>(registry, {.name = "st24korimc",
                           .placements = {{"hMc", "st24korihmc", 1, 4, 0, 0},
                                          {"", "st24koristep2mc", 2, 2, 0, 0},
@@ -129,13 +130,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {2, art::card(ice, kIce, "block of ice\n(melting...)", false)},
                                     {3, art::card(ice, 0xe1f5feff, "melted ice:\nsomething shines\ninside (tap it)",
                                                   false, 20)},
-                                    {4, art::card(ice, kWon, "melted ice\n(treasure found!)", false, 20)}}});
+                                    {4, art::card(ice, kDoneFill, "melted ice\n(treasure found!)", false, 20)}}});
     registry.add({.name = "st24korihmc", .looks = {{1, art::hitArea(ice)}}});
     const rt::Rect note{10, kIceH - 50, kIceW - 20, 40};
     add<kKoriStep2>(registry, {.name = "st24koristep2mc",
-                               .looks = {{1, art::card(note, 0xfff2a8ff, "the hot pot sits...", false, 18)},
-                                         {10, art::card(note, 0xfff2a8ff, "sizzle!", false, 18)},
-                                         {75, art::card(note, 0xfff2a8ff, "drip, drip...", false, 18)},
+                               .looks = {{1, art::card(note, kBusyFill, "the hot pot sits...", false, 18)},
+                                         {10, art::card(note, kBusyFill, "sizzle!", false, 18)},
+                                         {75, art::card(note, kBusyFill, "drip, drip...", false, 18)},
                                          {85, art::nothing()}}});
 
     addItem<Scene, kNabe1>(registry, content, kPot);

@@ -86,8 +86,7 @@ const TouchGiverParams kH10Get{.item = kCoin10.cls, .picture = kCoin10.picture, 
 
 namespace {
 
-constexpr rt::Color kSeller = 0xd8cfe8ff, kSold = 0xb9e4a8ff, kCross = 0xf0b0a8ff, kTray = 0xf4efe2ff,
-                    kWords = 0xffffffff;
+constexpr rt::Color kTray = 0xf4efe2ff, kWords = 0xffffffff;
 
 }  // namespace
 
@@ -102,7 +101,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // The seller: every frame holds the tray, your words and the two short-coin notes,
     // which the touch rule addresses whatever the seller shows.
     const rt::Rect seller{0, 0, kSellerW, kSellerH};
-    const char* const buy = "\n(tap to buy)";
+    auto selling = [&](const std::string& what) {
+        return art::card(seller, kPersonFill, "bun seller\n" + what + "\n(tap to buy)");
+    };
     add<kDBox>(registry,
                {.name = "st14dboxmc",
                 .placements = {{"hMc", "st14traymc", 1, 7, kTrayX, kTrayY},
@@ -112,13 +113,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                {"", "clearcuemc", 5, 5, kCueX, kCueY},
                                {"", "st14dboxstep6mc", 6, 6, 0, 0},
                                {"", "st14fail14mc", 7, 7, kLastWordsX, kWordsY}},
-                .looks = {{1, art::card(seller, kSeller, std::string("bun seller\n\"A bun is 40.\"") + buy)},
-                          {2, art::card(seller, kSeller, std::string("bun seller\ntray: 30") + buy)},
-                          {3, art::card(seller, kSeller, std::string("bun seller\ntray: 10") + buy)},
-                          {4, art::card(seller, kSeller, std::string("bun seller\ntray: 30 + 10") + buy)},
-                          {5, art::card(seller, kSold, "bun seller\n\"Here's\nyour bun!\"")},
-                          {6, art::card(seller, kCross, "bun seller\n(frowning...)")},
-                          {7, art::card(seller, kCross, "bun seller\n(cross!)")}}});
+                .looks = {{1, selling("\"A bun is 40.\"")},
+                          {2, selling("tray: 30")},
+                          {3, selling("tray: 10")},
+                          {4, selling("tray: 30 + 10")},
+                          {5, art::card(seller, kDoneFill, "bun seller\n\"Here's\nyour bun!\"")},
+                          {6, art::card(seller, kUpsetFill, "bun seller\n(frowning...)")},
+                          {7, art::card(seller, kUpsetFill, "bun seller\n(cross!)")}}});
     registry.add({.name = "st14traymc", .looks = {{1, art::card({0, 0, kTrayW, kTrayH}, kTray, "coin tray", true, 20)}}});
 
     const rt::Rect words{0, 0, kWordsW, kWordsH};
@@ -128,12 +129,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                    {2, art::card(words, kWords, "you: \"Is that\nnot enough?\"", false, 18)}}});
     add<kSyuStep2>(registry, {.name = "st14syustep2mc", .looks = {{1, art::nothing()}}});
     const rt::Rect note{0, 0, kShortW, kShortH};
-    registry.add({.name = "st14h30mc",
-                  .frames = 2,
-                  .looks = {{1, art::nothing()}, {2, art::card(note, kCross, "30 is\nnot enough", false, 18)}}});
-    registry.add({.name = "st14h10mc",
-                  .frames = 2,
-                  .looks = {{1, art::nothing()}, {2, art::card(note, kCross, "10 is\nnot enough", false, 18)}}});
+    // A short coin's note: blank until the seller finds that coin alone on the tray.
+    auto shortNote = [&](const std::string& cls, const std::string& text) {
+        registry.add({.name = cls,
+                      .frames = 2,
+                      .looks = {{1, art::nothing()}, {2, art::card(note, kUpsetFill, text, false, 18)}}});
+    };
+    shortNote("st14h30mc", "30 is\nnot enough");
+    shortNote("st14h10mc", "10 is\nnot enough");
     add<kDBoxStep6>(registry, {.name = "st14dboxstep6mc", .looks = {{1, art::nothing()}}});
     add<kFail14>(registry, {.name = "st14fail14mc",
                             .looks = {{1, art::card(words, kWords, "\"Too little!\nOff you go!\"", false, 18)}}});

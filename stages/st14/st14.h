@@ -24,7 +24,9 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}, {"leadflag", &leadflag}}; }
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"bflag", &bflag}, {"leadflag", &leadflag}};
+    }
 
 protected:
     void armTargets() override;

@@ -51,7 +51,8 @@ const ItemName kFlowers{"p5mc", 105, "flowers"};
 // Objects by kind
 // =================================================================================
 
-// The gangster's car and hat: frame 2 ends play and sets the gangster off.
+// The gangster's car and hat: frame 2 ends play and sets the gangster off. Each is its
+// own class on the same parameters, so each says what it is.
 const ObjectParams kPTrap{.last = 2, .actions = {{2, sceneTo("yakuza", 2)}}, .endsPlayAt = {2}};
 const FailClipParams kFail15{.last = 30, .picture = 15};
 // The muscleman does not like being touched; he loses his temper like the gangster.
@@ -66,33 +67,17 @@ const TouchGiverParams kP5Get{.item = kFlowers.cls, .picture = kFlowers.picture}
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kAngry = 0xf0b0a8ff, kThing = 0xe8dcc0ff, kDone = 0xb9e4a8ff;
-
-// The car and the hat share one class; each says what it is.
-// kit candidate: looks chosen by instance name, for one member class placed twice.
-class PTrap : public Member<Object, kPTrap> {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const bool car = name() == "p1";
-        const bool spoilt = currentFrame() == 2;
-        const std::string what = car ? (spoilt ? "gangster's car\n(sprayed!)" : "gangster's\nshiny car")
-                                     : (spoilt ? "gangster's hat\n(egged!)" : "gangster's\nhat");
-        look_ = art::card({0, 0, layout::kPlaceW, layout::kPlaceH}, spoilt ? kAngry : kThing, what, false);
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+constexpr rt::Color kThing = 0xe8dcc0ff, kWords = 0xffffffff;
 
 const rt::Rect kPlace{0, 0, layout::kPlaceW, layout::kPlaceH};
 
-/// A place that takes one thing: its look before and after, its hit area over all of it.
-void addPlace(rt::Registry& registry, const std::string& cls, const std::string& before, const std::string& after) {
-    registry.add({.name = cls,
-                  .frames = 2,
-                  .placements = {{"hMc", "st15placehmc", 1, 2, 0, 0}},
-                  .looks = {{1, art::card(kPlace, kThing, before, false)}, {2, art::card(kPlace, kDone, after, false)}}});
+/// A place a thing goes onto, before and after (`done` colours the after): its hit area
+/// lies over all of it.
+rt::ClipDef place(const std::string& cls, const std::string& before, const std::string& after, rt::Color done) {
+    return {.name = cls,
+            .frames = 2,
+            .placements = {{"hMc", "st15placehmc", 1, 2, 0, 0}},
+            .looks = {{1, art::card(kPlace, kThing, before, false)}, {2, art::card(kPlace, done, after, false)}}};
 }
 
 }  // namespace
@@ -101,8 +86,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     addScene<Scene>(registry, {.name = "st15bgmc",
                                .placements = {{"yakuza", "st15yakuzamc", 1, 2, kYakuzaX, kUpperY},
-                                              {"p1", "st15ptrapmc", 1, 2, kCarX, kUpperY},
-                                              {"p2", "st15ptrapmc", 1, 2, kHatX, kLowerY},
+                                              {"p1", "st15carmc", 1, 2, kCarX, kUpperY},
+                                              {"p2", "st15hatmc", 1, 2, kHatX, kLowerY},
                                               {"", "st15p1getmc", 1, 2, kSprayX, kLowerY},
                                               {"muki", "st15mukimc", 1, 2, kMukiX, kUpperY},
                                               {"", "st15p2getmc", 1, 2, kEggX, kLowerY},
@@ -120,28 +105,29 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st15yakuzamc",
                   .frames = 2,
                   .placements = {{"", "st15fail15mc", 2, 2, 0, 0}},
-                  .looks = {{1, art::card(person, kPerson, "gangster\n(dozing)", false)},
-                            {2, art::card(person, kAngry, "gangster\n(furious!)", false)}}});
+                  .looks = {{1, art::card(person, kPersonFill, "gangster\n(dozing)", false)},
+                            {2, art::card(person, kUpsetFill, "gangster\n(furious!)", false)}}});
     add<kFail15>(registry, {.name = "st15fail15mc",
-                            .looks = {{1, art::card(words, 0xffffffff, "\"Who did that?!\"", false, 18)}}});
-    addAs<PTrap>(registry, kPTrap, {.name = "st15ptrapmc", .placements = {{"hMc", "st15placehmc", 1, 2, 0, 0}}});
+                            .looks = {{1, art::card(words, kWords, "\"Who did that?!\"", false, 18)}}});
+    add<kPTrap>(registry, place("st15carmc", "gangster's\nshiny car", "gangster's car\n(sprayed!)", kUpsetFill));
+    add<kPTrap>(registry, place("st15hatmc", "gangster's\nhat", "gangster's hat\n(egged!)", kUpsetFill));
     registry.add({.name = "st15placehmc", .looks = {{1, art::hitArea(kPlace)}}});
 
     add<kMuki>(registry, {.name = "st15mukimc",
                           .placements = {{"", "st15fail15bmc", 2, 2, 0, 0}},
-                          .looks = {{1, art::card(person, kPerson, "muscleman\n(flexing)")},
-                                    {2, art::card(person, kAngry, "muscleman\n(angry!)")}}});
+                          .looks = {{1, art::card(person, kPersonFill, "muscleman\n(flexing)")},
+                                    {2, art::card(person, kUpsetFill, "muscleman\n(angry!)")}}});
     add<kMukiFail>(registry, {.name = "st15fail15bmc",
-                              .looks = {{1, art::card(words, 0xffffffff, "\"Hands off!\"", false, 18)}}});
+                              .looks = {{1, art::card(words, kWords, "\"Hands off!\"", false, 18)}}});
 
     registry.add({.name = "st15dboxmc",
                   .frames = 2,
                   .placements = {{"", "clearcuemc", 2, 2, 50, 90}},
                   .looks = {{1, art::card({0, 0, kScooterW, kPersonH}, kThing, "your scooter\n(tap to ride off)")},
-                            {2, art::card({0, 0, kScooterW, kPersonH}, kDone, "your scooter\n(off you go!)")}}});
-    addPlace(registry, "st15p3mc", "scooter's\nfuel tank\n(empty)", "fuel tank\n(full)");
-    addPlace(registry, "st15p4mc", "scooter's\nkey slot\n(empty)", "key slot\n(key in)");
-    addPlace(registry, "st15p5mc", "scooter's\nbasket\n(empty)", "basket\n(flowers in)");
+                            {2, art::card({0, 0, kScooterW, kPersonH}, kDoneFill, "your scooter\n(off you go!)")}}});
+    registry.add(place("st15p3mc", "scooter's\nfuel tank\n(empty)", "fuel tank\n(full)", kDoneFill));
+    registry.add(place("st15p4mc", "scooter's\nkey slot\n(empty)", "key slot\n(key in)", kDoneFill));
+    registry.add(place("st15p5mc", "scooter's\nbasket\n(empty)", "basket\n(flowers in)", kDoneFill));
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kSpray.caption)});

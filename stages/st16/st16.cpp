@@ -100,8 +100,7 @@ const FailClipParams kFail15{.last = 30, .picture = 15};
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kBusy = 0xfff2a8ff, kCross = 0xf0b0a8ff, kGlad = 0xb9e4a8ff,
-                    kWhite = 0xffffffff, kThing = 0xe8dcc0ff;
+constexpr rt::Color kWords = 0xffffffff, kThing = 0xe8dcc0ff, kHands = 0xf4efe2ff;
 
 const rt::Rect kGiverCard{0, 0, layout::kGiverSize, layout::kGiverSize};
 
@@ -122,32 +121,32 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, kWordsY, kPersonW, kWordsH};
-    auto say = [&](const std::string& text, rt::Color fill = kWhite) {
-        return std::map<int, rt::Look>{{1, art::card(words, fill, text, false, 18)}};
+    auto say = [&](const std::string& text) {
+        return std::map<int, rt::Look>{{1, art::card(words, kWords, text, false, 18)}};
     };
 
     // --- granny and her bag -------------------------------------------------------
     add<kDBox2>(registry, {.name = "st16dbox2mc",
                            .placements = {{"hMc", "st16handsmc", 1, 4, kHandsX, kHandsY},
                                           {"", "st16ame2getmc", 2, 2, 0, 0}},
-                           .looks = {{1, art::card(person, kPerson, "granny\n\"Where is my bag?\"")},
-                                     {2, art::card(person, kBusy, "granny\n(finding candy...)")},
-                                     {3, art::card(person, kGlad, "granny\n(has her bag)")},
-                                     {4, art::card(person, kCross, "granny\n(cross!)")}}});
+                           .looks = {{1, art::card(person, kPersonFill, "granny\n\"Where is my bag?\"")},
+                                     {2, art::card(person, kBusyFill, "granny\n(finding candy...)")},
+                                     {3, art::card(person, kDoneFill, "granny\n(has her bag)")},
+                                     {4, art::card(person, kUpsetFill, "granny\n(cross!)")}}});
     registry.add({.name = "st16handsmc",
-                  .looks = {{1, art::card({0, 0, kHandsW, kHandsH}, 0xf4efe2ff, "granny's hands", true, 18)}}});
+                  .looks = {{1, art::card({0, 0, kHandsW, kHandsH}, kHands, "granny's hands", true, 18)}}});
     add<kAme2Get>(registry, {.name = "st16ame2getmc", .looks = {{1, art::nothing()}}});
     add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kGiverCard, kBagName.caption)});
 
     // --- the boy --------------------------------------------------------------------
     add<kBoy>(registry, {.name = "st16boymc",
                          .placements = {{"", "st16fail4mc", 2, 2, 0, 0}, {"", "st16boystep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, art::card(person, kPerson, "boy (sulking)\nhas a yellow\ncharm")},
-                                   {2, art::card(person, kCross, "boy\n(wailing!)")},
-                                   {3, art::card(person, kGlad, "boy\n(eating candy)")}}});
+                         .looks = {{1, art::card(person, kPersonFill, "boy (sulking)\nhas a yellow\ncharm")},
+                                   {2, art::card(person, kUpsetFill, "boy\n(wailing!)")},
+                                   {3, art::card(person, kDoneFill, "boy\n(eating candy)")}}});
     add<kFail4>(registry, {.name = "st16fail4mc", .looks = say("\"Waaah!\"")});
     add<kBoyStep3>(registry, {.name = "st16boystep3mc",
-                              .looks = {{1, art::card(words, kBusy, "\"Yum! Have my\ncharm...\"", false, 18)},
+                              .looks = {{1, art::card(words, kBusyFill, "\"Yum! Have my\ncharm...\"", false, 18)},
                                         {31, art::nothing()}}});
 
     // --- you, folding charms --------------------------------------------------------
@@ -156,10 +155,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st16syustep2mc", 2, 2, 0, 0},
                                  {"", "st16syustep3mc", 3, 3, 0, 0},
                                  {"", "st16fail14mc", 4, 4, 0, 0}},
-                  .looks = {{1, art::card(person, kPerson, "you\n(I can fold\npaper charms)", false)},
-                            {2, art::card(person, kBusy, "you\n(folding the\nred charm...)", false)},
-                            {3, art::card(person, kBusy, "you\n(folding the\nblue charm...)", false)},
-                            {4, art::card(person, kCross, "you\n(told off\nby granny)", false)}}});
+                  .looks = {{1, art::card(person, kPersonFill, "you\n(I can fold\npaper charms)", false)},
+                            {2, art::card(person, kBusyFill, "you\n(folding the\nred charm...)", false)},
+                            {3, art::card(person, kBusyFill, "you\n(folding the\nblue charm...)", false)},
+                            {4, art::card(person, kUpsetFill, "you\n(told off\nby granny)", false)}}});
     add<kSyuStep2>(registry, {.name = "st16syustep2mc", .looks = {{1, art::nothing()}}});
     add<kSyuStep3>(registry, {.name = "st16syustep3mc", .looks = {{1, art::nothing()}}});
     add<kFail14>(registry, {.name = "st16fail14mc", .looks = say("\"No bag, no candy!\"")});
@@ -170,22 +169,22 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kDqn>(registry, {.name = "st16dqnmc",
                          .placements = {{"dBox", "st16gatemc", 1, 3, kGateX, kGateY},
                                         {"", "st16dqnstep2mc", 2, 2, 0, 0}},
-                         .looks = {{1, art::card(person, kPerson, "thug: \"Bring me\na lucky charm of\nthree colours\"")},
-                                   {2, art::card(person, kBusy, "thug\n(admiring\nthe charm...)")},
-                                   {3, art::card(person, kGlad, "thug\n(steps aside)")}}});
+                         .looks = {{1, art::card(person, kPersonFill, "thug: \"Bring me\na lucky charm of\nthree colours\"")},
+                                   {2, art::card(person, kBusyFill, "thug\n(admiring\nthe charm...)")},
+                                   {3, art::card(person, kDoneFill, "thug\n(steps aside)")}}});
     registry.add({.name = "st16gatemc",
                   .frames = 2,
                   .placements = {{"", "deepclearcuemc", 2, 2, kCueX, kCueY}},
                   .looks = {{1, art::card({0, 0, kGateW, kGateH}, kThing, "gate (closed)", true, 20)},
-                            {2, art::card({0, 0, kGateW, kGateH}, kGlad, "gate (open!)", true, 20)}}});
+                            {2, art::card({0, 0, kGateW, kGateH}, kDoneFill, "gate (open!)", true, 20)}}});
     add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, art::nothing()}}});
     const rt::Rect bike{0, 0, 220, 200};
     add<kTrap>(registry, {.name = "st16trapmc",
                           .placements = {{"", "st16fail15mc", 2, 2, 0, -20}},
                           .looks = {{1, art::card(bike, kThing, "thug's motorbike\n(do not touch!)")},
-                                    {2, art::card(bike, kCross, "motorbike\n(knocked over!)")}}});
+                                    {2, art::card(bike, kUpsetFill, "motorbike\n(knocked over!)")}}});
     add<kFail15>(registry, {.name = "st16fail15mc",
-                            .looks = {{1, art::card({0, 0, 220, 60}, kWhite, "\"Oi! My bike!\"", false, 18)}}});
+                            .looks = {{1, art::card({0, 0, 220, 60}, kWords, "\"Oi! My bike!\"", false, 18)}}});
 
     addItem<Scene, kBag>(registry, content, kBagName);
     addItem<Scene, kCandy>(registry, content, kCandyName);

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st17 {
 
@@ -46,8 +47,7 @@ const TwoTouchGiverParams kKtsGet{.item = kShoes.cls, .picture = kShoes.picture,
 const FailClipParams kFail17{.last = 31, .picture = 17, .sounds = {{15, "gusaSE"}}};
 
 namespace {
-constexpr rt::Color kPerson = 0xd8cfe8ff, kHurt = 0xf0b0a8ff, kGlad = 0xb9e4a8ff, kBox = 0xc8a36bff,
-                    kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff;
+constexpr rt::Color kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff, kFeet = 0xf4efe2ff, kWords = 0xffffffff;
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
@@ -64,27 +64,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st17boymc",
                   .frames = 3,
                   .placements = {{"hMc", "st17feetmc", 1, 3, kFeetX, kFeetY}, {"", "st17fail17mc", 3, 3, 0, 0}},
-                  .looks = {{1, art::card(boy, kPerson, "boy\n(barefoot)", false)},
-                            {2, art::card(boy, kGlad, "boy\n(wearing shoes)", false)},
-                            {3, art::card(boy, kHurt, "boy\n(thorns in\nhis feet!)", false)}}});
+                  .looks = {{1, art::card(boy, kPersonFill, "boy\n(barefoot)", false)},
+                            {2, art::card(boy, kDoneFill, "boy\n(wearing shoes)", false)},
+                            {3, art::card(boy, kUpsetFill, "boy\n(thorns in\nhis feet!)", false)}}});
     registry.add({.name = "st17feetmc",
-                  .looks = {{1, art::card({0, 0, kFeetW, kFeetH}, 0xf4efe2ff, "boy's feet", false, 20)}}});
+                  .looks = {{1, art::card({0, 0, kFeetW, kFeetH}, kFeet, "boy's feet", false, 20)}}});
     add<kFail17>(registry, {.name = "st17fail17mc",
-                            .looks = {{1, art::card({0, 10, kBoyW, 60}, 0xffffffff, "\"Ouch! Ouch!\"", false, 20)}}});
+                            .looks = {{1, art::card({0, 10, kBoyW, 60}, kWords, "\"Ouch! Ouch!\"", false, 20)}}});
 
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kKtsGet>(registry, {.name = "st17ktsgetmc",
-                            .looks = {{1, art::card(box, kBox, "shoe box\n(closed)")},
-                                      {2, art::card(box, kBox, "shoe box (open):\nshoes inside")},
-                                      {3, art::card(box, kBox, "shoe box\n(empty)")}}});
+                            .looks = {{1, art::card(box, kWoodFill, "shoe box\n(closed)")},
+                                      {2, art::card(box, kWoodFill, "shoe box (open):\nshoes inside")},
+                                      {3, art::card(box, kWoodFill, "shoe box\n(empty)")}}});
 
     const rt::Rect path{0, 0, kPathW, kPathH};
     registry.add({.name = "st17dboxmc",
                   .frames = 3,
                   .placements = {{"", "clearcuemc", 3, 3, 110, 90}},
                   .looks = {{1, art::card(path, kPath, "thorny path\n(tap to walk the boy across)")},
-                            {2, art::card(path, kHurt, "thorny path\n(the thorns!)")},
-                            {3, art::card(path, kGlad, "thorny path\n(safely across!)")}}});
+                            {2, art::card(path, kUpsetFill, "thorny path\n(the thorns!)")},
+                            {3, art::card(path, kDoneFill, "thorny path\n(safely across!)")}}});
 
     // Scenery: they take no touches.
     registry.add({.name = "st17mukimc",

@@ -35,28 +35,19 @@ const ItemName kItemN{"nmc", 14, "item N"};
 const ItemName kItemO{"omc", 15, "item O"};
 const ItemName kDice{"saimc", 75, "dice"};
 
-namespace {
-
 using Rules = framework::ItemRulesOf<Scene>;
-
-// A wrong letter blows the machine up; the Reset that ends play takes the letter away
-// with the rest of the bar.
-Rules wrongLetter() {
-    return {.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) {
-                                                     s.show("af", 4);
-                                                     s.Reset();
-                                                 }}}};
-}
-
-}  // namespace
 
 const Rules kMmc{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item& item) {
                                                           item.use();
                                                           s.show("af", 3);
                                                           s.show("dBox", 2);
                                                       }}}};
-const Rules kNmc = wrongLetter();
-const Rules kOmc = wrongLetter();
+// Items N and O: a wrong letter blows the machine up; the Reset that ends play takes the
+// letter away with the rest of the bar.
+const Rules kWrongLetter{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) {
+                                                                  s.show("af", 4);
+                                                                  s.Reset();
+                                                              }}}};
 const Rules kSaimc{.targets = {{"dBox"}}, .blocks = {takes<Scene>(0, {}, "dBox", 3)}};
 
 // =================================================================================
@@ -106,8 +97,7 @@ constexpr int kShakeFrames = 20;
 constexpr rt::Color kMachineFill = 0xb9c7d6ff, kShelfFill = 0xd9c9a8ff;
 
 void fillContent(framework::StageContent& content) {
-    // Failure picture 5 is stage 3's too; the lower stage captions it, so this caption
-    // stands only until stage 3 is built.
+    // Failure picture 5 is stage 3's too, and stage 3 captions it.
     content.hintPages = {
         "The machine has a slot.\nLook at what is written\nbeside it.",
         "Only item M fits the\nmachine. Items N and O\nblow it up. The machine\nthen shakes out dice.",
@@ -174,8 +164,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kShelfFill, "shelf\n\n\n\n\n\n", false)}}});
 
     addItem<Scene, kMmc>(registry, content, kItemM);
-    addItem<Scene, kNmc>(registry, content, kItemN);
-    addItem<Scene, kOmc>(registry, content, kItemO);
+    addItem<Scene, kWrongLetter>(registry, content, kItemN);
+    addItem<Scene, kWrongLetter>(registry, content, kItemO);
     addItem<Scene, kSaimc>(registry, content, kDice);
 }
 

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] std::vector<Field> fields() const override { return {{"bflag", &bflag}}; }
 };
 
-// Scene positions, one view a part of the story: knife and cat (1), cooler box (2), pond
+// Scene positions, one view a step of the story: knife and cat (1), cooler box (2), pond
 // (3), swordfish (4). The knife's two targets, the cooler box and the swordfish, are
 // two views apart; nothing reaches the arrows' height (y 420..540) or the bar.
 namespace layout {

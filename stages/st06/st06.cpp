@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st06 {
 
@@ -13,8 +14,6 @@ using namespace stages::common;
 // =================================================================================
 // Scene and its touch rule
 // =================================================================================
-
-void Scene::clearState() { aflag = false; }
 
 void Scene::armTargets() {
     armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
@@ -27,11 +26,6 @@ void Scene::dBoxTouchEnd() {
     Reset();
 }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    if (field == "aflag") return std::string(aflag ? "true" : "false");
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // Items: the three letters all go to the machine's slot, the dice to the box
 // =================================================================================
@@ -41,28 +35,19 @@ const ItemName kItemN{"nmc", 14, "item N"};
 const ItemName kItemO{"omc", 15, "item O"};
 const ItemName kDice{"saimc", 75, "dice"};
 
-namespace {
-
 using Rules = framework::ItemRulesOf<Scene>;
-
-// A wrong letter blows the machine up; the Reset that ends play takes the letter away
-// with the rest of the bar.
-Rules wrongLetter() {
-    return {.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) {
-                                                     s.show("af", 4);
-                                                     s.Reset();
-                                                 }}}};
-}
-
-}  // namespace
 
 const Rules kMmc{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item& item) {
                                                           item.use();
                                                           s.show("af", 3);
                                                           s.show("dBox", 2);
                                                       }}}};
-const Rules kNmc = wrongLetter();
-const Rules kOmc = wrongLetter();
+// Items N and O: a wrong letter blows the machine up; the Reset that ends play takes the
+// letter away with the rest of the bar.
+const Rules kWrongLetter{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) {
+                                                                  s.show("af", 4);
+                                                                  s.Reset();
+                                                              }}}};
 const Rules kSaimc{.targets = {{"dBox"}}, .blocks = {takes<Scene>(0, {}, "dBox", 3)}};
 
 // =================================================================================
@@ -79,7 +64,7 @@ const ObjectParams kMachine{.last = 4, .actions = {{2, sets(&Scene::aflag)}}};
 // 53 it brings the arrows back for the current view, should anything have hidden them.
 const StepClipParams kShake{.last = 90,
                             .sounds = {{11, "shakinSE"}},
-                            .actions = {{53, onScene<Scene>([](Scene& s) { s.btnOn(); })}},
+                            .actions = {{53, arrowsOn()}},
                             .loopFrom = 54};
 const FailClipParams kFail5{.last = 30, .picture = 5, .sounds = {{25, "bomSE"}}};
 
@@ -91,7 +76,7 @@ const FailClipParams kFail5{.last = 30, .picture = 5, .sounds = {{25, "bomSE"}}}
 // end then leaves the machine alone, or it would cut the failure clip short and leave
 // the stage with no panel and no menu.
 const ObjectParams kBox{.last = 5,
-                        .actions = {{3, onScene<Scene>([](Scene& s) { s.btnOff(); })},
+                        .actions = {{3, arrowsOff()},
                                     {4, onScene<Scene>([](Scene& s) {
                                          if (s.frameOf("af") != kMachineFails) s.show("af", 2);
                                      })}}};
@@ -109,12 +94,10 @@ namespace {
 // given once and the shake sounds once; the dice can be taken from the start.
 constexpr int kShakeFrames = 20;
 
-constexpr rt::Color kMachineFill = 0xb9c7d6ff, kBoxFill = 0xc8a36bff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff,
-                    kDone = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kShelfFill = 0xd9c9a8ff;
+constexpr rt::Color kMachineFill = 0xb9c7d6ff, kShelfFill = 0xd9c9a8ff;
 
 void fillContent(framework::StageContent& content) {
-    // Failure picture 5 is stage 3's too; the lower stage captions it, so this caption
-    // stands only until stage 3 is built.
+    // Failure picture 5 is stage 3's too, and stage 3 captions it.
     content.hintPages = {
         "The machine has a slot.\nLook at what is written\nbeside it.",
         "Only item M fits the\nmachine. Items N and O\nblow it up. The machine\nthen shakes out dice.",
@@ -127,16 +110,13 @@ void fillContent(framework::StageContent& content) {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st06bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"af", "st06afmc", 1, 2, kMachineX, kMachineY},
-                                        {"dBox", "st06dboxmc", 1, 2, kBoxX, kBoxY},
-                                        {"", "st06mgetmc", 1, 2, kGiverMX, kGiverMY},
-                                        {"", "st06ogetmc", 1, 2, kGiverOX, kGiverOY},
-                                        {"", "st06shelfmc", 1, 2, kShelfX, kShelfY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe6eef2ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st06bgmc",
+                               .placements = {{"af", "st06afmc", 1, 2, kMachineX, kMachineY},
+                                              {"dBox", "st06dboxmc", 1, 2, kBoxX, kBoxY},
+                                              {"", "st06mgetmc", 1, 2, kGiverMX, kGiverMY},
+                                              {"", "st06ogetmc", 1, 2, kGiverOX, kGiverOY},
+                                              {"", "st06shelfmc", 1, 2, kShelfX, kShelfY}},
+                               .ground = 0xe6eef2ff});
 
     // --- the machine -----------------------------------------------------------------
     const rt::Rect machine{0, 0, kMachineW, kMachineH};
@@ -145,9 +125,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                             {"", "st06afanimmc", 3, 3, 0, 0},
                                             {"", "st06fail5mc", 4, 4, 0, kMachineH - 50}},
                              .looks = {{1, art::card(machine, kMachineFill, "machine\n(its slot\nsays M)", false)},
-                                       {2, art::card(machine, kDone, "machine\n(done)", false)},
+                                       {2, art::card(machine, kDoneFill, "machine\n(done)", false)},
                                        {3, art::card(machine, kMachineFill, "machine\n(shaking!)", false)},
-                                       {4, art::card(machine, kFail, "machine\n(wrong item!)", false)}}});
+                                       {4, art::card(machine, kFailFill, "machine\n(wrong item!)", false)}}});
     registry.add({.name = "st06afhmc", .looks = {{1, art::hitArea({0, 0, kSlotW, kSlotH})}}});
     registry.add({.name = "st06afanimmc",
                   .frames = kShakeFrames,
@@ -156,40 +136,36 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"", "st06saigetmc", 1, kShakeFrames, kDiceGiverX, kDiceGiverY}},
                   .loops = false});
     add<kShake>(registry, {.name = "st06afloopmc",
-                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kBusy, "rattle rattle...", false, 18)}}});
+                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kBusyFill, "rattle rattle...", false, 18)}}});
     add<kFail5>(registry, {.name = "st06fail5mc",
-                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kFail, "BOOM!", false)}}});
+                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kFailFill, "BOOM!", false)}}});
 
     // --- the box ---------------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kBox>(registry, {.name = "st06dboxmc",
                          .placements = {{"", "st06dboxstep3mc", 3, 3, 0, kBoxH - 50},
                                         {"", "clearcuemc", 5, 5, 20, 100}},
-                         .looks = {{1, art::card(box, kBoxFill, "box\n(closed)")},
-                                   {2, art::card(box, kBoxFill, "box\n(wants dice)")},
-                                   {3, art::card(box, kBoxFill, "box\n(rolling\nthe dice)")},
-                                   {4, art::card(box, kDone, "box\n(ready:\ntouch it)")},
-                                   {5, art::card(box, kDone, "box\n(open!)")}}});
+                         .looks = {{1, art::card(box, kWoodFill, "box\n(closed)")},
+                                   {2, art::card(box, kWoodFill, "box\n(wants dice)")},
+                                   {3, art::card(box, kWoodFill, "box\n(rolling\nthe dice)")},
+                                   {4, art::card(box, kDoneFill, "box\n(ready:\ntouch it)")},
+                                   {5, art::card(box, kDoneFill, "box\n(open!)")}}});
     add<kRoll>(registry, {.name = "st06dboxstep3mc",
-                          .looks = {{1, art::card({0, 0, kBoxW, 40}, kBusy, "rolling...", false, 18)}}});
+                          .looks = {{1, art::card({0, 0, kBoxW, 40}, kBusyFill, "rolling...", false, 18)}}});
 
     // --- givers ----------------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto giverLooks = [&](const std::string& what) {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
-                                       {2, art::card(giver, kTaken, "(taken)")}};
-    };
-    add<kGetM>(registry, {.name = "st06mgetmc", .looks = giverLooks(kItemM.caption)});
-    add<kGetN>(registry, {.name = "st06ngetmc", .looks = giverLooks(kItemN.caption)});
-    add<kGetO>(registry, {.name = "st06ogetmc", .looks = giverLooks(kItemO.caption)});
-    add<kGetDice>(registry, {.name = "st06saigetmc", .looks = giverLooks(kDice.caption)});
+    add<kGetM>(registry, {.name = "st06mgetmc", .looks = giverLooks(giver, kItemM.caption)});
+    add<kGetN>(registry, {.name = "st06ngetmc", .looks = giverLooks(giver, kItemN.caption)});
+    add<kGetO>(registry, {.name = "st06ogetmc", .looks = giverLooks(giver, kItemO.caption)});
+    add<kGetDice>(registry, {.name = "st06saigetmc", .looks = giverLooks(giver, kDice.caption)});
     registry.add({.name = "st06shelfmc",
                   .placements = {{"", "st06ngetmc", 1, 1, kShelfGiverX, kShelfGiverY}},
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kShelfFill, "shelf\n\n\n\n\n\n", false)}}});
 
     addItem<Scene, kMmc>(registry, content, kItemM);
-    addItem<Scene, kNmc>(registry, content, kItemN);
-    addItem<Scene, kOmc>(registry, content, kItemO);
+    addItem<Scene, kWrongLetter>(registry, content, kItemN);
+    addItem<Scene, kWrongLetter>(registry, content, kItemO);
     addItem<Scene, kSaimc>(registry, content, kDice);
 }
 

@@ -4,9 +4,7 @@
 // rolled them the machine is done and a touch on the box clears the stage. Items N and O
 // in the machine blow it up.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -23,10 +21,9 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}}; }
 
 protected:
-    void clearState() override;
     void armTargets() override;
 };
 

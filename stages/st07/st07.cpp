@@ -5,24 +5,12 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st07 {
 
 namespace art = framework::art;
 using namespace stages::common;
-
-// =================================================================================
-// Scene: two flags, no touch listener of its own
-// =================================================================================
-
-void Scene::clearState() { aflag = bflag = false; }
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    return framework::Scene::inspect(field);
-}
 
 // =================================================================================
 // Items: the banana goes to the monkey, the key into the chest's lock; the halves and
@@ -68,8 +56,7 @@ const TouchGiverParams kGetPebble{.item = kPebble.cls, .picture = kPebble.pictur
 
 namespace {
 
-constexpr rt::Color kMonkeyFill = 0xd9b38cff, kChestFill = 0xc8a36bff, kMukiFill = 0xe8b4a0ff, kBusy = 0xfff2a8ff,
-                    kFail = 0xf2a7a7ff, kDone = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff;
+constexpr rt::Color kMonkeyFill = 0xd9b38cff, kMukiFill = 0xe8b4a0ff, kLockFill = 0xa08050ff;
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
@@ -88,23 +75,16 @@ void fillContent(framework::StageContent& content) {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st07bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"saru", "st07sarumc", 1, 2, kMonkeyX, kMonkeyY},
-                                        {"dBox", "st07dboxmc", 1, 2, kChestX, kChestY},
-                                        {"muki", "st07mukimc", 1, 2, kMukiX, kMukiY},
-                                        {"", "st07item38getmc", 1, 2, kBananaX, kBananaY},
-                                        {"", "st07ku2getmc", 1, 2, kHalfX, kHalfY},
-                                        {"", "st07w2getmc", 1, 2, kPebbleX, kPebbleY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xeaf0dcff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st07bgmc",
+                               .placements = {{"saru", "st07sarumc", 1, 2, kMonkeyX, kMonkeyY},
+                                              {"dBox", "st07dboxmc", 1, 2, kChestX, kChestY},
+                                              {"muki", "st07mukimc", 1, 2, kMukiX, kMukiY},
+                                              {"", "st07item38getmc", 1, 2, kBananaX, kBananaY},
+                                              {"", "st07ku2getmc", 1, 2, kHalfX, kHalfY},
+                                              {"", "st07w2getmc", 1, 2, kPebbleX, kPebbleY}},
+                               .ground = 0xeaf0dcff});
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto giverLooks = [&](const std::string& what) {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
-                                       {2, art::card(giver, kTaken, "(taken)")}};
-    };
 
     // --- the monkey ------------------------------------------------------------------
     const rt::Rect monkey{0, 0, kMonkeyW, kMonkeyH};
@@ -113,13 +93,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .placements = {{"", "st07saruanimmc", 2, 2, 0, kMonkeyH - 50},
                                            {"", "st07fail28mc", 3, 3, 0, kMonkeyH - 50}},
                             .looks = {{1, art::card(monkey, kMonkeyFill, "monkey\n(hungry)")},
-                                      {2, art::card(monkey, kDone, "monkey\n(fed)")},
-                                      {3, art::card(monkey, kFail, "monkey\n(angry!)")}}});
+                                      {2, art::card(monkey, kDoneFill, "monkey\n(fed)")},
+                                      {3, art::card(monkey, kFailFill, "monkey\n(angry!)")}}});
     add<kMonkeyEats>(registry, {.name = "st07saruanimmc",
                                 .placements = {{"", "st07ku1getmc", 1, 30, kMonkeyHalfX, kMonkeyHalfY - (kMonkeyH - 50)}},
-                                .looks = {{1, art::card(strip, kBusy, "munch munch...", false, 18)}}});
-    add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks(kHalf1.caption)});
-    add<kFail28>(registry, {.name = "st07fail28mc", .looks = {{1, art::card(strip, kFail, "CHOMP!", false)}}});
+                                .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)}}});
+    add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks(giver, kHalf1.caption)});
+    add<kFail28>(registry, {.name = "st07fail28mc", .looks = {{1, art::card(strip, kFailFill, "CHOMP!", false)}}});
 
     // --- the chest -------------------------------------------------------------------
     const rt::Rect chest{0, 0, kChestW, kChestH};
@@ -128,28 +108,29 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                            .placements = {{"hMc", "st07dboxhmc", 1, 5, kLockX, kLockY},
                                           {"", "st07dboxanimmc", 2, 2, 0, kChestH - 50},
                                           {"", "clearcuemc", 5, 5, 30, 300}},
-                           .looks = {{1, art::card(chest, kChestFill, "chest\n(locked)\n\n\n\n\n", false)},
-                                     {2, art::card(chest, kChestFill, "chest\n(unlocking)\n\n\n\n\n", false)},
-                                     {4, art::card(chest, kDone, "chest (unlocked):\ntouch the lock\n\n\n\n\n", false)},
-                                     {5, art::card(chest, kDone, "chest\n(open!)\n\n\n\n\n", false)}}});
+                           .looks = {{1, art::card(chest, kWoodFill, "chest\n(locked)\n\n\n\n\n", false)},
+                                     {2, art::card(chest, kWoodFill, "chest\n(unlocking)\n\n\n\n\n", false)},
+                                     {4, art::card(chest, kDoneFill, "chest (unlocked):\ntouch the lock\n\n\n\n\n",
+                                                   false)},
+                                     {5, art::card(chest, kDoneFill, "chest\n(open!)\n\n\n\n\n", false)}}});
     registry.add({.name = "st07dboxhmc",
-                  .looks = {{1, art::card({0, 0, kLockW, kLockH}, 0xa08050ff, "lock")}}});
+                  .looks = {{1, art::card({0, 0, kLockW, kLockH}, kLockFill, "lock")}}});
     add<kUnlock>(registry, {.name = "st07dboxanimmc",
-                            .looks = {{1, art::card({0, 0, kChestW, 40}, kBusy, "click... clack...", false, 18)}}});
+                            .looks = {{1, art::card({0, 0, kChestW, 40}, kBusyFill, "click... clack...", false, 18)}}});
 
     // --- the muscle man --------------------------------------------------------------
     const rt::Rect muki{0, 0, kMukiW, kMukiH};
     add<kMuki>(registry, {.name = "st07mukimc",
                           .placements = {{"", "st07fail25mc", 2, 2, 0, kMukiH - 50}},
                           .looks = {{1, art::card(muki, kMukiFill, "muscle man\n(flexing)")},
-                                    {2, art::card(muki, kFail, "muscle man\n(furious!)")}}});
+                                    {2, art::card(muki, kFailFill, "muscle man\n(furious!)")}}});
     add<kFail25>(registry, {.name = "st07fail25mc",
-                            .looks = {{1, art::card({0, 0, kMukiW, 40}, kFail, "WHAM!", false)}}});
+                            .looks = {{1, art::card({0, 0, kMukiW, 40}, kFailFill, "WHAM!", false)}}});
 
     // --- givers ----------------------------------------------------------------------
-    add<kGetBanana>(registry, {.name = "st07item38getmc", .looks = giverLooks(kBanana.caption)});
-    add<kFloorHalf>(registry, {.name = "st07ku2getmc", .looks = giverLooks(kHalf2.caption)});
-    add<kGetPebble>(registry, {.name = "st07w2getmc", .looks = giverLooks(kPebble.caption)});
+    add<kGetBanana>(registry, {.name = "st07item38getmc", .looks = giverLooks(giver, kBanana.caption)});
+    add<kFloorHalf>(registry, {.name = "st07ku2getmc", .looks = giverLooks(giver, kHalf2.caption)});
+    add<kGetPebble>(registry, {.name = "st07w2getmc", .looks = giverLooks(giver, kPebble.caption)});
 
     addItem<Scene, kItem38>(registry, content, kBanana);
     addItem<Scene, kKu3>(registry, content, kKey);

@@ -4,9 +4,7 @@
 // half is taken second joins the first into the key, which opens the chest. Touching the
 // monkey before it has eaten, or the muscle man at any time, fails the stage.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -22,10 +20,7 @@ public:
     bool aflag{false};  ///< the monkey's key half has been taken
     bool bflag{false};  ///< the other key half has been taken
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
-protected:
-    void clearState() override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
 };
 
 // Scene positions: one thing to find or fear per view, from the banana and the muscle

@@ -6,22 +6,12 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st08 {
 
 namespace art = framework::art;
 using namespace stages::common;
-
-// =================================================================================
-// Scene: one flag, no touch listener of its own
-// =================================================================================
-
-void Scene::clearState() { bflag = false; }
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    if (field == "bflag") return std::string(bflag ? "true" : "false");
-    return framework::Scene::inspect(field);
-}
 
 // =================================================================================
 // Items: the knife serves the opened cooler box and angers the swordfish; the fillet
@@ -52,8 +42,8 @@ const ObjectParams kSwordfish{.last = 6,
                               .touches = {{.frame = 1, .area = "", .act = failsAt(6), .disarmedAt = {2, 3}},
                                           {.frame = 4, .area = "hMc", .key = "dBoxTouchEnd", .act = endsAt(5)}},
                               .endsPlayAt = {2}};
+// The knife (frame 2) and a touch before the meal (frame 6) end in the same lash.
 const FailClipParams kFail8{.last = 32, .picture = 8};
-const FailClipParams kFail8b{.last = 32, .picture = 8};
 const StepClipParams kEating{.last = 31, .hidesArrows = true};
 // Taking the bone makes the swordfish wait for the pat, which ends its meal.
 const TouchGiverParams kGetBone{.item = kBone.cls, .picture = kBone.picture, .afterGive = sceneTo("kajiki", 4)};
@@ -74,8 +64,7 @@ const FailClipParams kFail24{.last = 30, .picture = 24, .sounds = {{1, "zabaSE"}
 namespace {
 
 constexpr rt::Color kFishFill = 0xa9c4e0ff, kCoolerFill = 0xd6e4f0ff, kCatFill = 0xe8d2b0ff, kPondFill = 0x8fc1d9ff,
-                    kRockFill = 0x9a9a8aff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kDone = 0xb9e4a8ff,
-                    kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff;
+                    kRockFill = 0x9a9a8aff, kHeadFill = 0x8fb0d0ff;
 
 // The cat's look says how much more it will take, so the counting can be seen.
 class Cat : public Member<TouchTrap, kCat> {
@@ -84,7 +73,7 @@ public:
         static const char* const kMoods[] = {"cat\n(dozing)", "cat\n(grumpy)", "cat\n(cross)", "cat\n(one more\nand...)"};
         const int f = currentFrame();
         const char* text = f == 3 ? "cat\n(furious!)" : f == 2 ? "cat\n(hisses)" : kMoods[std::min(counter, 3)];
-        look_ = art::card({0, 0, layout::kCatW, layout::kCatH}, f == 3 ? kFail : kCatFill, text);
+        look_ = art::card({0, 0, layout::kCatW, layout::kCatH}, f == 3 ? kFailFill : kCatFill, text);
         return &look_;
     }
 
@@ -110,22 +99,15 @@ void fillContent(framework::StageContent& content) {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st08bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"kajiki", "st08kajikimc", 1, 2, kFishX, kFishY},
-                                        {"zan", "st08zanmc", 1, 2, kCoolerX, kCoolerY},
-                                        {"neco", "st08necomc", 1, 2, kCatX, kCatY},
-                                        {"", "st08pondmc", 1, 2, kPondX, kPondY},
-                                        {"", "st08houtyougetmc", 1, 2, kKnifeX, kKnifeY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe8eef0ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st08bgmc",
+                               .placements = {{"kajiki", "st08kajikimc", 1, 2, kFishX, kFishY},
+                                              {"zan", "st08zanmc", 1, 2, kCoolerX, kCoolerY},
+                                              {"neco", "st08necomc", 1, 2, kCatX, kCatY},
+                                              {"", "st08pondmc", 1, 2, kPondX, kPondY},
+                                              {"", "st08houtyougetmc", 1, 2, kKnifeX, kKnifeY}},
+                               .ground = 0xe8eef0ff});
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto giverLooks = [&](const std::string& what) {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
-                                       {2, art::card(giver, kTaken, "(taken)")}};
-    };
 
     // --- the swordfish -------------------------------------------------------------
     const rt::Rect fish{0, 0, kFishW, kFishH};
@@ -138,19 +120,19 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"", "clearcuemc", 5, 5, 60, 300},
                                               {"", "st08fail8bmc", 6, 6, 0, kFishH - 50}},
                                .looks = {{1, art::card(fish, kFishFill, "swordfish\n(hungry)" + below)},
-                                         {2, art::card(fish, kFail, "swordfish\n(hates knives!)" + below)},
+                                         {2, art::card(fish, kFailFill, "swordfish\n(hates knives!)" + below)},
                                          {3, art::card(fish, kFishFill, "swordfish\n(eating)" + below)},
-                                         {4, art::card(fish, kDone, "swordfish (full):\npat its head" + below)},
-                                         {5, art::card(fish, kDone, "swordfish\n(happy!)" + below)},
-                                         {6, art::card(fish, kFail, "swordfish\n(lashes out!)" + below)}}});
+                                         {4, art::card(fish, kDoneFill, "swordfish (full):\npat its head" + below)},
+                                         {5, art::card(fish, kDoneFill, "swordfish\n(happy!)" + below)},
+                                         {6, art::card(fish, kFailFill, "swordfish\n(lashes out!)" + below)}}});
     registry.add({.name = "st08kajikihmc",
-                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, 0x8fb0d0ff, "head", true, 20)}}});
-    add<kFail8>(registry, {.name = "st08fail8mc", .looks = {{1, art::card(strip, kFail, "SWISH!", false)}}});
-    add<kFail8b>(registry, {.name = "st08fail8bmc", .looks = {{1, art::card(strip, kFail, "SWISH!", false)}}});
+                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, kHeadFill, "head", true, 20)}}});
+    for (const char* lash : {"st08fail8mc", "st08fail8bmc"})
+        add<kFail8>(registry, {.name = lash, .looks = {{1, art::card(strip, kFailFill, "SWISH!", false)}}});
     add<kEating>(registry, {.name = "st08kajikianimmc",
                             .placements = {{"", "st08honegetmc", 1, 31, kBoneX, kBoneY - (kFishH - 50)}},
-                            .looks = {{1, art::card(strip, kBusy, "gulp gulp...", false, 18)}}});
-    add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(kBone.caption)});
+                            .looks = {{1, art::card(strip, kBusyFill, "gulp gulp...", false, 18)}}});
+    add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(giver, kBone.caption)});
 
     // --- the cooler box ------------------------------------------------------------
     const rt::Rect cooler{0, 0, kCoolerW, kCoolerH};
@@ -160,17 +142,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(cooler, kCoolerFill, "cooler box\n(closed)")},
                                       {2, art::card(cooler, kCoolerFill, "cooler box\n(open: a big\nfish inside)")},
                                       {3, art::card(cooler, kCoolerFill, "cooler box\n(fish cut up)")}}});
-    add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(kFillet.caption)});
-    add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(kKnife.caption)});
+    add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(giver, kFillet.caption)});
+    add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife.caption)});
 
     // --- the cat -------------------------------------------------------------------
     addAs<Cat>(registry, kCat, {.name = "st08necomc",
                                 .placements = {{"", "st08necoanimmc", 2, 2, 0, kCatH - 50},
                                                {"", "st08fail9mc", 3, 3, 0, kCatH - 50}}});
     add<kHiss>(registry, {.name = "st08necoanimmc",
-                          .looks = {{1, art::card({0, 0, kCatW, 40}, kBusy, "hisss...", false, 18)}}});
+                          .looks = {{1, art::card({0, 0, kCatW, 40}, kBusyFill, "hisss...", false, 18)}}});
     add<kFail9>(registry, {.name = "st08fail9mc",
-                           .looks = {{1, art::card({0, 0, kCatW, 40}, kFail, "SCRATCH!", false)}}});
+                           .looks = {{1, art::card({0, 0, kCatW, 40}, kFailFill, "SCRATCH!", false)}}});
 
     // --- the pond and its rock -----------------------------------------------------
     registry.add({.name = "st08pondmc",
@@ -179,9 +161,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kRock>(registry, {.name = "st08trapmc",
                           .placements = {{"", "st08fail24mc", 2, 2, 0, kRockH - 40}},
                           .looks = {{1, art::card({0, 0, kRockW, kRockH}, kRockFill, "slippery\nrock")},
-                                    {2, art::card({0, 0, kRockW, kRockH}, kFail, "slipped!")}}});
+                                    {2, art::card({0, 0, kRockW, kRockH}, kFailFill, "slipped!")}}});
     add<kFail24>(registry, {.name = "st08fail24mc",
-                            .looks = {{1, art::card({0, 0, kRockW, 40}, kFail, "SPLASH!", false)}}});
+                            .looks = {{1, art::card({0, 0, kRockW, 40}, kFailFill, "SPLASH!", false)}}});
 
     addItem<Scene, kHoutyou>(registry, content, kKnife);
     addItem<Scene, kZanmc>(registry, content, kFillet);

@@ -5,9 +5,7 @@
 // when it meets the knife; the cat puts up with three touches; the slippery rock in the
 // pond drops you in the water.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -22,13 +20,10 @@ class Scene : public framework::Scene {
 public:
     bool bflag{false};  ///< the cooler box has been opened
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
-protected:
-    void clearState() override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"bflag", &bflag}}; }
 };
 
-// Scene positions, one view a part of the story: knife and cat (1), cooler box (2), pond
+// Scene positions, one view a step of the story: knife and cat (1), cooler box (2), pond
 // (3), swordfish (4). The knife's two targets, the cooler box and the swordfish, are
 // two views apart; nothing reaches the arrows' height (y 420..540) or the bar.
 namespace layout {

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st09 {
 
@@ -13,8 +14,6 @@ using namespace stages::common;
 // =================================================================================
 // Scene and its touch rule: the gong
 // =================================================================================
-
-void Scene::clearState() { aflag = bflag = cflag = false; }
 
 void Scene::armTargets() {
     armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
@@ -26,14 +25,6 @@ void Scene::dBoxTouchEnd() {
     show("syu", 4);
     show("dBox", cflag ? 4 : bflag ? 3 : 2);
     Reset();
-}
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    if (field == "cflag") return text(cflag);
-    return framework::Scene::inspect(field);
 }
 
 // =================================================================================
@@ -69,9 +60,11 @@ const framework::ItemRulesOf<Scene> kYasemc{
 
 namespace {
 
-// The wrestler's counter: the meals that have been eaten to their end (0 to 3).
+// The wrestler a step of his plays in; his counter is the meals eaten to their end (0 to 3).
+Kind* wrestlerOf(const Kind& step) { return dynamic_cast<Kind*>(step.parent()); }
+
 int mealsOf(const Kind& step) {
-    const auto* syu = dynamic_cast<const Kind*>(step.parent());
+    const Kind* syu = wrestlerOf(step);
     return syu ? syu->counter : 0;
 }
 
@@ -79,22 +72,18 @@ int mealsOf(const Kind& step) {
 
 // syu: at rest (1) it shows the arrows and its build by the meals eaten; eating (2)
 // hides the arrows; on the pill (3); in the bout (4).
-const ObjectParams kWrestler{.last = 4,
-                             .actions = {{1,
-                                          [](Kind& k) {
-                                              if (auto* s = k.scene()) s->btnOn();
-                                              k.showChild("body", k.counter + 1);
-                                          }},
-                                         {2, onScene<Scene>([](Scene& s) { s.btnOff(); })}}};
+const ObjectParams kWrestler{
+    .last = 4,
+    .actions = {{1, both(arrowsOn(), [](Kind& k) { k.showChild("body", k.counter + 1); })}, {2, arrowsOff()}}};
 // body: thin, a little heavier, heavier (two meals: the next rice ball is the last), huge.
 const ObjectParams kBuild{.last = 4, .actions = {{3, sets(&Scene::aflag)}}};
 // A meal: 30 frames, then one more meal eaten and the wrestler back at rest. Showing
 // the rest frame removes this clip; the runtime keeps it alive until its end returns.
 const StepClipParams kMeal{.last = 30, .end = [](Kind& k) {
-                               auto* syu = dynamic_cast<Kind*>(k.parent());
-                               if (!syu) return;
-                               ++syu->counter;
-                               syu->gotoAndStop(1);
+                               if (Kind* syu = wrestlerOf(k)) {
+                                   ++syu->counter;
+                                   syu->gotoAndStop(1);
+                               }
                            }};
 // The pill: the wrestler slims down, his build as the meals eaten left it.
 const StepClipParams kSlimming{.last = 51,
@@ -111,15 +100,14 @@ const TouchGiverParams kGetPill{.item = kPill.cls, .picture = kPill.picture};
 namespace {
 
 constexpr rt::Color kWrestlerFill = 0xf0d0b8ff, kGongFill = 0xe0c060ff, kTableFill = 0xd9c9a8ff,
-                    kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kDone = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff,
-                    kTaken = 0xeeeeeeff, kBodyFill = 0xf7e3d3ff;
+                    kBodyFill = 0xf7e3d3ff;
 
 std::map<int, rt::Look> buildLooks() {
     const rt::Rect body{0, 0, layout::kBodyW, layout::kBodyH};
     return {{1, art::card(body, kBodyFill, "build: thin", false)},
             {2, art::card(body, kBodyFill, "build: a little\nheavier", false)},
             {3, art::card(body, kBodyFill, "build: heavier", false)},
-            {4, art::card(body, kDone, "build: huge!", false)}};
+            {4, art::card(body, kDoneFill, "build: huge!", false)}};
 }
 
 void fillContent(framework::StageContent& content) {
@@ -136,21 +124,14 @@ void fillContent(framework::StageContent& content) {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st09bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"syu", "st09syumc", 1, 2, kWrestlerX, kWrestlerY},
-                                        {"dBox", "st09dboxmc", 1, 2, kGongX, kGongY},
-                                        {"", "st09tablemc", 1, 2, kTableX, kTableY},
-                                        {"", "st09yasegetmc", 1, 2, kPillX, kPillY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xf2ece0ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st09bgmc",
+                               .placements = {{"syu", "st09syumc", 1, 2, kWrestlerX, kWrestlerY},
+                                              {"dBox", "st09dboxmc", 1, 2, kGongX, kGongY},
+                                              {"", "st09tablemc", 1, 2, kTableX, kTableY},
+                                              {"", "st09yasegetmc", 1, 2, kPillX, kPillY}},
+                               .ground = 0xf2ece0ff});
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto giverLooks = [&](const std::string& what) {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, what + "\n(tap to take)")},
-                                       {2, art::card(giver, kTaken, "(taken)")}};
-    };
 
     // --- the wrestler --------------------------------------------------------------
     const rt::Rect wrestler{0, 0, kWrestlerW, kWrestlerH};
@@ -167,10 +148,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kBuild>(registry, {.name = "st09bodymc", .looks = buildLooks()});
     registry.add({.name = "st09bodypicmc", .frames = 4, .looks = buildLooks()});
     add<kMeal>(registry, {.name = "st09syustep2mc",
-                          .looks = {{1, art::card(strip, kBusy, "munch munch...", false, 18)}}});
+                          .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)}}});
     add<kSlimming>(registry, {.name = "st09syustep3mc",
                               .placements = {{"body", "st09bodypicmc", 1, 51, kBodyX, kBodyY}},
-                              .looks = {{1, art::card(strip, kBusy, "slimming down...", false, 18)}}});
+                              .looks = {{1, art::card(strip, kBusyFill, "slimming down...", false, 18)}}});
 
     // --- the gong ------------------------------------------------------------------
     const rt::Rect gong{0, 0, kGongW, kGongH};
@@ -182,18 +163,20 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"", "st09fail10bmc", 4, 4, 0, 0}},
                   .looks = {{1, art::card(gong, kGongFill, "gong\n(starts\nthe bout)")},
                             {2, art::card(gong, kGongFill, "gong\n(BONG!)")},
-                            {3, art::card(gong, kDone, "gong\n(BONG!)")},
+                            {3, art::card(gong, kDoneFill, "gong\n(BONG!)")},
                             {4, art::card(gong, kGongFill, "gong\n(BONG!)")}}});
-    add<kFail10>(registry, {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFail, "pushed out!", false)}}});
+    add<kFail10>(registry,
+                 {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "pushed out!", false)}}});
     add<kFail10b>(registry,
-                  {.name = "st09fail10bmc", .looks = {{1, art::card(banner, kFail, "too weak to push", false, 18)}}});
+                  {.name = "st09fail10bmc",
+                   .looks = {{1, art::card(banner, kFailFill, "too weak to push", false, 18)}}});
 
     // --- givers --------------------------------------------------------------------
     registry.add({.name = "st09tablemc",
                   .placements = {{"", "st09dangetmc", 1, 1, kTableGiverX, kTableGiverY}},
                   .looks = {{1, art::card({0, 0, kTableW, kTableH}, kTableFill, "table\n\n\n\n\n\n", false)}}});
-    add<kGetRiceBall>(registry, {.name = "st09dangetmc", .looks = giverLooks(kRiceBall.caption)});
-    add<kGetPill>(registry, {.name = "st09yasegetmc", .looks = giverLooks(kPill.caption)});
+    add<kGetRiceBall>(registry, {.name = "st09dangetmc", .looks = giverLooks(giver, kRiceBall.caption)});
+    add<kGetPill>(registry, {.name = "st09yasegetmc", .looks = giverLooks(giver, kPill.caption)});
 
     addItem<Scene, kDanmc>(registry, content, kRiceBall);
     addItem<Scene, kYasemc>(registry, content, kPill);

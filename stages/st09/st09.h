@@ -4,9 +4,7 @@
 // The gong, touched in any state, ends the stage: won after the third meal, lost
 // otherwise.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -25,10 +23,11 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}};
+    }
 
 protected:
-    void clearState() override;
     void armTargets() override;
 };
 

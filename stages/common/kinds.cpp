@@ -115,6 +115,18 @@ Action selfTo(int frame) {
     return [frame](Kind& k) { k.gotoAndStop(frame); };
 }
 
+Action childTo(std::string path, int frame) {
+    return [path = std::move(path), frame](Kind& k) { k.showChild(path, frame); };
+}
+
+Action endsPlay() {
+    return [](Kind& k) { k.endPlay(); };
+}
+
+Action givesItem(std::string itemClass, int picture) {
+    return [itemClass = std::move(itemClass), picture](Kind& k) { framework::give(k, itemClass, picture); };
+}
+
 Action scenePlays(std::string path, int frame) {
     return [path = std::move(path), frame](Kind& k) { k.playInScene(path, frame); };
 }

@@ -150,6 +150,14 @@ Condition holds(bool S::*flag) {
         return s && s->*flag;
     };
 }
+/// Whether a Boolean flag of the scene is still false.
+template <class S>
+Condition lacks(bool S::*flag) {
+    return [flag](Kind& k) {
+        const S* s = k.sceneAs<S>();
+        return s && !(s->*flag);
+    };
+}
 /// Hides both view arrows (the scene's btnOff).
 Action arrowsOff();
 /// Shows the arrows that fit the current view (the scene's btnOn).
@@ -164,6 +172,12 @@ Action parentTo(int frame);
 Action sceneTo(std::string path, int frame);
 /// Shows the member's own frame n.
 Action selfTo(int frame);
+/// Shows frame n of a clip inside the member.
+Action childTo(std::string path, int frame);
+/// Ends play: the scene's Reset.
+Action endsPlay();
+/// Gives an item from the member, as a giver does (nothing once play has ended).
+Action givesItem(std::string itemClass, int picture);
 /// Plays a clip of the scene on from frame n.
 Action scenePlays(std::string path, int frame);
 /// Plays the member on from its frame n.

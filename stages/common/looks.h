@@ -19,6 +19,12 @@ inline constexpr rt::Color kFailFill = 0xf2a7a7ff;    ///< it went wrong
 inline constexpr rt::Color kDoneFill = 0xb9e4a8ff;    ///< done, pleased, the way out
 inline constexpr rt::Color kUpsetFill = 0xf0b0a8ff;   ///< a person cross or hurt
 inline constexpr rt::Color kWoodFill = 0xc8a36bff;    ///< boxes, crates, furniture
+inline constexpr rt::Color kWordsFill = 0xffffffff;   ///< words said or heard
+
+/// A speech bubble: words said or heard, which take no touches.
+inline rt::Look said(rt::Rect r, const std::string& text, int fontSize = 18) {
+    return framework::art::card(r, kWordsFill, text, false, fontSize);
+}
 
 /// "what (tap to take)", a card that takes touches.
 inline rt::Look offered(rt::Rect r, const std::string& what, rt::Color fill = kGiverFill, int fontSize = 22) {

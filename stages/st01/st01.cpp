@@ -19,9 +19,9 @@ void Scene::clearState() { aflag = bflag = cflag = baflag = jjflag = false; }
 
 void Scene::armTargets() {
     // Stage 1 leaves the input mode as it finds it: its givers and items switch it.
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
-    armTarget("dBox2", "dBox2TouchEnd", [this](const rt::InputEvent&) { dBox2TouchEnd(); });
-    armTarget("dBox3", "dBox3TouchEnd", [this](const rt::InputEvent&) { dBox3TouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
+    armTarget("dBox2", "dBox2TouchEnd", &Scene::dBox2TouchEnd);
+    armTarget("dBox3", "dBox3TouchEnd", &Scene::dBox3TouchEnd);
 }
 
 namespace {

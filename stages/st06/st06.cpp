@@ -16,7 +16,7 @@ using namespace stages::common;
 // =================================================================================
 
 void Scene::armTargets() {
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // Before the box has rolled the dice a touch does nothing and the box stays armed.

@@ -16,7 +16,7 @@ using namespace stages::common;
 // =================================================================================
 
 void Scene::armTargets() {
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // The bout starts whatever the wrestler is doing: after the pill it is lost the long

@@ -17,7 +17,7 @@ using namespace stages::common;
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // Both coins on the tray: the seller hands over the bun and play ends. One coin: you

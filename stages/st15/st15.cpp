@@ -17,7 +17,7 @@ using namespace stages::common;
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // With fuel and key the scooter rides off and play ends; otherwise nothing happens and

@@ -18,7 +18,7 @@ using namespace stages::common;
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox2.hMc", "dBox2TouchEnd", [this](const rt::InputEvent&) { dBox2TouchEnd(); });
+    armTarget("dBox2.hMc", "dBox2TouchEnd", &Scene::dBox2TouchEnd);
 }
 
 // Granny touched before she has her bag back: she is cross and play ends. Granny's own

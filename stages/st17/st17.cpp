@@ -17,7 +17,7 @@ using namespace stages::common;
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // In shoes the boy walks the path and the stage is cleared; barefoot the thorns get him.

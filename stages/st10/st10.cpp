@@ -4,18 +4,12 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st10 {
 
 namespace art = framework::art;
 using namespace stages::common;
-
-namespace {
-
-const Action kArrowsOff = onScene<Scene>([](Scene& s) { s.btnOff(); });
-const Action kArrowsOn = onScene<Scene>([](Scene& s) { s.btnOn(); });
-
-}  // namespace
 
 // =================================================================================
 // Objects by kind
@@ -35,14 +29,14 @@ const TouchGiverParams kReveal{.item = kWood.cls,
                                .reveals = true,
                                .afterGive = parentTo(3),
                                .sounds = {{30, "ninSE"}},
-                               .actions = {{1, kArrowsOff}, {71, kArrowsOn}}};
+                               .actions = {{1, arrowsOff()}, {71, arrowsOn()}}};
 
 // `wamu`, the woodcarver: a trap on its whole clip until the wood reaches it (frame 3
 // disarms it), then an armed target on its carving `hMc` from frame 4. Frame 3 hides
 // the arrows while he carves and frame 4 shows them again.
 const ObjectParams kCarver{
     .last = 5,
-    .actions = {{3, kArrowsOff}, {4, kArrowsOn}},
+    .actions = {{3, arrowsOff()}, {4, arrowsOn()}},
     .touches = {{.frame = 1, .key = "dBoxTouchEnd", .act = failsAt(2), .disarmedAt = {3}},
                 {.frame = 4, .area = "hMc", .key = "dBox2TouchEnd", .act = endsAt(5)}}};
 const StepClipParams kCarving{.last = 31, .sounds = {{15, "doreSE"}}, .end = parentTo(4)};
@@ -74,22 +68,19 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-constexpr rt::Color kBoxFill = 0xc8a36bff, kPerson = 0xd8cfe8ff, kBusy = 0xfff2a8ff, kUpset = 0xf0b0a8ff,
-                    kHappy = 0xb9e4a8ff, kWoodFill = 0xe2c290ff;
+// Fresh wood and the carving made of it, lighter than the box.
+constexpr rt::Color kTimberFill = 0xe2c290ff;
 
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st10bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"", "st10kiopenermc", 1, 2, kBoxX, kBoxY},
-                                        {"wamu", "st10wamumc", 1, 2, kCarverX, kCarverY},
-                                        {"muki", "st10mukimc", 1, 2, kMuscleManX, kMuscleManY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xefe6d4ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st10bgmc",
+                               .placements = {{"", "st10kiopenermc", 1, 2, kBoxX, kBoxY},
+                                              {"wamu", "st10wamumc", 1, 2, kCarverX, kCarverY},
+                                              {"muki", "st10mukimc", 1, 2, kMuscleManX, kMuscleManY}},
+                               .ground = 0xefe6d4ff});
 
     // --- the box and the reveal ------------------------------------------------------
     const rt::Rect box{0, 0, kBoxW, kBoxH};
@@ -97,16 +88,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .frames = 3,
                          .placements = {{"hMc", "st10boxlidmc", 1, 1, 0, 0}, {"", "st10kigetmc", 2, 2, 0, 0}},
                          .looks = {{1, art::nothing()},
-                                   {2, art::card({0, 0, kBoxW, kWoodY - 10}, kBoxFill, "wooden box\n(open)", false, 20)},
-                                   {3, art::card(box, kBoxFill, "wooden box\n(empty)", false)}}});
+                                   {2, art::card({0, 0, kBoxW, kWoodY - 10}, kWoodFill, "wooden box\n(open)", false, 20)},
+                                   {3, art::card(box, kWoodFill, "wooden box\n(empty)", false)}}});
     registry.add({.name = "st10boxlidmc",
-                  .looks = {{1, art::card(box, kBoxFill, "wooden box\n(closed:\ntap to open)", true)}}});
+                  .looks = {{1, art::card(box, kWoodFill, "wooden box\n(closed:\ntap to open)", true)}}});
     const rt::Rect wood{kWoodX, kWoodY, kWoodW, kWoodH};
     add<kReveal>(registry, {.name = "st10kigetmc",
                             .placements = {{"ki", "st10kimc", 1, 71, kWoodX, kWoodY}},
-                            .looks = {{1, art::card(wood, kBusy, "opening...", false, 18)},
-                                      {30, art::card(wood, kBusy, "something\ncomes out...", false, 16)},
-                                      {71, art::card(wood, kWoodFill, "wood\n(tap to take)", false, 18)}}});
+                            .looks = {{1, art::card(wood, kBusyFill, "opening...", false, 18)},
+                                      {30, art::card(wood, kBusyFill, "something\ncomes out...", false, 16)},
+                                      {71, art::card(wood, kTimberFill, kWood.caption + "\n(tap to take)", false, 18)}}});
     registry.add({.name = "st10kimc", .looks = {{1, art::hitArea({0, 0, kWoodW, kWoodH})}}});
 
     // --- the woodcarver ----------------------------------------------------------------
@@ -118,13 +109,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"", "st10wamustep3mc", 3, 3, 0, 0},
                                  {"hMc", "st10carvingmc", 4, 4, kCarvingX, kCarvingY},
                                  {"", "clearcuemc", 5, 5, 0, 0}},
-                  .looks = {{1, art::card(carver, kPerson, "woodcarver\n(nothing to\ncarve)", true)},
-                            {2, art::card(carver, kUpset, "woodcarver\n(annoyed)", true)},
-                            {3, art::card(carver, kBusy, "woodcarver\n(carving\nthe wood)", true)},
-                            {4, art::card({0, 0, kCarverW, kCarvingY}, kHappy, "woodcarver\n(finished)", true)},
-                            {5, art::card(carver, kHappy, "woodcarver\n(delighted!)", true)}}});
+                  .looks = {{1, art::card(carver, kPersonFill, "woodcarver\n(nothing to\ncarve)", true)},
+                            {2, art::card(carver, kUpsetFill, "woodcarver\n(annoyed)", true)},
+                            {3, art::card(carver, kBusyFill, "woodcarver\n(carving\nthe wood)", true)},
+                            {4, art::card({0, 0, kCarverW, kCarvingY}, kDoneFill, "woodcarver\n(finished)", true)},
+                            {5, art::card(carver, kDoneFill, "woodcarver\n(delighted!)", true)}}});
     registry.add({.name = "st10carvingmc",
-                  .looks = {{1, art::card({0, 0, kCarvingW, kCarvingH}, kWoodFill, "carving\n(tap it)", true, 20)}}});
+                  .looks = {{1, art::card({0, 0, kCarvingW, kCarvingH}, kTimberFill, "carving\n(tap it)", true, 20)}}});
     add<kCarving>(registry, {.name = "st10wamustep3mc",
                              .looks = {{1, art::card(bubble, 0xffffffff, "scritch, scratch...", false, 18)}}});
     add<kFail11>(registry, {.name = "st10fail11mc",

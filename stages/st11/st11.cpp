@@ -4,30 +4,21 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st11 {
 
 namespace art = framework::art;
 using namespace stages::common;
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    if (field == "matiflag") return std::to_string(matiflag);
-    return framework::Scene::inspect(field);
-}
-
 // =================================================================================
 // Objects by kind
 // =================================================================================
 
-namespace {
-const Action kArrowsOff = onScene<Scene>([](Scene& s) { s.btnOff(); });
-const Action kArrowsOn = onScene<Scene>([](Scene& s) { s.btnOn(); });
-}  // namespace
-
 // `aka`, the man: frame 2 ends play (cold water), frame 3 hides the arrows while he
 // warms up, frame 4 shows them again and readies the guest.
 const ObjectParams kMan{.last = 4,
-                        .actions = {{3, kArrowsOff}, {4, both(kArrowsOn, sceneTo("kyaku", 2))}},
+                        .actions = {{3, arrowsOff()}, {4, both(arrowsOn(), sceneTo("kyaku", 2))}},
                         .endsPlayAt = {2}};
 const StepClipParams kWarmUp{.last = 70, .end = parentTo(4)};
 const FailClipParams kFail12{.last = 30, .picture = 12};
@@ -38,7 +29,7 @@ const FailClipParams kFail12{.last = 30, .picture = 12};
 const ArmedTargetParams kGuest{.armFrame = 2,
                                .endFrame = 3,
                                .area = "hMc",
-                               .when = [](Kind& k) { return k.scene() && !k.scene()->playEnded(); }};
+                               .when = playGoesOn()};
 
 const ItemName kMatch{"matchmc", 95, "match"};
 const ItemName kWater{"tukumc", 94, "cold water"};
@@ -86,8 +77,7 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kCold = 0xc4dcf0ff, kBusy = 0xfff2a8ff, kUpset = 0xf0b0a8ff,
-                    kHappy = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWood = 0xc8a36bff;
+constexpr rt::Color kCold = 0xc4dcf0ff, kSkin = 0xf5d2a8ff;
 
 }  // namespace
 
@@ -95,18 +85,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
     // The givers and the cupboard carry names for the tests only: no rule addresses them.
-    registry.add<Scene>({.name = "st11bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"aka", "st11akamc", 1, 2, kManX, kManY},
-                                        {"kyaku", "st11kyakumc", 1, 2, kGuestX, kGuestY},
-                                        {"match1", "st11matchgetmc", 1, 2, kMatch1X, kMatch1Y},
-                                        {"match2", "st11matchgetmc", 1, 2, kMatch2X, kMatch2Y},
-                                        {"water1", "st11tukugetmc", 1, 2, kWaterX, kWaterY},
-                                        {"cupboard", "st11cupboardmc", 1, 2, kCupboardX, kCupboardY},
-                                        {"muki", "st11mukimc", 1, 2, kMuscleManX, kMuscleManY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xdde6eeff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st11bgmc",
+                               .placements = {{"aka", "st11akamc", 1, 2, kManX, kManY},
+                                              {"kyaku", "st11kyakumc", 1, 2, kGuestX, kGuestY},
+                                              {"match1", "st11matchgetmc", 1, 2, kMatch1X, kMatch1Y},
+                                              {"match2", "st11matchgetmc", 1, 2, kMatch2X, kMatch2Y},
+                                              {"water1", "st11tukugetmc", 1, 2, kWaterX, kWaterY},
+                                              {"cupboard", "st11cupboardmc", 1, 2, kCupboardX, kCupboardY},
+                                              {"muki", "st11mukimc", 1, 2, kMuscleManX, kMuscleManY}},
+                               .ground = 0xdde6eeff});
 
     // --- the man and his speech bubble ---------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};
@@ -116,9 +103,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"", "st11fail12mc", 2, 2, 0, 0},
                                         {"", "st11akastep3mc", 3, 3, 0, 0}},
                          .looks = {{1, art::card(man, kCold, "man\n(freezing)", true)},
-                                   {2, art::card(man, kUpset, "man\n(soaked!)", true)},
-                                   {3, art::card(man, kBusy, "man\n(warming up)", true)},
-                                   {4, art::card(man, kHappy, "man\n(warm again)", true)}}});
+                                   {2, art::card(man, kUpsetFill, "man\n(soaked!)", true)},
+                                   {3, art::card(man, kBusyFill, "man\n(warming up)", true)},
+                                   {4, art::card(man, kDoneFill, "man\n(warm again)", true)}}});
     const rt::Rect words{0, 0, kManW, 65};
     registry.add({.name = "st11hukimc",
                   .frames = 3,
@@ -136,29 +123,29 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kGuest>(registry, {.name = "st11kyakumc",
                            .placements = {{"hMc", "st11guesthandmc", 1, 3, kGuestHandX, kGuestHandY},
                                           {"", "clearcuemc", 3, 3, 0, 0}},
-                           .looks = {{1, art::card(guestTop, kPerson, "guest (waiting\nfor the man\nto warm up)", false, 18)},
-                                     {2, art::card(guestTop, kHappy, "guest\n(ready to\nbe greeted)", false, 18)},
-                                     {3, art::card(guest, kHappy, "guest\n(greeted!)", false)}}});
+                           .looks = {{1, art::card(guestTop, kPersonFill, "guest (waiting\nfor the man\nto warm up)", false, 18)},
+                                     {2, art::card(guestTop, kDoneFill, "guest\n(ready to\nbe greeted)", false, 18)},
+                                     {3, art::card(guest, kDoneFill, "guest\n(greeted!)", false)}}});
     registry.add({.name = "st11guesthandmc",
-                  .looks = {{1, art::card({0, 0, kGuestHandSize, kGuestHandSize}, 0xf5d2a8ffu, "hand\n(greet)", true, 20)}}});
+                  .looks = {{1, art::card({0, 0, kGuestHandSize, kGuestHandSize}, kSkin, "hand\n(greet)", true, 20)}}});
 
     // --- givers and the cupboard ---------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto giverLooks = [&](const ItemName& item) {
-        return std::map<int, rt::Look>{{1, art::card(giver, kGiverFill, item.caption + "\n(tap to take)", true, 20)},
-                                       {2, art::card(giver, kTaken, "(taken)", true)}};
+    auto looks = [&](const ItemName& item) {
+        return std::map<int, rt::Look>{{1, offered(giver, item.caption, kGiverFill, 20)},
+                                       {2, art::card(giver, kTakenFill, "(taken)", true)}};
     };
-    add<kMatchGet>(registry, {.name = "st11matchgetmc", .looks = giverLooks(kMatch)});
-    add<kMatchGet>(registry, {.name = "st11matchget2mc", .looks = giverLooks(kMatch)});
-    add<kWaterGet>(registry, {.name = "st11tukugetmc", .looks = giverLooks(kWater)});
-    add<kWaterGet>(registry, {.name = "st11tukuget2mc", .looks = giverLooks(kWater)});
+    add<kMatchGet>(registry, {.name = "st11matchgetmc", .looks = looks(kMatch)});
+    add<kMatchGet>(registry, {.name = "st11matchget2mc", .looks = looks(kMatch)});
+    add<kWaterGet>(registry, {.name = "st11tukugetmc", .looks = looks(kWater)});
+    add<kWaterGet>(registry, {.name = "st11tukuget2mc", .looks = looks(kWater)});
     registry.add({.name = "st11cupboardmc",
                   .placements = {{"", "st11cupboardlabelmc", 1, 1, 0, 0},
                                  {"match3", "st11matchget2mc", 1, 1, kShelfMatchX, kShelfY},
                                  {"water2", "st11tukuget2mc", 1, 1, kShelfWaterX, kShelfY}},
-                  .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWood, "", false)}}});
+                  .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "", false)}}});
     registry.add({.name = "st11cupboardlabelmc",
-                  .looks = {{1, art::card({0, 0, kCupboardW, kShelfY - 10}, kWood, "cupboard (open)", false)}}});
+                  .looks = {{1, art::card({0, 0, kCupboardW, kShelfY - 10}, kWoodFill, "cupboard (open)", false)}}});
 
     // --- scenery -------------------------------------------------------------------------
     registry.add({.name = "st11mukimc",

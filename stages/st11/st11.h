@@ -3,9 +3,7 @@
 // other, warm him (his speech bubble counts the first two); once he is warm the guest
 // can be greeted. Cold water on him ends the stage.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -20,7 +18,7 @@ class Scene : public framework::Scene {
 public:
     int matiflag{0};  ///< matches used on `aka` so far, counting up to 2
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"matiflag", &matiflag}}; }
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

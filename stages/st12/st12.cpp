@@ -4,18 +4,12 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st12 {
 
 namespace art = framework::art;
 using namespace stages::common;
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "ojiflag") return text(ojiflag);
-    if (field == "olflag") return text(olflag);
-    return framework::Scene::inspect(field);
-}
 
 // =================================================================================
 // Objects by kind
@@ -86,26 +80,22 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kBusy = 0xfff2a8ff, kUpset = 0xf0b0a8ff, kHappy = 0xb9e4a8ff,
-                    kSwitchFill = 0xb8d4e8ff, kStandFill = 0x9e8a6aff, kStickFill = 0xe2c290ff;
+constexpr rt::Color kSwitchFill = 0xb8d4e8ff, kStandFill = 0x9e8a6aff, kStickFill = 0xe2c290ff;
 
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st12bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"qb", "st12qbmc", 1, 2, kSwitchX, kSwitchY},
-                                        {"oji", "st12ojimc", 1, 2, kOldManX, kPersonY},
-                                        {"oji2", "st12oji2mc", 1, 2, kOldManX, kBubbleY},
-                                        {"ol", "st12olmc", 1, 2, kWorkerX, kPersonY},
-                                        {"ol2", "st12ol2mc", 1, 2, kWorkerX, kBubbleY},
-                                        {"", "st12stkigetmc", 1, 2, kStandX, kStandY},
-                                        {"muki", "st12mukimc", 1, 2, kMuscleManX, kMuscleManY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe6e1eeff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st12bgmc",
+                               .placements = {{"qb", "st12qbmc", 1, 2, kSwitchX, kSwitchY},
+                                              {"oji", "st12ojimc", 1, 2, kOldManX, kPersonY},
+                                              {"oji2", "st12oji2mc", 1, 2, kOldManX, kBubbleY},
+                                              {"ol", "st12olmc", 1, 2, kWorkerX, kPersonY},
+                                              {"ol2", "st12ol2mc", 1, 2, kWorkerX, kBubbleY},
+                                              {"", "st12stkigetmc", 1, 2, kStandX, kStandY},
+                                              {"muki", "st12mukimc", 1, 2, kMuscleManX, kMuscleManY}},
+                               .ground = 0xe6e1eeff});
 
     // --- the switch ----------------------------------------------------------------------
     const rt::Rect sw{0, 0, kSwitchW, kSwitchH};
@@ -130,8 +120,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect low{0, kPersonH - 70, kPersonW, 60};
     add<kOldMan>(registry, {.name = "st12ojimc",
                             .placements = {{"", "st12fail13mc", 2, 2, 0, 0}},
-                            .looks = {{1, art::card(person, kPerson, "old man", false)},
-                                      {2, art::card(person, kUpset, "old man\n(with the stick)", false, 20)}}});
+                            .looks = {{1, art::card(person, kPersonFill, "old man", false)},
+                                      {2, art::card(person, kUpsetFill, "old man\n(with the stick)", false, 20)}}});
     add<kFail13>(registry, {.name = "st12fail13mc",
                             .looks = {{1, art::card(low, 0xffffffff, "a sword hid\nin the stick!", false, 18)}}});
     registry.add({.name = "st12oji2mc",
@@ -141,9 +131,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st12olmc",
                   .frames = 3,
                   .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 90}},
-                  .looks = {{1, art::card(person, kPerson, "office worker\n(hurt her foot)", false, 20)},
-                            {2, art::card(person, kBusy, "office worker\n(gets up with\nthe stick)", false, 20)},
-                            {3, art::card(person, kHappy, "office worker\n(walking again)", false, 20)}}});
+                  .looks = {{1, art::card(person, kPersonFill, "office worker\n(hurt her foot)", false, 20)},
+                            {2, art::card(person, kBusyFill, "office worker\n(gets up with\nthe stick)", false, 20)},
+                            {3, art::card(person, kDoneFill, "office worker\n(walking again)", false, 20)}}});
     add<kWorkerWalks>(registry, {.name = "st12olstep2mc",
                                  .looks = {{1, art::card(low, 0xffffffff, "step... step...", false, 18)}}});
     registry.add({.name = "st12ol2mc",
@@ -158,7 +148,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                               .looks = {{1, art::card(stand, kStandFill, "umbrella\nstand", false)},
                                         {2, art::card(stand, kStandFill, "umbrella\nstand\n(empty)", false)}}});
     registry.add({.name = "st12stkimc",
-                  .looks = {{1, art::card({0, 0, kStickSize, kStickSize}, kStickFill, "stick\n(tap to take)", true, 20)}}});
+                  .looks = {{1, offered({0, 0, kStickSize, kStickSize}, kStick.caption, kStickFill, 20)}}});
 
     // --- scenery -----------------------------------------------------------------------------
     registry.add({.name = "st12mukimc",

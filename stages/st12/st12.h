@@ -3,9 +3,7 @@
 // it is. The stick goes to whomever the switch names: the office worker clears the
 // stage, the old man ends it.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -22,7 +20,7 @@ public:
     bool ojiflag{false};  ///< the switch names the old man: he takes the stick
     bool olflag{false};   ///< the switch names the office worker: she takes the stick
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"ojiflag", &ojiflag}, {"olflag", &olflag}}; }
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

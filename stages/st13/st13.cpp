@@ -4,18 +4,12 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st13 {
 
 namespace art = framework::art;
 using namespace stages::common;
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    return framework::Scene::inspect(field);
-}
 
 // =================================================================================
 // Objects by kind
@@ -77,21 +71,17 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kGirl = 0xfff7c2ff, kEmpty = 0xeeeeeeff, kUpset = 0xf0b0a8ff,
-                    kHappy = 0xb9e4a8ff, kSkin = 0xf5d2a8ff;
+constexpr rt::Color kSkin = 0xf5d2a8ff;
 
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st13bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"dBox", "st13dboxmc", 1, 2, kMumX, kMumY},
-                                        {"kata", "st13katamc", 1, 2, kDadX, kDadY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xf1e8dcff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st13bgmc",
+                               .placements = {{"dBox", "st13dboxmc", 1, 2, kMumX, kMumY},
+                                              {"kata", "st13katamc", 1, 2, kDadX, kDadY}},
+                               .ground = 0xf1e8dcff});
 
     // --- Mum and the two girls -----------------------------------------------------------
     const rt::Rect head{0, 0, kMumW, kMumHeadH};
@@ -101,17 +91,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"", "st13failmc", 2, 2, 0, kArmY},
                                         {"hMc", "st13handmc", 3, 4, kHandX, kArmY},
                                         {"", "clearcuemc", 4, 4, 0, 0}},
-                         .looks = {{1, art::card(head, kPerson, "Mum", false)},
-                                   {2, art::card(head, kUpset, "Mum (annoyed)", false)},
-                                   {3, art::card(head, kHappy, "Mum (ready\nto go out)", false)},
-                                   {4, art::card(head, kHappy, "Mum\n(off for a walk!)", false)}}});
+                         .looks = {{1, art::card(head, kPersonFill, "Mum", false)},
+                                   {2, art::card(head, kUpsetFill, "Mum (annoyed)", false)},
+                                   {3, art::card(head, kDoneFill, "Mum (ready\nto go out)", false)},
+                                   {4, art::card(head, kDoneFill, "Mum\n(off for a walk!)", false)}}});
+    // A girl in Mum's arm is offered; once taken, the arm is left empty.
     const rt::Rect arm{0, 0, kArmW, kArmH};
-    add<kBigGet>(registry, {.name = "st13anegetmc",
-                            .looks = {{1, art::card(arm, kGirl, kBig.caption + "\n(tap to take)", true, 20)},
-                                      {2, art::card(arm, kEmpty, "Mum's arm\n(empty)", true, 20)}}});
-    add<kLittleGet>(registry, {.name = "st13imogetmc",
-                               .looks = {{1, art::card(arm, kGirl, kLittle.caption + "\n(tap to take)", true, 20)},
-                                         {2, art::card(arm, kEmpty, "Mum's arm\n(empty)", true, 20)}}});
+    auto armLooks = [&](const ItemName& girl) {
+        return std::map<int, rt::Look>{{1, offered(arm, girl.caption, kGiverFill, 20)},
+                                       {2, art::card(arm, kTakenFill, "Mum's arm\n(empty)", true, 20)}};
+    };
+    add<kBigGet>(registry, {.name = "st13anegetmc", .looks = armLooks(kBig)});
+    add<kLittleGet>(registry, {.name = "st13imogetmc", .looks = armLooks(kLittle)});
     add<kFail>(registry, {.name = "st13failmc",
                           .looks = {{1, art::card({0, 0, kMumW, 70}, 0xffffffff, "\"Stop poking me!\"", false, 20)}}});
     registry.add({.name = "st13handmc",
@@ -122,10 +113,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st13katamc",
                   .frames = 4,
                   .placements = {{"hMc", "st13shouldersmc", 1, 4, kShouldersX, 0}},
-                  .looks = {{1, art::card(dad, kPerson, "Dad\n(shoulders free)", false)},
-                            {2, art::card(dad, kPerson, "Dad\n(big sister on\nhis shoulders)", false, 20)},
-                            {3, art::card(dad, kPerson, "Dad\n(little sister\non his shoulders)", false, 20)},
-                            {4, art::card(dad, kHappy, "Dad\n(both girls on\nhis shoulders)", false, 20)}}});
+                  .looks = {{1, art::card(dad, kPersonFill, "Dad\n(shoulders free)", false)},
+                            {2, art::card(dad, kPersonFill, "Dad\n(big sister on\nhis shoulders)", false, 20)},
+                            {3, art::card(dad, kPersonFill, "Dad\n(little sister\non his shoulders)", false, 20)},
+                            {4, art::card(dad, kDoneFill, "Dad\n(both girls on\nhis shoulders)", false, 20)}}});
     registry.add({.name = "st13shouldersmc",
                   .looks = {{1, art::card({0, 0, kShouldersW, kShouldersH}, kSkin, "shoulders", false, 20)}}});
 

@@ -3,9 +3,7 @@
 // put both on Dad's shoulders in either order, then take Mum's hand. Poking Mum where a
 // girl has already been taken ends the stage.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -21,7 +19,7 @@ public:
     bool aflag{false};  ///< the big sister is on `kata`, and the little one was not there first
     bool bflag{false};  ///< the little sister is on `kata`, and the big one was not there first
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

@@ -183,9 +183,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect bubble{-20, -70, 220, 60};
     add<kFail1>(registry, {.name = "st01fail1mc", .looks = {{1, art::card(bubble, 0xffe066ff, "Bzzz! Stung!", false)}}});
     add<kFail2>(registry,
-                {.name = "st01fail2mc", .looks = {{1, art::card(bubble, 0xffffffff, "\"Nothing for me?\"", false, 20)}}});
+                {.name = "st01fail2mc", .looks = {{1, said(bubble, "\"Nothing for me?\"", 20)}}});
     add<kFail3>(registry,
-                {.name = "st01fail3mc", .looks = {{1, art::card(bubble, 0xffffffff, "\"Not me, silly!\"", false, 20)}}});
+                {.name = "st01fail3mc", .looks = {{1, said(bubble, "\"Not me, silly!\"", 20)}}});
 
     add<kTrap>(registry, {.name = "st01trapmc",
                           .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},

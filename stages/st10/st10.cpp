@@ -117,9 +117,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st10carvingmc",
                   .looks = {{1, art::card({0, 0, kCarvingW, kCarvingH}, kTimberFill, "carving\n(tap it)", true, 20)}}});
     add<kCarving>(registry, {.name = "st10wamustep3mc",
-                             .looks = {{1, art::card(bubble, 0xffffffff, "scritch, scratch...", false, 18)}}});
+                             .looks = {{1, said(bubble, "scritch, scratch...")}}});
     add<kFail11>(registry, {.name = "st10fail11mc",
-                            .looks = {{1, art::card(bubble, 0xffffffff, "\"Not now! I have\nnothing to carve!\"", false, 16)}}});
+                            .looks = {{1, said(bubble, "\"Not now! I have\nnothing to carve!\"", 16)}}});
 
     // --- scenery -----------------------------------------------------------------------
     registry.add({.name = "st10mukimc",

@@ -109,13 +109,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect words{0, 0, kManW, 65};
     registry.add({.name = "st11hukimc",
                   .frames = 3,
-                  .looks = {{1, art::card(words, 0xffffffff, "\"Brrr! So cold...\"", false, 18)},
-                            {2, art::card(words, 0xffffffff, "\"A little warmer...\"", false, 18)},
-                            {3, art::card(words, 0xffffffff, "\"Nearly warm...\"", false, 18)}}});
+                  .looks = {{1, said(words, "\"Brrr! So cold...\"")},
+                            {2, said(words, "\"A little warmer...\"")},
+                            {3, said(words, "\"Nearly warm...\"")}}});
     add<kWarmUp>(registry, {.name = "st11akastep3mc",
-                            .looks = {{1, art::card(bubble, 0xffffffff, "\"Ahh, the flame...\"", false, 18)}}});
+                            .looks = {{1, said(bubble, "\"Ahh, the flame...\"")}}});
     add<kFail12>(registry, {.name = "st11fail12mc",
-                            .looks = {{1, art::card(bubble, 0xffffffff, "\"BRRRRRR!!\"", false, 20)}}});
+                            .looks = {{1, said(bubble, "\"BRRRRRR!!\"", 20)}}});
 
     // --- the guest -------------------------------------------------------------------------
     const rt::Rect guest{0, 0, kGuestW, kGuestH};

@@ -123,11 +123,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(person, kPersonFill, "old man", false)},
                                       {2, art::card(person, kUpsetFill, "old man\n(with the stick)", false, 20)}}});
     add<kFail13>(registry, {.name = "st12fail13mc",
-                            .looks = {{1, art::card(low, 0xffffffff, "a sword hid\nin the stick!", false, 18)}}});
+                            .looks = {{1, said(low, "a sword hid\nin the stick!")}}});
     registry.add({.name = "st12oji2mc",
                   .frames = 2,
-                  .looks = {{1, art::card(words, 0xffffffff, "\"That stick\nlooks handy...\"", false, 18)},
-                            {2, art::card(words, 0xffffffff, "\"Heh heh heh!\"", false, 18)}}});
+                  .looks = {{1, said(words, "\"That stick\nlooks handy...\"")},
+                            {2, said(words, "\"Heh heh heh!\"")}}});
     registry.add({.name = "st12olmc",
                   .frames = 3,
                   .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 90}},
@@ -135,11 +135,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {2, art::card(person, kBusyFill, "office worker\n(gets up with\nthe stick)", false, 20)},
                             {3, art::card(person, kDoneFill, "office worker\n(walking again)", false, 20)}}});
     add<kWorkerWalks>(registry, {.name = "st12olstep2mc",
-                                 .looks = {{1, art::card(low, 0xffffffff, "step... step...", false, 18)}}});
+                                 .looks = {{1, said(low, "step... step...")}}});
     registry.add({.name = "st12ol2mc",
                   .frames = 2,
-                  .looks = {{1, art::card(words, 0xffffffff, "\"If only I had\nsomething to\nlean on...\"", false, 16)},
-                            {2, art::card(words, 0xffffffff, "\"Thank you!\"", false, 18)}}});
+                  .looks = {{1, said(words, "\"If only I had\nsomething to\nlean on...\"", 16)},
+                            {2, said(words, "\"Thank you!\"")}}});
 
     // --- the umbrella stand ------------------------------------------------------------------
     const rt::Rect stand{0, kStickSize + 10, kStandW, kStandH - kStickSize - 10};

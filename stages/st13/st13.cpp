@@ -104,7 +104,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kBigGet>(registry, {.name = "st13anegetmc", .looks = armLooks(kBig)});
     add<kLittleGet>(registry, {.name = "st13imogetmc", .looks = armLooks(kLittle)});
     add<kFail>(registry, {.name = "st13failmc",
-                          .looks = {{1, art::card({0, 0, kMumW, 70}, 0xffffffff, "\"Stop poking me!\"", false, 20)}}});
+                          .looks = {{1, said({0, 0, kMumW, 70}, "\"Stop poking me!\"", 20)}}});
     registry.add({.name = "st13handmc",
                   .looks = {{1, art::card({0, 0, kHandW, kArmH}, kSkin, "Mum's hand\n(tap to go)", true, 20)}}});
 

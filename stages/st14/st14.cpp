@@ -86,7 +86,7 @@ const TouchGiverParams kH10Get{.item = kCoin10.cls, .picture = kCoin10.picture, 
 
 namespace {
 
-constexpr rt::Color kTray = 0xf4efe2ff, kWords = 0xffffffff;
+constexpr rt::Color kTray = 0xf4efe2ff;
 
 }  // namespace
 
@@ -126,7 +126,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSyu>(registry, {.name = "st14syumc",
                          .placements = {{"", "st14syustep2mc", 2, 2, 0, 0}},
                          .looks = {{1, art::nothing()},
-                                   {2, art::card(words, kWords, "you: \"Is that\nnot enough?\"", false, 18)}}});
+                                   {2, said(words, "you: \"Is that\nnot enough?\"")}}});
     add<kSyuStep2>(registry, {.name = "st14syustep2mc", .looks = {{1, art::nothing()}}});
     const rt::Rect note{0, 0, kShortW, kShortH};
     // A short coin's note: blank until the seller finds that coin alone on the tray.
@@ -139,7 +139,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     shortNote("st14h10mc", "10 is\nnot enough");
     add<kDBoxStep6>(registry, {.name = "st14dboxstep6mc", .looks = {{1, art::nothing()}}});
     add<kFail14>(registry, {.name = "st14fail14mc",
-                            .looks = {{1, art::card(words, kWords, "\"Too little!\nOff you go!\"", false, 18)}}});
+                            .looks = {{1, said(words, "\"Too little!\nOff you go!\"")}}});
 
     const rt::Rect coin{0, 0, kCoinSize, kCoinSize};
     add<kH30Get>(registry, {.name = "st14h30getmc", .looks = giverLooks(coin, kCoin30.caption)});

@@ -67,7 +67,7 @@ const TouchGiverParams kP5Get{.item = kFlowers.cls, .picture = kFlowers.picture}
 
 namespace {
 
-constexpr rt::Color kThing = 0xe8dcc0ff, kWords = 0xffffffff;
+constexpr rt::Color kThing = 0xe8dcc0ff;
 
 const rt::Rect kPlace{0, 0, layout::kPlaceW, layout::kPlaceH};
 
@@ -108,7 +108,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, art::card(person, kPersonFill, "gangster\n(dozing)", false)},
                             {2, art::card(person, kUpsetFill, "gangster\n(furious!)", false)}}});
     add<kFail15>(registry, {.name = "st15fail15mc",
-                            .looks = {{1, art::card(words, kWords, "\"Who did that?!\"", false, 18)}}});
+                            .looks = {{1, said(words, "\"Who did that?!\"")}}});
     add<kPTrap>(registry, place("st15carmc", "gangster's\nshiny car", "gangster's car\n(sprayed!)", kUpsetFill));
     add<kPTrap>(registry, place("st15hatmc", "gangster's\nhat", "gangster's hat\n(egged!)", kUpsetFill));
     registry.add({.name = "st15placehmc", .looks = {{1, art::hitArea(kPlace)}}});
@@ -118,7 +118,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .looks = {{1, art::card(person, kPersonFill, "muscleman\n(flexing)")},
                                     {2, art::card(person, kUpsetFill, "muscleman\n(angry!)")}}});
     add<kMukiFail>(registry, {.name = "st15fail15bmc",
-                              .looks = {{1, art::card(words, kWords, "\"Hands off!\"", false, 18)}}});
+                              .looks = {{1, said(words, "\"Hands off!\"")}}});
 
     registry.add({.name = "st15dboxmc",
                   .frames = 2,

@@ -100,7 +100,7 @@ const FailClipParams kFail15{.last = 30, .picture = 15};
 
 namespace {
 
-constexpr rt::Color kWords = 0xffffffff, kThing = 0xe8dcc0ff, kHands = 0xf4efe2ff;
+constexpr rt::Color kThing = 0xe8dcc0ff, kHands = 0xf4efe2ff;
 
 const rt::Rect kGiverCard{0, 0, layout::kGiverSize, layout::kGiverSize};
 
@@ -122,7 +122,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, kWordsY, kPersonW, kWordsH};
     auto say = [&](const std::string& text) {
-        return std::map<int, rt::Look>{{1, art::card(words, kWords, text, false, 18)}};
+        return std::map<int, rt::Look>{{1, said(words, text)}};
     };
 
     // --- granny and her bag -------------------------------------------------------
@@ -184,7 +184,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .looks = {{1, art::card(bike, kThing, "thug's motorbike\n(do not touch!)")},
                                     {2, art::card(bike, kUpsetFill, "motorbike\n(knocked over!)")}}});
     add<kFail15>(registry, {.name = "st16fail15mc",
-                            .looks = {{1, art::card({0, 0, 220, 60}, kWords, "\"Oi! My bike!\"", false, 18)}}});
+                            .looks = {{1, said({0, 0, 220, 60}, "\"Oi! My bike!\"")}}});
 
     addItem<Scene, kBag>(registry, content, kBagName);
     addItem<Scene, kCandy>(registry, content, kCandyName);

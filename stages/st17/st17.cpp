@@ -47,7 +47,7 @@ const TwoTouchGiverParams kKtsGet{.item = kShoes.cls, .picture = kShoes.picture,
 const FailClipParams kFail17{.last = 31, .picture = 17, .sounds = {{15, "gusaSE"}}};
 
 namespace {
-constexpr rt::Color kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff, kFeet = 0xf4efe2ff, kWords = 0xffffffff;
+constexpr rt::Color kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff, kFeet = 0xf4efe2ff;
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
@@ -70,7 +70,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st17feetmc",
                   .looks = {{1, art::card({0, 0, kFeetW, kFeetH}, kFeet, "boy's feet", false, 20)}}});
     add<kFail17>(registry, {.name = "st17fail17mc",
-                            .looks = {{1, art::card({0, 10, kBoyW, 60}, kWords, "\"Ouch! Ouch!\"", false, 20)}}});
+                            .looks = {{1, said({0, 10, kBoyW, 60}, "\"Ouch! Ouch!\"", 20)}}});
 
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kKtsGet>(registry, {.name = "st17ktsgetmc",

@@ -257,10 +257,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                 {"", "clearcuemc", 5, 5, 10, 90}}});
     registry.add({.name = "st22dqnhmc", .looks = {{1, art::hitArea({0, 0, kThugW - 20, kThugH - 20})}}});
     add<kFail22>(registry,
-                 {.name = "st22fail22mc", .looks = {{1, art::card(bubble, 0xffffffff, "\"What do you want?!\"", false, 18)}}});
+                 {.name = "st22fail22mc", .looks = {{1, said(bubble, "\"What do you want?!\"")}}});
     add<kDqnStep3>(registry, {.name = "st22dqnstep3mc",
                               .looks = {{1, art::card(bubble, kBusyFill, "munch, munch...", false, 18)},
-                                        {30, art::card(bubble, 0xffffffff, "\"Is that all?!\"", false, 18)}}});
+                                        {30, said(bubble, "\"Is that all?!\"")}}});
 
     addItem<Scene, kSao>(registry, content, kPole);
     addItem<Scene, kFs>(registry, content, kFish);

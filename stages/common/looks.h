@@ -21,6 +21,11 @@ inline constexpr rt::Color kUpsetFill = 0xf0b0a8ff;   ///< a person cross or hur
 inline constexpr rt::Color kWoodFill = 0xc8a36bff;    ///< boxes, crates, furniture
 inline constexpr rt::Color kWordsFill = 0xffffffff;   ///< words said or heard
 
+/// Somebody who stands by and plays no part: drawn only.
+inline rt::Look bystander(const std::string& who, rt::Rect r = {0, 0, 180, 240}, rt::Color fill = 0xd9d2c5ff) {
+    return framework::art::card(r, fill, who + "\n(just\nwatching)", false);
+}
+
 /// A speech bubble: words said or heard, which take no touches.
 inline rt::Look said(rt::Rect r, const std::string& text, int fontSize = 18) {
     return framework::art::card(r, kWordsFill, text, false, fontSize);

@@ -152,7 +152,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- scenery -----------------------------------------------------------------------------
     registry.add({.name = "st12mukimc",
-                  .looks = {{1, art::card({0, 0, 180, 240}, 0xd9d2c5ff, "muscle man\n(just\nwatching)", false)}}});
+                  .looks = {{1, bystander("muscle man")}}});
 
     addItem<Scene, kStickRules>(registry, content, kStick);
 }

@@ -55,7 +55,7 @@ const ItemName kFlowers{"p5mc", 105, "flowers"};
 // own class on the same parameters, so each says what it is.
 const ObjectParams kPTrap{.last = 2, .actions = {{2, sceneTo("yakuza", 2)}}, .endsPlayAt = {2}};
 const FailClipParams kFail15{.last = 30, .picture = 15};
-// The muscleman does not like being touched; he loses his temper like the gangster.
+// The muscle man does not like being touched; he loses his temper like the gangster.
 const TouchTrapParams kMuki{};
 const FailClipParams kMukiFail{.last = 30, .picture = 15};
 
@@ -115,8 +115,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     add<kMuki>(registry, {.name = "st15mukimc",
                           .placements = {{"", "st15fail15bmc", 2, 2, 0, 0}},
-                          .looks = {{1, art::card(person, kPersonFill, "muscleman\n(flexing)")},
-                                    {2, art::card(person, kUpsetFill, "muscleman\n(angry!)")}}});
+                          .looks = {{1, art::card(person, kPersonFill, "muscle man\n(flexing)")},
+                                    {2, art::card(person, kUpsetFill, "muscle man\n(angry!)")}}});
     add<kMukiFail>(registry, {.name = "st15fail15bmc",
                               .looks = {{1, said(words, "\"Hands off!\"")}}});
 
@@ -142,10 +142,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kP4>(registry, content, kKey);
     addItem<Scene, kP5>(registry, content, kFlowers);
 
-    // Picture 15 is also the muscleman's here and a tough guy's in stage 16.
+    // Picture 15 is also the muscle man's here and a tough guy's in stage 16.
     content.failurePictures = {{15, "A tough guy\nlost his temper"}};
     content.hintPages = {
-        "Your scooter won't go yet.\nLeave the gangster's\nthings and the\nmuscleman alone.",
+        "Your scooter won't go yet.\nLeave the gangster's\nthings and the\nmuscle man alone.",
         "The scooter needs fuel\nand its key.",
         "Take the fuel can (view 4)\nand the scooter key\n(view 2). Pour the fuel\ninto the fuel tank, put\nthe key in the key slot,\nthen touch the scooter.",
     };

@@ -2,7 +2,7 @@
 // Stage 15: the scooter. Five things to take, each fits one place only. Fuel in the
 // scooter's tank and its key in the key slot, then a touch on the scooter rides off.
 // The gangster's car and hat set him off (failure picture 15), and so does a touch on
-// the muscleman; the flowers only brighten the scooter's basket.
+// the muscle man; the flowers only brighten the scooter's basket.
 
 #include <vector>
 
@@ -38,7 +38,7 @@ inline constexpr float kPlaceW = 200, kPlaceH = 160;
 inline constexpr float kGiverSize = 160;
 // view 1: the gangster, his car and his hat, the spray paint
 inline constexpr float kYakuzaX = 60, kCarX = 340, kHatX = 60, kSprayX = 360;
-// view 2: the muscleman, the egg and the key
+// view 2: the muscle man, the egg and the key
 inline constexpr float kMukiX = 700, kEggX = 600, kKeyX = 820;
 // view 3: the scooter and its fuel tank
 inline constexpr float kScooterX = 1000, kScooterW = 300, kTankX = 1040;

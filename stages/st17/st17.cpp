@@ -88,7 +88,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // Scenery: they take no touches.
     registry.add({.name = "st17mukimc",
-                  .looks = {{1, art::card({0, 0, kMukiW, kBoyH}, kScenery, "muscleman\n(just watching)", false)}}});
+                  .looks = {{1, bystander("muscle man", {0, 0, kMukiW, kBoyH}, kScenery)}}});
     registry.add({.name = "st17tagmc",
                   .looks = {{1, art::card({0, 0, kSignW, kSignH}, kScenery, "sign:\n\"Thorns ahead!\nWear shoes.\"", false)}}});
 

@@ -28,7 +28,7 @@ protected:
 
 // Scene coordinates, in the two bands that no control covers in any view: y 110..410
 // (below the menu button, above the arrows) and y 580..880 (below the item window's
-// close button, above the bar). The muscleman and the sign are scenery.
+// close button, above the bar). The muscle man and the sign are scenery.
 namespace layout {
 inline constexpr float kUpperY = 110, kLowerY = 580;
 inline constexpr float kBoyX = 80, kBoyW = 240, kBoyH = 300;                        // view 1

@@ -86,7 +86,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xf3e5f5ff});
     // An onlooker that no rule needs.
     registry.add({.name = "st24mukimc",
-                  .looks = {{1, art::card({0, 0, 170, 220}, 0xd7ccc8ff, "old man\n(just\nwatching)", false)}}});
+                  .looks = {{1, bystander("old man", {0, 0, 170, 220}, 0xd7ccc8ff)}}});
 
     // --- the box and its stove -----------------------------------------------------
     const rt::Rect box{0, 0, kBoxW, kBoxH};

@@ -1,4 +1,4 @@
-// Stage 15: the five places that take one thing each, the scooter, the muscleman and
+// Stage 15: the five places that take one thing each, the scooter, the muscle man and
 // the five givers.
 #include "tests/unit/stage_layout.h"
 

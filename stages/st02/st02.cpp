@@ -117,7 +117,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {4, art::card(stove, kHot, "stove\n(popcorn\npopping)", false)},
                             {5, art::card(stove, kStoveFill, "stove\n(popcorn\nready)", false)}}});
     const rt::Rect note{0, 0, kStoveW, 40};
-    add<kConroStep3>(registry, {.name = "st02conrostep3mc", .looks = {{1, art::card(note, kBusyFill, "heating up...", false, 18)}}});
+    add<kConroStep3>(
+        registry, {.name = "st02conrostep3mc", .looks = {{1, art::card(note, kBusyFill, "heating up...", false, 18)}}});
     add<kConroStep4>(registry, {.name = "st02conrostep4mc", .looks = {{1, art::nothing()}}});
     add<kPon>(registry, {.name = "st02ponmc",
                          .looks = {{1, art::card(note, kBusyFill, "pop!", false, 20)},
@@ -125,14 +126,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the raccoon dog ---------------------------------------------------------------
     const rt::Rect tanuki{0, 0, kTanukiW, kTanukiH};
-    add<kTanuki>(registry, {.name = "st02tanukimc",
-                            .placements = {{"", "st02tanukianimmc", 2, 2, 0, kTanukiH - 60},
-                                           {"hMc", "st02tanukihmc", 3, 4, 10, 10},
-                                           {"", "clearcuemc", 4, 4, 0, 0}},
-                            .looks = {{1, art::nothing()},
-                                      {2, art::card(tanuki, kTanukiFill, "raccoon dog\n(coming\nfor the smell)", false)},
-                                      {3, art::card(tanuki, kTanukiFill, "raccoon dog\n(here for\nthe popcorn)", false)},
-                                      {4, art::card(tanuki, kDoneFill, "raccoon dog\n(happy!)", false)}}});
+    add<kTanuki>(registry,
+                 {.name = "st02tanukimc",
+                  .placements = {{"", "st02tanukianimmc", 2, 2, 0, kTanukiH - 60},
+                                 {"hMc", "st02tanukihmc", 3, 4, 10, 10},
+                                 {"", "clearcuemc", 4, 4, 0, 0}},
+                  .looks = {{1, art::nothing()},
+                            {2, art::card(tanuki, kTanukiFill, "raccoon dog\n(coming\nfor the smell)", false)},
+                            {3, art::card(tanuki, kTanukiFill, "raccoon dog\n(here for\nthe popcorn)", false)},
+                            {4, art::card(tanuki, kDoneFill, "raccoon dog\n(happy!)", false)}}});
     registry.add({.name = "st02tanukihmc", .looks = {{1, art::hitArea({0, 0, kTanukiW - 20, kTanukiH - 20})}}});
     add<kTanukiAnim>(registry, {.name = "st02tanukianimmc",
                                 .looks = {{1, art::card({0, 0, kTanukiW, 50}, kBusyFill, "sniff, sniff...", false, 18)},
@@ -147,8 +149,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {2, art::card(man, kPersonFill, "man\n(woken up,\ngrumpy)", true)},
                                     {3, art::card(man, kUpsetFill, "man\n(furious!)", true)}}});
     registry.add({.name = "st02traphmc", .looks = {{1, art::hitArea({0, 0, kManW - 20, kManH - 20})}}});
-    add<kFail4>(registry, {.name = "st02fail4mc",
-                           .looks = {{1, art::card({0, 0, kManW, 60}, 0xffffffff, "\"Leave me\nalone!\"", false, 18)}}});
+    add<kFail4>(registry,
+                {.name = "st02fail4mc",
+                 .looks = {{1, art::card({0, 0, kManW, 60}, 0xffffffff, "\"Leave me\nalone!\"", false, 18)}}});
 
     // --- the things to take ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

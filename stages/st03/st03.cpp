@@ -146,8 +146,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                         .looks = {{1, art::card(note, kMetal, "parts in: 0", false)},
                                   {2, art::card(note, kMetal, "parts in: 1", false)},
                                   {3, art::card(note, kMetal, "parts in: 2", false)}}});
-    add<kDBoxStep2>(registry, {.name = "st03dboxstep2mc", .looks = {{1, art::card(note, kBusyFill, "putting it together...", false, 18)}}});
-    add<kDBoxStep3>(registry, {.name = "st03dboxstep3mc", .looks = {{1, art::card(note, kBusyFill, "almost there...", false, 18)}}});
+    add<kDBoxStep2>(registry, {.name = "st03dboxstep2mc",
+                               .looks = {{1, art::card(note, kBusyFill, "putting it together...", false, 18)}}});
+    add<kDBoxStep3>(registry, {.name = "st03dboxstep3mc",
+                               .looks = {{1, art::card(note, kBusyFill, "almost there...", false, 18)}}});
     add<kGatya>(registry, {.name = "st03gatyamc", .looks = {{1, art::nothing()}}});
     add<kFail5>(registry, {.name = "st03fail5mc",
                            .looks = {{1, art::card(note, kFailFill, "sparks...", false, 20)},

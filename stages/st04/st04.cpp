@@ -157,8 +157,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {6, contents("ketchup, jam")},
                                  {7, contents("ketchup")},
                                  {8, contents("ice, ketchup, jam", kFailFill)}}});
-    add<kBoyCue>(registry, {.name = "st04boycuemc",
-                            .looks = {{1, art::card({0, kDisplayH, kBlenderW, 40}, kBusyFill, "the boy wants a sip...", false, 18)}}});
+    add<kBoyCue>(
+        registry,
+        {.name = "st04boycuemc",
+         .looks = {{1, art::card({0, kDisplayH, kBlenderW, 40}, kBusyFill, "the boy wants a sip...", false, 18)}}});
     const rt::Rect boy{0, 0, kBoyW, kBoyH};
     add<kBoy>(registry, {.name = "st04boymc",
                          .looks = {{1, art::card(boy, kPersonFill, "boy\n(thirsty)", false)},
@@ -169,10 +171,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kIGet>(registry, {.name = "st04igetmc", .looks = giverLooks(giver, kIce.caption)});
     add<kKGet>(registry, {.name = "st04kgetmc", .looks = giverLooks(giver, kKetchup.caption)});
-    add<kJBox>(registry, {.name = "st04jboxmc",
-                          .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
-                          .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "cupboard (closed)", true)},
-                                    {2, art::card({0, 0, kCupboardW, 80}, kWoodFill, "cupboard (open)", true)}}});
+    add<kJBox>(registry,
+               {.name = "st04jboxmc",
+                .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
+                .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "cupboard (closed)", true)},
+                          {2, art::card({0, 0, kCupboardW, 80}, kWoodFill, "cupboard (open)", true)}}});
     add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam.caption)});
     registry.add({.name = "st04tablemc",
                   .placements = {{"", "st04w4getmc", 1, 1, kCoinX, kCoinY}},
@@ -192,15 +195,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {4, art::card(machine, kMachine, "vending\nmachine", false)}}});
     registry.add({.name = "st04coinslotmc",
                   .looks = {{1, art::card({0, 0, kSlotW, kSlotH}, 0x333333ff, "coin\nslot", true, 18, 0xffffffff)}}});
-    add<kDBox2Run>(registry, {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusyFill, "whirr... clunk", false, 18)}}});
-    add<kDBox2Idle>(registry, {.name = "st04dbox2idlemc", .looks = {{1, art::card(note, kBusyFill, "no coin: nothing happens", false, 16)}}});
+    add<kDBox2Run>(registry,
+                   {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusyFill, "whirr... clunk", false, 18)}}});
+    add<kDBox2Idle>(registry, {.name = "st04dbox2idlemc",
+                               .looks = {{1, art::card(note, kBusyFill, "no coin: nothing happens", false, 16)}}});
     const rt::Rect lamp{0, 0, kLampW, kLampH};
     registry.add({.name = "st04mikmc",
                   .frames = 2,
                   .looks = {{1, art::card(lamp, kDark, "lamp (off)", false, 18)},
                             {2, art::card(lamp, 0xffe066ff, "lamp (on)", false, 18)}}});
-    add<kSwitch>(registry, {.name = "st04switchmc",
-                            .looks = {{1, art::card({0, 0, kGiverSize, kGiverSize}, 0xf2c14eff, "machine's\nbutton", true)}}});
+    add<kSwitch>(registry,
+                 {.name = "st04switchmc",
+                  .looks = {{1, art::card({0, 0, kGiverSize, kGiverSize}, 0xf2c14eff, "machine's\nbutton", true)}}});
     const rt::Rect tray{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
                           .placements = {{"hMc", "st04canmc", 2, 2, 20, 60}, {"", "clearcuemc", 3, 3, 10, kTrayH + 20}},

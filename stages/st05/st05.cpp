@@ -96,10 +96,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the crack in the road ----------------------------------------------------------
     const rt::Rect crack{0, 0, kCrackW, kCrackH};
-    add<kHibi>(registry, {.name = "st05hibimc",
-                          .looks = {{1, art::card(crack, kRoad, "crack in the road", false)},
-                                    {2, art::card(crack, kLidFill, "crack in the road\n(the lid covers it)", false)},
-                                    {3, art::card(crack, kLidFill, "crack in the road\n(under a cracked lid)", false)}}});
+    add<kHibi>(registry,
+               {.name = "st05hibimc",
+                .looks = {{1, art::card(crack, kRoad, "crack in the road", false)},
+                          {2, art::card(crack, kLidFill, "crack in the road\n(the lid covers it)", false)},
+                          {3, art::card(crack, kLidFill, "crack in the road\n(under a cracked lid)", false)}}});
 
     // --- the truck ----------------------------------------------------------------------
     const rt::Rect truck{0, 0, kTruckW, kTruckH};

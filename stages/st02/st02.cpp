@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st02 {
 
@@ -15,13 +16,6 @@ using namespace stages::common;
 // =================================================================================
 
 void Scene::clearState() { fflag = aflag = false; }
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "fflag") return text(fflag);
-    if (field == "aflag") return text(aflag);
-    return framework::Scene::inspect(field);
-}
 
 // =================================================================================
 // Items: both go on the stove, the pan once the box is open, the popcorn once the pan
@@ -67,9 +61,7 @@ const TouchGiverParams kPopGet{.item = kPopcorn.cls, .picture = kPopcorn.picture
 
 namespace {
 
-constexpr rt::Color kBoxFill = 0xc8a36bff, kStoveFill = 0xb8c4d0ff, kHot = 0xf6c48aff, kTanukiFill = 0xc9a27aff,
-                    kManFill = 0xd8cfe8ff, kAngry = 0xf0b0a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff,
-                    kBusy = 0xfff2a8ff, kShelfFill = 0xd9c2a0ff;
+constexpr rt::Color kStoveFill = 0xb8c4d0ff, kHot = 0xf6c48aff, kTanukiFill = 0xc9a27aff, kShelfFill = 0xd9c2a0ff;
 
 // The stove stands inside the box: while the box is shut it is not seen, and an item
 // dropped on the shut box meets nothing.
@@ -93,35 +85,26 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-// kit candidate: the two looks of a touch giver, what it gives and then taken.
-std::map<int, rt::Look> giverLooks(const std::string& what) {
-    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
-    return {{1, art::card(r, kGiverFill, what + "\n(tap to take)")}, {2, art::card(r, kTaken, "(taken)")}};
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st02bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"ybox", "st02yboxmc", 1, 2, kBoxX, kBoxY},
-                                        {"tanuki", "st02tanukimc", 1, 2, kTanukiX, kTanukiY},
-                                        {"", "st02trapmc", 1, 2, kManX, kManY},
-                                        {"", "st02shelfmc", 1, 2, kShelfX, kShelfY},
-                                        {"", "st02popgetmc", 1, 2, kPopX, kPopY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xf1e7d6ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st02bgmc",
+                               .placements = {{"ybox", "st02yboxmc", 1, 2, kBoxX, kBoxY},
+                                              {"tanuki", "st02tanukimc", 1, 2, kTanukiX, kTanukiY},
+                                              {"", "st02trapmc", 1, 2, kManX, kManY},
+                                              {"", "st02shelfmc", 1, 2, kShelfX, kShelfY},
+                                              {"", "st02popgetmc", 1, 2, kPopX, kPopY}},
+                               .ground = 0xf1e7d6ff});
 
     // --- the box and its stove ---------------------------------------------------------
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kYBox>(registry, {.name = "st02yboxmc",
                           .placements = {{"conro", "st02conromc", 1, 2, kStoveX, kStoveY}},
-                          .looks = {{1, art::card(box, kBoxFill, "box (closed)", true, 26)},
+                          .looks = {{1, art::card(box, kWoodFill, "box (closed)", true, 26)},
                                     // open: the lid's caption above the stove it shows
-                                    {2, art::card({0, 0, kBoxW, kStoveY - 10}, kBoxFill, "box (open)", true, 26)}}});
+                                    {2, art::card({0, 0, kBoxW, kStoveY - 10}, kWoodFill, "box (open)", true, 26)}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
     addAs<Stove>(registry, kConro,
                  {.name = "st02conromc",
@@ -134,46 +117,50 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {4, art::card(stove, kHot, "stove\n(popcorn\npopping)", false)},
                             {5, art::card(stove, kStoveFill, "stove\n(popcorn\nready)", false)}}});
     const rt::Rect note{0, 0, kStoveW, 40};
-    add<kConroStep3>(registry, {.name = "st02conrostep3mc", .looks = {{1, art::card(note, kBusy, "heating up...", false, 18)}}});
+    add<kConroStep3>(
+        registry, {.name = "st02conrostep3mc", .looks = {{1, art::card(note, kBusyFill, "heating up...", false, 18)}}});
     add<kConroStep4>(registry, {.name = "st02conrostep4mc", .looks = {{1, art::nothing()}}});
     add<kPon>(registry, {.name = "st02ponmc",
-                         .looks = {{1, art::card(note, kBusy, "pop!", false, 20)},
-                                   {6, art::card(note, kBusy, "pop! pop!", false, 20)}}});
+                         .looks = {{1, art::card(note, kBusyFill, "pop!", false, 20)},
+                                   {6, art::card(note, kBusyFill, "pop! pop!", false, 20)}}});
 
     // --- the raccoon dog ---------------------------------------------------------------
     const rt::Rect tanuki{0, 0, kTanukiW, kTanukiH};
-    add<kTanuki>(registry, {.name = "st02tanukimc",
-                            .placements = {{"", "st02tanukianimmc", 2, 2, 0, kTanukiH - 60},
-                                           {"hMc", "st02tanukihmc", 3, 4, 10, 10},
-                                           {"", "clearcuemc", 4, 4, 0, 0}},
-                            .looks = {{1, art::nothing()},
-                                      {2, art::card(tanuki, kTanukiFill, "raccoon dog\n(coming\nfor the smell)", false)},
-                                      {3, art::card(tanuki, kTanukiFill, "raccoon dog\n(here for\nthe popcorn)", false)},
-                                      {4, art::card(tanuki, 0xb9e4a8ff, "raccoon dog\n(happy!)", false)}}});
+    add<kTanuki>(registry,
+                 {.name = "st02tanukimc",
+                  .placements = {{"", "st02tanukianimmc", 2, 2, 0, kTanukiH - 60},
+                                 {"hMc", "st02tanukihmc", 3, 4, 10, 10},
+                                 {"", "clearcuemc", 4, 4, 0, 0}},
+                  .looks = {{1, art::nothing()},
+                            {2, art::card(tanuki, kTanukiFill, "raccoon dog\n(coming\nfor the smell)", false)},
+                            {3, art::card(tanuki, kTanukiFill, "raccoon dog\n(here for\nthe popcorn)", false)},
+                            {4, art::card(tanuki, kDoneFill, "raccoon dog\n(happy!)", false)}}});
     registry.add({.name = "st02tanukihmc", .looks = {{1, art::hitArea({0, 0, kTanukiW - 20, kTanukiH - 20})}}});
     add<kTanukiAnim>(registry, {.name = "st02tanukianimmc",
-                                .looks = {{1, art::card({0, 0, kTanukiW, 50}, kBusy, "sniff, sniff...", false, 18)},
-                                          {97, art::card({0, 0, kTanukiW, 50}, kBusy, "here it is!", false, 18)}}});
+                                .looks = {{1, art::card({0, 0, kTanukiW, 50}, kBusyFill, "sniff, sniff...", false, 18)},
+                                          {97, art::card({0, 0, kTanukiW, 50}, kBusyFill, "here it is!", false, 18)}}});
 
     // --- the sleeping man --------------------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};
     add<kTrap>(registry, {.name = "st02trapmc",
                           .placements = {{"hMc", "st02traphmc", 1, 3, 10, 10},
                                          {"", "st02fail4mc", 3, 3, 0, kManH - 70}},
-                          .looks = {{1, art::card(man, kManFill, "man\n(asleep)", true)},
-                                    {2, art::card(man, kManFill, "man\n(woken up,\ngrumpy)", true)},
-                                    {3, art::card(man, kAngry, "man\n(furious!)", true)}}});
+                          .looks = {{1, art::card(man, kPersonFill, "man\n(asleep)", true)},
+                                    {2, art::card(man, kPersonFill, "man\n(woken up,\ngrumpy)", true)},
+                                    {3, art::card(man, kUpsetFill, "man\n(furious!)", true)}}});
     registry.add({.name = "st02traphmc", .looks = {{1, art::hitArea({0, 0, kManW - 20, kManH - 20})}}});
-    add<kFail4>(registry, {.name = "st02fail4mc",
-                           .looks = {{1, art::card({0, 0, kManW, 60}, 0xffffffff, "\"Leave me\nalone!\"", false, 18)}}});
+    add<kFail4>(registry,
+                {.name = "st02fail4mc",
+                 .looks = {{1, art::card({0, 0, kManW, 60}, 0xffffffff, "\"Leave me\nalone!\"", false, 18)}}});
 
     // --- the things to take ------------------------------------------------------------
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     registry.add({.name = "st02shelfmc",
                   .placements = {{"", "st02fpangetmc", 1, 1, kPanX, kPanY}},
                   // the shelf is the board under the pan, its caption clear of it
                   .looks = {{1, art::card({0, kShelfH - 50, kShelfW, 50}, kShelfFill, "shelf", false)}}});
-    add<kFpanGet>(registry, {.name = "st02fpangetmc", .looks = giverLooks(kPan.caption)});
-    add<kPopGet>(registry, {.name = "st02popgetmc", .looks = giverLooks(kPopcorn.caption)});
+    add<kFpanGet>(registry, {.name = "st02fpangetmc", .looks = giverLooks(giver, kPan.caption)});
+    add<kPopGet>(registry, {.name = "st02popgetmc", .looks = giverLooks(giver, kPopcorn.caption)});
 
     addItem<Scene, kFpanmc>(registry, content, kPan);
     addItem<Scene, kPopmc>(registry, content, kPopcorn);

@@ -3,9 +3,7 @@
 // the popcorn: while it pops, a raccoon dog comes for it. Touch the raccoon dog once it
 // has arrived. The sleeping man answers two touches, the second one ends the stage.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -21,9 +19,8 @@ public:
     bool fflag{false};  ///< the box has been opened
     bool aflag{false};  ///< the frying pan is on the stove
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"fflag", &fflag}, {"aflag", &aflag}}; }
     void clearState() override;
 };
 

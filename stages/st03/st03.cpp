@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st03 {
 
@@ -29,12 +30,6 @@ void Scene::dBoxTouchEnd() {
     if (!aflag) return;
     show("dBox", 6);
     Reset();
-}
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    if (field == "roboflag") return std::to_string(roboflag);
-    if (field == "aflag") return std::string(aflag ? "true" : "false");
-    return framework::Scene::inspect(field);
 }
 
 // =================================================================================
@@ -85,11 +80,7 @@ const ItemName kBattery{"cmc", 3, "battery"};
 // The robot: waiting (1), assembling (2, 3), blown up (4), ready (5), working (6).
 const ObjectParams kDBox{.last = 6,
                          .sounds = {{2, "gatyaSE"}},
-                         .actions = {{2, onScene<Scene>([](Scene& s) { s.btnOff(); })},
-                                     {5, onScene<Scene>([](Scene& s) {
-                                          s.btnOn();
-                                          s.aflag = true;
-                                      })}}};
+                         .actions = {{2, arrowsOff()}, {5, both(arrowsOn(), sets(&Scene::aflag))}}};
 // The counter of parts in: none, one, two.
 const ObjectParams kMe{.last = 3, .sounds = {{2, "katkatSE"}, {3, "katkatSE"}}};
 const StepClipParams kDBoxStep2{.last = 30, .end = parentTo(3)};
@@ -105,8 +96,7 @@ const TouchGiverParams kBuhin6Get{.item = kHead.cls, .picture = kHead.picture};
 
 namespace {
 
-constexpr rt::Color kMetal = 0xb8c4d0ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kReady = 0xb9e4a8ff,
-                    kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kSlotFill = 0x8a97a6ff;
+constexpr rt::Color kMetal = 0xb8c4d0ff, kSlotFill = 0x8a97a6ff;
 
 void fillContent(framework::StageContent& content) {
     // Picture 5 is also the failure of stage 6, where something else blows up.
@@ -120,27 +110,18 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-// kit candidate: the two looks of a touch giver, what it gives and then taken.
-std::map<int, rt::Look> giverLooks(const std::string& what) {
-    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
-    return {{1, art::card(r, kGiverFill, what + "\n(tap to take)")}, {2, art::card(r, kTaken, "(taken)")}};
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st03bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"dBox", "st03dboxmc", 1, 2, kRobotX, kRobotY},
-                                        {"cm", "st03cmmc", 1, 2, kBatteryX, kBatteryY},
-                                        {"", "st03buhin4getmc", 1, 2, kArmX, kArmY},
-                                        {"", "st03buhin5getmc", 1, 2, kLegX, kLegY},
-                                        {"", "st03buhin6getmc", 1, 2, kHeadX, kHeadY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe4e8ecff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st03bgmc",
+                               .placements = {{"dBox", "st03dboxmc", 1, 2, kRobotX, kRobotY},
+                                              {"cm", "st03cmmc", 1, 2, kBatteryX, kBatteryY},
+                                              {"", "st03buhin4getmc", 1, 2, kArmX, kArmY},
+                                              {"", "st03buhin5getmc", 1, 2, kLegX, kLegY},
+                                              {"", "st03buhin6getmc", 1, 2, kHeadX, kHeadY}},
+                               .ground = 0xe4e8ecff});
 
     // --- the robot: its name plate, the slot for parts, the counter --------------------
     const rt::Rect plate{0, 0, kRobotW, kPlateH};
@@ -154,10 +135,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                          {"", "st03fail5mc", 4, 4, 0, kCounterY},
                                          {"", "clearcuemc", 6, 6, 50, kCounterY + 80}},
                           .looks = {{1, art::card(plate, kMetal, "robot\n(waiting for parts)")},
-                                    {2, art::card(plate, kBusy, "robot\n(assembling)")},
-                                    {4, art::card(plate, kFail, "robot\n(blown up)")},
-                                    {5, art::card(plate, kReady, "robot\n(ready: touch it)")},
-                                    {6, art::card(plate, kReady, "robot\n(working!)")}}});
+                                    {2, art::card(plate, kBusyFill, "robot\n(assembling)")},
+                                    {4, art::card(plate, kFailFill, "robot\n(blown up)")},
+                                    {5, art::card(plate, kDoneFill, "robot\n(ready: touch it)")},
+                                    {6, art::card(plate, kDoneFill, "robot\n(working!)")}}});
     registry.add({.name = "st03slotmc",
                   .looks = {{1, art::card({0, 0, kRobotW, kSlotH}, kSlotFill, "slot for\nrobot parts", true, 22,
                                           0xffffffff)}}});
@@ -165,16 +146,19 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                         .looks = {{1, art::card(note, kMetal, "parts in: 0", false)},
                                   {2, art::card(note, kMetal, "parts in: 1", false)},
                                   {3, art::card(note, kMetal, "parts in: 2", false)}}});
-    add<kDBoxStep2>(registry, {.name = "st03dboxstep2mc", .looks = {{1, art::card(note, kBusy, "putting it together...", false, 18)}}});
-    add<kDBoxStep3>(registry, {.name = "st03dboxstep3mc", .looks = {{1, art::card(note, kBusy, "almost there...", false, 18)}}});
+    add<kDBoxStep2>(registry, {.name = "st03dboxstep2mc",
+                               .looks = {{1, art::card(note, kBusyFill, "putting it together...", false, 18)}}});
+    add<kDBoxStep3>(registry, {.name = "st03dboxstep3mc",
+                               .looks = {{1, art::card(note, kBusyFill, "almost there...", false, 18)}}});
     add<kGatya>(registry, {.name = "st03gatyamc", .looks = {{1, art::nothing()}}});
     add<kFail5>(registry, {.name = "st03fail5mc",
-                           .looks = {{1, art::card(note, kFail, "sparks...", false, 20)},
-                                     {36, art::card(note, kFail, "BOOM!", false, 26)}}});
+                           .looks = {{1, art::card(note, kFailFill, "sparks...", false, 20)},
+                                     {36, art::card(note, kFailFill, "BOOM!", false, 26)}}});
 
     // --- the things to take ------------------------------------------------------------
+    const rt::Rect giverRect{0, 0, kGiverSize, kGiverSize};
     auto giver = [&](const char* cls, const ItemName& item) {
-        return rt::ClipDef{.name = cls, .looks = giverLooks(item.caption)};
+        return rt::ClipDef{.name = cls, .looks = giverLooks(giverRect, item.caption)};
     };
     add<kCm>(registry, giver("st03cmmc", kBattery));
     add<kBuhin4Get>(registry, giver("st03buhin4getmc", kArm));

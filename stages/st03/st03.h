@@ -3,9 +3,7 @@
 // counted, the third starts the assembly; once it is ready, a touch on the robot clears
 // the stage. The battery blows it up if it goes in before two parts are in.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -23,9 +21,8 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"roboflag", &roboflag}, {"aflag", &aflag}}; }
     void clearState() override;
     void armTargets() override;
 };

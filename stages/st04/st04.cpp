@@ -3,8 +3,8 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
-#include "runtime/stage.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st04 {
 
@@ -17,85 +17,6 @@ using namespace stages::common;
 
 void Scene::clearState() { aflag = bflag = cflag = false; }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    if (field == "cflag") return text(cflag);
-    return framework::Scene::inspect(field);
-}
-
-namespace {
-
-// =================================================================================
-// The blender `syu`: shown frame 2, it reads the three flags, sends its display `k` to
-// the frame of that combination and rests at frame 1 again. With no flag set the
-// display keeps its frame.
-// =================================================================================
-
-class Blender : public Kind {
-public:
-    bool aflag{false};
-    bool bflag{false};
-    bool cflag{false};
-
-protected:
-    void onFrame(int frame) override {
-        stop();
-        if (frame != 2) return;
-        if (const Scene* s = sceneAs<Scene>()) {
-            aflag = s->aflag;
-            bflag = s->bflag;
-            cflag = s->cflag;
-        }
-        if (const int shows = displayFrame(); shows > 0) showChild("k", shows);
-        gotoAndStop(1);
-    }
-
-private:
-    // ice a, ketchup b, jam c
-    [[nodiscard]] int displayFrame() const {
-        if (aflag && bflag && cflag) return 8;
-        if (aflag && bflag) return 3;
-        if (aflag && cflag) return 5;
-        if (bflag && cflag) return 6;
-        if (aflag) return 2;
-        if (cflag) return 4;
-        if (bflag) return 7;
-        return 0;
-    }
-};
-
-// =================================================================================
-// The machine's button: with the machine armed it starts the run and is done; without,
-// the machine only shrugs and the button can be pressed again.
-// kit candidate: a touch whose condition, when false, does another action and keeps
-// listening (Touch::otherwise).
-// =================================================================================
-
-class Button : public Kind {
-protected:
-    void onFrame(int frame) override {
-        stop();
-        if (frame != 1) return;
-        useTouchPoints();
-        listen(rt::EventType::TouchEnd, "onTouchEnd", [this](const rt::InputEvent&) { onTouchEnd(); });
-    }
-
-private:
-    void onTouchEnd() {
-        const Scene* s = sceneAs<Scene>();
-        if (s && s->aflag) {
-            unlisten(rt::EventType::TouchEnd, "onTouchEnd");
-            showInScene("dBox2", 3);
-        } else {
-            showInScene("dBox2", 4);
-        }
-    }
-};
-
-}  // namespace
-
 // =================================================================================
 // Items: three into the blender, the coin into the machine's slot
 // =================================================================================
@@ -103,6 +24,7 @@ private:
 namespace {
 
 // Into the blender: the item is used up, its flag set, and the blender shows what it holds.
+// The flag comes before the blender's frame 2, which reads it.
 framework::ItemRulesOf<Scene> intoBlender(bool Scene::*flag) {
     return {.targets = {{"syu"}},
             .blocks = {{0, {}, [flag](Scene& s, framework::Item& item) {
@@ -133,24 +55,46 @@ const ItemName kCoin{"w4mc", 29, "coin"};
 // Objects by kind
 // =================================================================================
 
+namespace {
+
+// The display frame of each combination of ice, ketchup and jam in the blender, by
+// ice + 2 * ketchup + 4 * jam; 0 keeps the frame it shows.
+constexpr int kDisplayFrames[] = {0, 2, 7, 3, 4, 5, 6, 8};
+
+void showContents(Kind& blender) {
+    if (const Scene* s = blender.sceneAs<Scene>())
+        if (const int frame = kDisplayFrames[s->aflag + 2 * s->bflag + 4 * s->cflag]; frame > 0)
+            blender.showChild("k", frame);
+}
+
+// The view jumps to the boy by the offset alone: stflag and the arrows stay.
+void toBoysView(Kind& k) {
+    if (auto* s = k.scene()) s->x = -814;
+}
+
+}  // namespace
+
+// The blender `syu`: shown frame 2, it sends its display `k` to the frame of what it
+// holds and rests at frame 1 again.
+const ObjectParams kSyu{.last = 2, .actions = {{2, both(showContents, selfTo(1))}}};
+
 // The display: nothing, one combination each (2..7), all three (8), which ends play and
 // sends the boy for a drink.
 const ObjectParams kK{.last = 8, .endsPlayAt = {8}};
-// 31 frames on, the view jumps to the boy (the offset alone: stflag and the arrows stay).
-const StepClipParams kBoyCue{.last = 31, .end = [](Kind& k) {
-                                 if (auto* s = k.scene()) s->x = -814;
-                                 k.playInScene("boy", 2);
-                             }};
+// 31 frames on, the view jumps to the boy, who drinks.
+const StepClipParams kBoyCue{.last = 31, .end = both(toBoysView, scenePlays("boy", 2))};
 const FailClipParams kBoy{.last = 128, .picture = 6, .standing = true};
 
 // The machine: resting (1), armed (2), running (3), shrugging (4).
 const ObjectParams kDBox2{.last = 4, .actions = {{2, sets(&Scene::aflag)}}};
-const StepClipParams kDBox2Run{.last = 30, .hidesArrows = true, .end = [](Kind& k) {
-                                   k.showInScene("mik", 2);
-                                   k.showInScene("kan", 2);
-                                   k.showParent(2);
-                               }};
+const StepClipParams kDBox2Run{.last = 30,
+                                .hidesArrows = true,
+                                .end = both(sceneTo("mik", 2), both(sceneTo("kan", 2), parentTo(2)))};
 const StepClipParams kDBox2Idle{.last = 30, .hidesArrows = true, .end = parentTo(1)};
+// Its button: with the machine armed it starts the run and is done; without, the machine
+// only shrugs and the button can be pressed again.
+const ObjectParams kSwitch{
+    .touches = {{.when = holds(&Scene::aflag), .act = sceneTo("dBox2", 3), .otherwise = sceneTo("dBox2", 4)}}};
 
 // The can in the tray: there once the machine has run; a touch takes it.
 const ArmedTargetParams kGoal{.armFrame = 2, .endFrame = 3, .area = "hMc"};
@@ -163,9 +107,7 @@ const TouchGiverParams kW4Get{.item = kCoin.cls, .picture = kCoin.picture};
 
 namespace {
 
-constexpr rt::Color kGlass = 0xd6eef5ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff, kReady = 0xb9e4a8ff,
-                    kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff, kWood = 0xc8a36bff, kMachine = 0xe06060ff,
-                    kBoyFill = 0xd8cfe8ff, kDark = 0x9a9a9aff;
+constexpr rt::Color kGlass = 0xd6eef5ff, kMachine = 0xe06060ff, kDark = 0x9a9a9aff;
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {{6, "The boy drank\nthe awful mix"}};
@@ -178,74 +120,67 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-// kit candidate: the two looks of a touch giver, what it gives and then taken.
-std::map<int, rt::Look> giverLooks(const std::string& what) {
-    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
-    return {{1, art::card(r, kGiverFill, what + "\n(tap to take)")}, {2, art::card(r, kTaken, "(taken)")}};
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st04bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"syu", "st04syumc", 1, 2, kBlenderX, kBlenderY},
-                                        {"", "st04igetmc", 1, 2, kIceX, kIceY},
-                                        {"", "st04kgetmc", 1, 2, kKetchupX, kKetchupY},
-                                        {"", "st04jboxmc", 1, 2, kCupboardX, kCupboardY},
-                                        {"", "st04tablemc", 1, 2, kTableX, kTableY},
-                                        {"boy", "st04boymc", 1, 2, kBoyX, kBoyY},
-                                        {"dBox2", "st04dbox2mc", 1, 2, kMachineX, kMachineY},
-                                        {"mik", "st04mikmc", 1, 2, kLampX, kLampY},
-                                        {"", "st04switchmc", 1, 2, kButtonX, kButtonY},
-                                        {"kan", "st04goalmc", 1, 2, kTrayX, kTrayY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xeef0e2ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st04bgmc",
+                               .placements = {{"syu", "st04syumc", 1, 2, kBlenderX, kBlenderY},
+                                              {"", "st04igetmc", 1, 2, kIceX, kIceY},
+                                              {"", "st04kgetmc", 1, 2, kKetchupX, kKetchupY},
+                                              {"", "st04jboxmc", 1, 2, kCupboardX, kCupboardY},
+                                              {"", "st04tablemc", 1, 2, kTableX, kTableY},
+                                              {"boy", "st04boymc", 1, 2, kBoyX, kBoyY},
+                                              {"dBox2", "st04dbox2mc", 1, 2, kMachineX, kMachineY},
+                                              {"mik", "st04mikmc", 1, 2, kLampX, kLampY},
+                                              {"", "st04switchmc", 1, 2, kButtonX, kButtonY},
+                                              {"kan", "st04goalmc", 1, 2, kTrayX, kTrayY}},
+                               .ground = 0xeef0e2ff});
 
     // --- the blender and what it holds ---------------------------------------------------
     const rt::Rect blender{0, 0, kBlenderW, kBlenderH};
-    registry.add<Blender>(
-        {.name = "st04syumc",
-         .frames = 2,
-         .placements = {{"k", "st04syukmc", 1, 2, 0, kDisplayY}},
-         .looks = {{1, art::card(blender, kGlass, "blender", false, 26)}}});
+    add<kSyu>(registry, {.name = "st04syumc",
+                         .placements = {{"k", "st04syukmc", 1, 2, 0, kDisplayY}},
+                         .looks = {{1, art::card(blender, kGlass, "blender", false, 26)}}});
     const rt::Rect display{0, 0, kBlenderW, kDisplayH};
-    auto holds = [&](const char* what, rt::Color fill = kGlass) {
+    auto contents = [&](const char* what, rt::Color fill = kGlass) {
         return art::card(display, fill, std::string("holds:\n") + what, false);
     };
     add<kK>(registry, {.name = "st04syukmc",
                        .placements = {{"", "st04boycuemc", 8, 8, 0, 0}},
-                       .looks = {{1, holds("nothing")},
-                                 {2, holds("ice")},
-                                 {3, holds("ice, ketchup")},
-                                 {4, holds("jam")},
-                                 {5, holds("ice, jam")},
-                                 {6, holds("ketchup, jam")},
-                                 {7, holds("ketchup")},
-                                 {8, holds("ice, ketchup, jam", kFail)}}});
-    add<kBoyCue>(registry, {.name = "st04boycuemc",
-                            .looks = {{1, art::card({0, kDisplayH, kBlenderW, 40}, kBusy, "the boy wants a sip...", false, 18)}}});
+                       .looks = {{1, contents("nothing")},
+                                 {2, contents("ice")},
+                                 {3, contents("ice, ketchup")},
+                                 {4, contents("jam")},
+                                 {5, contents("ice, jam")},
+                                 {6, contents("ketchup, jam")},
+                                 {7, contents("ketchup")},
+                                 {8, contents("ice, ketchup, jam", kFailFill)}}});
+    add<kBoyCue>(
+        registry,
+        {.name = "st04boycuemc",
+         .looks = {{1, art::card({0, kDisplayH, kBlenderW, 40}, kBusyFill, "the boy wants a sip...", false, 18)}}});
     const rt::Rect boy{0, 0, kBoyW, kBoyH};
     add<kBoy>(registry, {.name = "st04boymc",
-                         .looks = {{1, art::card(boy, kBoyFill, "boy\n(thirsty)", false)},
-                                   {2, art::card(boy, kBusy, "boy\n(drinks\nthe mix)", false)},
-                                   {60, art::card(boy, kFail, "boy\n(sick!)", false)}}});
+                         .looks = {{1, art::card(boy, kPersonFill, "boy\n(thirsty)", false)},
+                                   {2, art::card(boy, kBusyFill, "boy\n(drinks\nthe mix)", false)},
+                                   {60, art::card(boy, kFailFill, "boy\n(sick!)", false)}}});
 
     // --- the things to take --------------------------------------------------------------
-    add<kIGet>(registry, {.name = "st04igetmc", .looks = giverLooks(kIce.caption)});
-    add<kKGet>(registry, {.name = "st04kgetmc", .looks = giverLooks(kKetchup.caption)});
-    add<kJBox>(registry, {.name = "st04jboxmc",
-                          .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
-                          .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWood, "cupboard (closed)", true)},
-                                    {2, art::card({0, 0, kCupboardW, 80}, kWood, "cupboard (open)", true)}}});
-    add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(kJam.caption)});
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    add<kIGet>(registry, {.name = "st04igetmc", .looks = giverLooks(giver, kIce.caption)});
+    add<kKGet>(registry, {.name = "st04kgetmc", .looks = giverLooks(giver, kKetchup.caption)});
+    add<kJBox>(registry,
+               {.name = "st04jboxmc",
+                .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
+                .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "cupboard (closed)", true)},
+                          {2, art::card({0, 0, kCupboardW, 80}, kWoodFill, "cupboard (open)", true)}}});
+    add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam.caption)});
     registry.add({.name = "st04tablemc",
                   .placements = {{"", "st04w4getmc", 1, 1, kCoinX, kCoinY}},
-                  .looks = {{1, art::card({0, kTableH - 50, kTableW, 50}, kWood, "table", false)}}});
-    add<kW4Get>(registry, {.name = "st04w4getmc", .looks = giverLooks(kCoin.caption)});
+                  .looks = {{1, art::card({0, kTableH - 50, kTableW, 50}, kWoodFill, "table", false)}}});
+    add<kW4Get>(registry, {.name = "st04w4getmc", .looks = giverLooks(giver, kCoin.caption)});
 
     // --- the vending machine, its lamp, its button, its tray -----------------------------
     const rt::Rect machine{0, 0, kMachineW, kMachineH};
@@ -260,24 +195,26 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {4, art::card(machine, kMachine, "vending\nmachine", false)}}});
     registry.add({.name = "st04coinslotmc",
                   .looks = {{1, art::card({0, 0, kSlotW, kSlotH}, 0x333333ff, "coin\nslot", true, 18, 0xffffffff)}}});
-    add<kDBox2Run>(registry, {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusy, "whirr... clunk", false, 18)}}});
-    add<kDBox2Idle>(registry, {.name = "st04dbox2idlemc", .looks = {{1, art::card(note, kBusy, "no coin: nothing happens", false, 16)}}});
+    add<kDBox2Run>(registry,
+                   {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusyFill, "whirr... clunk", false, 18)}}});
+    add<kDBox2Idle>(registry, {.name = "st04dbox2idlemc",
+                               .looks = {{1, art::card(note, kBusyFill, "no coin: nothing happens", false, 16)}}});
     const rt::Rect lamp{0, 0, kLampW, kLampH};
     registry.add({.name = "st04mikmc",
                   .frames = 2,
                   .looks = {{1, art::card(lamp, kDark, "lamp (off)", false, 18)},
                             {2, art::card(lamp, 0xffe066ff, "lamp (on)", false, 18)}}});
-    registry.add<Button>(
-        {.name = "st04switchmc",
-         .looks = {{1, art::card({0, 0, kGiverSize, kGiverSize}, 0xf2c14eff, "machine's\nbutton", true)}}});
+    add<kSwitch>(registry,
+                 {.name = "st04switchmc",
+                  .looks = {{1, art::card({0, 0, kGiverSize, kGiverSize}, 0xf2c14eff, "machine's\nbutton", true)}}});
     const rt::Rect tray{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
                           .placements = {{"hMc", "st04canmc", 2, 2, 20, 60}, {"", "clearcuemc", 3, 3, 10, kTrayH + 20}},
                           .looks = {{1, art::card(tray, kDark, "tray (empty)", false)},
-                                    {2, art::card({0, 0, kTrayW, 50}, kReady, "tray", false)},
-                                    {3, art::card(tray, kReady, "can of juice\n(yours!)", false)}}});
+                                    {2, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray", false)},
+                                    {3, art::card(tray, kDoneFill, "can of juice\n(yours!)", false)}}});
     registry.add({.name = "st04canmc",
-                  .looks = {{1, art::card({0, 0, kTrayW - 40, 120}, 0xfff7c2ff, "can of juice\n(tap to take)", true)}}});
+                  .looks = {{1, offered({0, 0, kTrayW - 40, 120}, "can of juice")}}});
 
     addItem<Scene, kImc>(registry, content, kIce);
     addItem<Scene, kJmc>(registry, content, kJam);

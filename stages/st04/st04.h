@@ -5,9 +5,7 @@
 // coin (one flag serves both), so once the machine is armed, jam and ketchup make all
 // three.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -24,9 +22,10 @@ public:
     bool bflag{false};  ///< ketchup in the blender
     bool cflag{false};  ///< jam in the blender
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}};
+    }
     void clearState() override;
 };
 

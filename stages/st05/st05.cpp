@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st05 {
 
@@ -24,13 +25,6 @@ void Scene::armTargets() {
 void Scene::dBoxTouchEnd() {
     show("dBox", bflag ? 3 : 2);
     Reset();
-}
-
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    return framework::Scene::inspect(field);
 }
 
 // =================================================================================
@@ -67,8 +61,7 @@ const FailClipParams kFail7{.last = 30, .picture = 7, .sounds = {{1, "bakiSE"}}}
 
 namespace {
 
-constexpr rt::Color kWood = 0xc8a36bff, kRoad = 0x9a9a9aff, kLidFill = 0x7d8a99ff, kTruckFill = 0x6fa8dcff,
-                    kFail = 0xf2a7a7ff, kReady = 0xb9e4a8ff, kGiverFill = 0xfff7c2ff, kTaken = 0xeeeeeeff;
+constexpr rt::Color kRoad = 0x9a9a9aff, kLidFill = 0x7d8a99ff, kTruckFill = 0x6fa8dcff;
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {{7, "The truck broke\nthrough the road"}};
@@ -80,41 +73,34 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-// kit candidate: the two looks of a touch giver, what it gives and then taken.
-std::map<int, rt::Look> giverLooks(const std::string& what) {
-    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
-    return {{1, art::card(r, kGiverFill, what + "\n(tap to take)")}, {2, art::card(r, kTaken, "(taken)")}};
-}
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st05bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"", "st05storemc", 1, 2, kShedX, kShedY},
-                                        {"hibi", "st05hibimc", 1, 2, kCrackX, kCrackY},
-                                        {"dBox", "st05dboxmc", 1, 2, kTruckX, kTruckY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe9e4d8ff, "", false)}},
-                         .loops = false});
+    addScene<Scene>(registry, {.name = "st05bgmc",
+                               .placements = {{"", "st05storemc", 1, 2, kShedX, kShedY},
+                                              {"hibi", "st05hibimc", 1, 2, kCrackX, kCrackY},
+                                              {"dBox", "st05dboxmc", 1, 2, kTruckX, kTruckY}},
+                               .ground = 0xe9e4d8ff});
 
     // --- the shed and its two lids ------------------------------------------------------
+    const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kStore>(registry, {.name = "st05storemc",
                            .placements = {{"", "st05hutagetmc", 2, 2, kLidX, kLidsY},
                                           {"", "st05hibigetmc", 2, 2, kCrackedLidX, kLidsY}},
-                           .looks = {{1, art::card({0, 0, kShedW, kShedH}, kWood, "shed (closed)", true, 26)},
-                                     {2, art::card({0, 0, kShedW, kShedPlateH}, kWood, "shed (open)", true, 26)}}});
-    add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(kLid.caption)});
-    add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(kCrackedLid.caption)});
+                           .looks = {{1, art::card({0, 0, kShedW, kShedH}, kWoodFill, "shed (closed)", true, 26)},
+                                     {2, art::card({0, 0, kShedW, kShedPlateH}, kWoodFill, "shed (open)", true, 26)}}});
+    add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(giver, kLid.caption)});
+    add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(giver, kCrackedLid.caption)});
 
     // --- the crack in the road ----------------------------------------------------------
     const rt::Rect crack{0, 0, kCrackW, kCrackH};
-    add<kHibi>(registry, {.name = "st05hibimc",
-                          .looks = {{1, art::card(crack, kRoad, "crack in the road", false)},
-                                    {2, art::card(crack, kLidFill, "crack in the road\n(the lid covers it)", false)},
-                                    {3, art::card(crack, kLidFill, "crack in the road\n(under a cracked lid)", false)}}});
+    add<kHibi>(registry,
+               {.name = "st05hibimc",
+                .looks = {{1, art::card(crack, kRoad, "crack in the road", false)},
+                          {2, art::card(crack, kLidFill, "crack in the road\n(the lid covers it)", false)},
+                          {3, art::card(crack, kLidFill, "crack in the road\n(under a cracked lid)", false)}}});
 
     // --- the truck ----------------------------------------------------------------------
     const rt::Rect truck{0, 0, kTruckW, kTruckH};
@@ -123,8 +109,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 3,
                   .placements = {{"", "st05fail7mc", 2, 2, 0, low}, {"", "clearcuemc", 3, 3, 60, low + 60}},
                   .looks = {{1, art::card(truck, kTruckFill, "truck\n(tap to drive\nacross the road)")},
-                            {2, art::card(truck, kFail, "truck\n(fell into\nthe crack)")},
-                            {3, art::card(truck, kReady, "truck\n(safely across)")}}});
+                            {2, art::card(truck, kFailFill, "truck\n(fell into\nthe crack)")},
+                            {3, art::card(truck, kDoneFill, "truck\n(safely across)")}}});
     add<kFail7>(registry, {.name = "st05fail7mc",
                            .looks = {{1, art::card({0, 0, kTruckW, 60}, 0xffffffff, "crack... CRASH!", false)}}});
 

@@ -3,9 +3,7 @@
 // lid put on it; with the sound lid there, the truck drives across. The truck ends the
 // stage at its first touch, whatever lies on the crack.
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/content.h"
 #include "framework/scene.h"
@@ -23,9 +21,8 @@ public:
 
     void dBoxTouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
     void clearState() override;
     void armTargets() override;
 };

@@ -151,7 +151,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st02traphmc", .looks = {{1, art::hitArea({0, 0, kManW - 20, kManH - 20})}}});
     add<kFail4>(registry,
                 {.name = "st02fail4mc",
-                 .looks = {{1, art::card({0, 0, kManW, 60}, 0xffffffff, "\"Leave me\nalone!\"", false, 18)}}});
+                 .looks = {{1, said({0, 0, kManW, 60}, "\"Leave me\nalone!\"")}}});
 
     // --- the things to take ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

@@ -22,7 +22,7 @@ void Scene::clearState() {
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // Before the assembly has ended a touch does nothing, and the scene goes on listening.

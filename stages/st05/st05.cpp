@@ -18,7 +18,7 @@ using namespace stages::common;
 void Scene::clearState() { aflag = bflag = false; }
 
 void Scene::armTargets() {
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // Across with the sound lid on the crack (3), into the crack otherwise (2).

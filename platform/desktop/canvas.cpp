@@ -29,7 +29,7 @@ SDL_Color toSdl(rt::Color c, float alpha) {
 // The colour of the rectangles, lines and triangles drawn next. An opaque colour is
 // written as it is rather than blended: the same pixels, and SDL's software renderer
 // writes them many times faster than it blends them.
-void setDrawColor(SDL_Renderer* renderer, SDL_Color c) {
+void setDrawColor(SDL_Renderer* renderer, const SDL_Color& c) {
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
 }
@@ -147,7 +147,7 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
         SDL_RenderFillRectF(renderer_, &fr);
         return;
     }
-    if (!targets_) {
+    if (!targets_ || direct_) {
         fillShapeDirect(look.shape, r, color, alpha);
         return;
     }
@@ -175,31 +175,26 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
     // more or less at its edge, as its corners are rounded to other float values there.
     ShapeKey key{look.shape, r.w, r.h, static_cast<int>(baseX), static_cast<int>(baseY), phaseX, phaseY,
                  scale.x, scale.y, color & 0xffffff00u};
-    const CachedShape* t = shapes_.find(key);
+    const ShapeFrame f{look.shape, r, scale.x, scale.y, x0, y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    CachedShape* t = shapes_.find(key);
     if (!t) {
-        // The triangles' corners are where they would be on the screen, less a whole
-        // number of pixels: the texture holds the very pixels the triangles would cover.
-        const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
-            if (texture) SDL_DestroyTexture(texture);
+        CachedShape made;
+        made.w = f.w;
+        made.h = f.h;
+        const bool corners = look.shape == rt::Shape::RoundRect && scale.x == 1 && scale.y == 1 && makeCorners(made, f, c);
+        if (!corners) {
+            destroyTexture(made.cornerTexture);
+            made.cornerTexture = nullptr;
+        }
+        if (!corners && !makeWhole(made, f, c)) {
+            destroyEntry(made);
             fillShapeDirect(look.shape, r, color, alpha);
             return;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        // Written as they are, not blended: transparent around, the colour inside.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
-        SDL_RenderClear(renderer_);
-        fillFan(renderer_, look.shape, r, SDL_Color{c.r, c.g, c.b, 255}, scale, {-x0, -y0});
-        CachedShape made{texture, w, h, {}, {}};
-        if (look.shape == rt::Shape::RoundRect && scale.x == 1 && scale.y == 1) findBands(made);
-        SDL_SetRenderTarget(renderer_, nullptr);
         t = shapes_.add(key, made);
     }
     const float left = x0 / scale.x, top = y0 / scale.y;
-    if (c.a == 255 && t->wide.w > 0 && t->tall.h > 0) {
+    if (c.a == 255 && t->hasBands()) {
         // Opaque: the wholly covered bands are plain rectangles, and only the four
         // corners outside them are copied.
         const auto& a = t->wide;
@@ -209,15 +204,23 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
                                    {left + b.x, top + b.y, float(b.w), float(a.y - b.y)},
                                    {left + b.x, top + a.y + a.h, float(b.w), float(b.y + b.h - a.y - a.h)}};
         SDL_RenderFillRectsF(renderer_, bands, 3);
-        SDL_SetTextureAlphaMod(t->texture, 255);
         const int xs[] = {0, b.x, b.x + b.w, t->w}, ys[] = {0, a.y, a.y + a.h, t->h};
+        int corner = 0;
         for (int row : {0, 2})
             for (int col : {0, 2}) {
+                const int i = corner++;
                 SDL_Rect src{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
                 if (src.w <= 0 || src.h <= 0) continue;
                 SDL_FRect dst{left + float(src.x), top + float(src.y), float(src.w), float(src.h)};
-                SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+                src.x += (i % 2) * t->cornerSize - t->corners[i].x;
+                src.y += (i / 2) * t->cornerSize - t->corners[i].y;
+                SDL_SetTextureAlphaMod(t->cornerTexture, 255);
+                SDL_RenderCopyF(renderer_, t->cornerTexture, &src, &dst);
             }
+        return;
+    }
+    if (!t->texture && !makeWhole(*t, f, c)) {
+        fillShapeDirect(look.shape, r, color, alpha);
         return;
     }
     SDL_SetTextureAlphaMod(t->texture, c.a);
@@ -225,11 +228,98 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
 }
 
-void SdlCanvas::findBands(CachedShape& shape) {
-    // Read back what the triangles covered (the texture is the render target now).
-    const int w = shape.w, h = shape.h;
-    std::vector<Uint32> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) != 0) return;
+SDL_Texture* SdlCanvas::newTarget(const SDL_Color& c, int w, int h) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture || SDL_SetRenderTarget(renderer_, texture) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // Written as they are, not blended: transparent around, the colour inside.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 0);
+    SDL_RenderClear(renderer_);
+    return texture;
+}
+
+void SdlCanvas::rasterize(const ShapeFrame& f, const SDL_Color& c, int dx, int dy, int tx, int ty) {
+    // The triangles' corners are where they would be on the screen, less a whole number
+    // of pixels: the texture holds the very pixels the triangles would cover.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    fillFan(renderer_, f.shape, f.r, SDL_Color{c.r, c.g, c.b, 255}, {f.sx, f.sy},
+            {static_cast<float>(tx - dx) - f.x0, static_cast<float>(ty - dy) - f.y0});
+}
+
+bool SdlCanvas::makeWhole(CachedShape& shape, const ShapeFrame& f, const SDL_Color& c) {
+    shape.texture = newTarget(c, f.w, f.h);
+    if (shape.texture) rasterize(f, c, 0, 0, 0, 0);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return shape.texture != nullptr;
+}
+
+bool SdlCanvas::makeCorners(CachedShape& shape, const ShapeFrame& f, const SDL_Color& c) {
+    // A corner's arc lies within its radius of the shape's box, which starts less than
+    // two pixels into the texture: a patch of the radius and four pixels holds it, and
+    // the straight edges beyond it. Between the patches every column crosses the top
+    // and bottom edges alike and every row the left and right ones, so the patches and
+    // one column and one row between them tell which pixels the shape covers wholly.
+    const float rad = std::min({16.0f, f.r.w / 2, f.r.h / 2});
+    const int k = static_cast<int>(std::ceil(rad)) + 4;
+    if (f.w < 2 * k + 2 || f.h < 2 * k + 2) return false;  // small: its whole texture is cheap
+    const int px[4] = {0, f.w - k, 0, f.w - k}, py[4] = {0, 0, f.h - k, f.h - k};
+    shape.cornerTexture = newTarget(c, 2 * k, 2 * k);
+    if (!shape.cornerTexture) return false;
+    shape.cornerSize = k;
+    for (int i = 0; i < 4; ++i) {
+        const int tx = (i % 2) * k, ty = (i / 2) * k;
+        shape.corners[i] = {px[i], py[i]};
+        const SDL_Rect clip{tx, ty, k, k};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        rasterize(f, c, px[i], py[i], tx, ty);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::vector<Uint32> all(static_cast<std::size_t>(4) * k * k);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, all.data(), 2 * k * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!read) return false;
+    // The picture in short: k columns, the one standing for the middle, k columns.
+    const int n = 2 * k + 1;
+    const int gap = f.w - 2 * k - 1, gapRows = f.h - 2 * k - 1;
+    auto covered = [&](int x, int y) {
+        const int side = x > k ? 1 : 0, end = y > k ? 1 : 0;
+        const int lx = x < k ? x : x == k ? k - 1 : x - k - 1;
+        const int ly = y < k ? y : y == k ? k - 1 : y - k - 1;
+        const std::size_t at = static_cast<std::size_t>(end * k + ly) * (2 * k) + side * k + lx;
+        return (all[at] >> 24) == 255;
+    };
+    std::vector<Uint32> small(static_cast<std::size_t>(n) * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) small[static_cast<std::size_t>(y) * n + x] = covered(x, y) ? 0xff000000u : 0;
+    CachedShape::Band wide, tall;
+    if (!findBands(small, n, n, wide, tall)) return false;
+    // Back to the texture's pixels: an edge past the middle column moves by the gap.
+    auto atX = [&](int i) { return i <= k ? i : i + gap; };
+    auto atY = [&](int i) { return i <= k ? i : i + gapRows; };
+    auto widen = [&](CachedShape::Band b) {
+        const int x = atX(b.x), y = atY(b.y);
+        return CachedShape::Band{x, y, atX(b.x + b.w) - x, atY(b.y + b.h) - y};
+    };
+    shape.wide = widen(wide);
+    shape.tall = widen(tall);
+    // The corners outside the bands must lie in their patches.
+    const auto& a = shape.wide;
+    const auto& b = shape.tall;
+    if (b.x > k || a.y > k || f.w - (b.x + b.w) > k || f.h - (a.y + a.h) > k) {
+        shape.wide = shape.tall = {};
+        return false;
+    }
+    return true;
+}
+
+bool SdlCanvas::findBands(const std::vector<Uint32>& px, int w, int h, CachedShape::Band& wide,
+                          CachedShape::Band& tall) {
     // Each row's covered pixels must be one run [from, to); the covered rows follow one
     // another. The wide band is the rows with the longest run, which must follow one
     // another too; the tall band is the columns that every covered row covers.
@@ -246,30 +336,31 @@ void SdlCanvas::findBands(CachedShape& shape) {
         while (x < w && (row[x] >> 24) == 255) ++x;
         run.to = x;
         while (x < w && (row[x] >> 24) != 255) ++x;
-        if (x < w) return;  // covered in two runs: not a shape this is for
+        if (x < w) return false;  // covered in two runs: not a shape this is for
         runs[y] = run;
         if (run.to == run.from) continue;
         if (firstRow < 0) firstRow = y;
-        else if (lastRow != y) return;  // a gap between covered rows
+        else if (lastRow != y) return false;  // a gap between covered rows
         lastRow = y + 1;
     }
-    if (firstRow < 0) return;
+    if (firstRow < 0) return false;
     Run widest, common{0, w};
     for (int y = firstRow; y < lastRow; ++y) {
         if (runs[y].to - runs[y].from > widest.to - widest.from) widest = runs[y];
         common.from = std::max(common.from, runs[y].from);
         common.to = std::min(common.to, runs[y].to);
     }
-    if (common.to <= common.from) return;
+    if (common.to <= common.from) return false;
     int wideFrom = -1, wideTo = -1;
     for (int y = firstRow; y < lastRow; ++y) {
         if (runs[y].from != widest.from || runs[y].to != widest.to) continue;
         if (wideFrom < 0) wideFrom = y;
-        else if (wideTo != y) return;
+        else if (wideTo != y) return false;
         wideTo = y + 1;
     }
-    shape.wide = {widest.from, wideFrom, widest.to - widest.from, wideTo - wideFrom};
-    shape.tall = {common.from, firstRow, common.to - common.from, lastRow - firstRow};
+    wide = {widest.from, wideFrom, widest.to - widest.from, wideTo - wideFrom};
+    tall = {common.from, firstRow, common.to - common.from, lastRow - firstRow};
+    return true;
 }
 
 void SdlCanvas::outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {

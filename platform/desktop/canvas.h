@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <cstdint>
 #include <tuple>
+#include <vector>
 
 #include "platform/desktop/texture_cache.h"
 #include "runtime/render.h"
 
 struct SDL_Renderer;
+struct SDL_Color;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform::desktop {
@@ -30,6 +33,9 @@ public:
     void drawLook(const rt::Look& look, rt::Point origin, float alpha) override;
     /// Forgets every texture made so far, e.g. after the renderer lost their contents.
     void dropTextures();
+    /// Draws shapes as triangles every time, as on a renderer that cannot draw into
+    /// textures; the cached shapes must draw the very same pixels.
+    void drawShapesDirectly(bool direct) { direct_ = direct; }
 
     /// What the last drawFrame() drew: filled or outlined shapes, and captions.
     struct Drawn {
@@ -44,8 +50,12 @@ private:
     // of 1/kPhaseSteps), output scale, colour without its alpha.
     using ShapeKey = std::tuple<rt::Shape, float, float, int, int, int, int, float, float, rt::Color>;
 
-    /// A shape's fill, and the two bands of it (full width, full height) whose pixels it
-    /// covers wholly, in the texture's pixels; empty for shapes drawn only as a copy.
+    /// A shape's fill. An opaque rounded rectangle is drawn as the two bands of it (full
+    /// width, full height) whose pixels it covers wholly, as rectangles, and its four
+    /// corners outside them, copied from small textures of their own; the whole shape's
+    /// texture is made only when it is drawn see-through, or has no such bands. All in
+    /// the pixels of the shape's texture, which holds what of the shape lies on the
+    /// screen and a pixel around.
     struct CachedShape {
         SDL_Texture* texture{nullptr};
         int w{0};
@@ -53,11 +63,45 @@ private:
         struct Band {
             int x{0}, y{0}, w{0}, h{0};
         } wide, tall;
+        /// The four corners (top left, top right, bottom left, bottom right) side by side
+        /// in one texture, `cornerSize` square each; corner i holds the shape texture's
+        /// pixels from `corners[i]` on.
+        SDL_Texture* cornerTexture{nullptr};
+        int cornerSize{0};
+        struct Corner {
+            int x{0}, y{0};
+        } corners[4];
+        [[nodiscard]] bool hasBands() const { return wide.w > 0 && tall.h > 0; }
+        friend void destroyEntry(CachedShape& s) {
+            destroyTexture(s.texture);
+            destroyTexture(s.cornerTexture);
+        }
+    };
+    /// Where a shape's texture lies and how its triangles are moved into it.
+    struct ShapeFrame {
+        rt::Shape shape;
+        rt::Rect r;
+        float sx, sy;  // the output scale
+        float x0, y0;  // the texture's top left, in output pixels
+        int w, h;
     };
 
     void fillShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha);
-    /// Finds the shape's wholly covered bands in its texture, the render target now.
-    void findBands(CachedShape& shape);
+    /// A new texture of `w` x `h`, cleared to the colour made transparent and now the
+    /// render target; null where the renderer cannot.
+    SDL_Texture* newTarget(const SDL_Color& c, int w, int h);
+    /// The shape's triangles drawn into the render target, the shape texture's pixel
+    /// (dx, dy) at the target's (tx, ty).
+    void rasterize(const ShapeFrame& f, const SDL_Color& c, int dx, int dy, int tx, int ty);
+    /// The whole shape's texture, made the first time it is needed.
+    bool makeWhole(CachedShape& shape, const ShapeFrame& f, const SDL_Color& c);
+    /// The wholly covered bands of a covered-or-not picture (alpha 255 covered); false
+    /// where the picture is not one run a row, in rows that follow one another.
+    static bool findBands(const std::vector<std::uint32_t>& px, int w, int h, CachedShape::Band& wide,
+                          CachedShape::Band& tall);
+    /// The corners and bands of an opaque rounded rectangle; false where its corners
+    /// would not be small beside it (it is then drawn from its whole texture).
+    bool makeCorners(CachedShape& shape, const ShapeFrame& f, const SDL_Color& c);
     void fillShapeDirect(rt::Shape shape, const rt::Rect& r, rt::Color color, float alpha);
     void outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha);
     TTF_Font* font(int size);
@@ -67,6 +111,7 @@ private:
     std::filesystem::path fontFile_;
     bool ttf_{false};
     bool targets_{false};  // the renderer can draw into textures
+    bool direct_{false};
     std::map<int, TTF_Font*> fonts_;
     TextureCache<TextKey> texts_;
     TextureCache<ShapeKey, CachedShape> shapes_;

@@ -20,7 +20,10 @@ struct CachedTexture {
     int h{0};
 };
 
-/// `Entry`: a CachedTexture or a struct that has its members.
+inline void destroyEntry(CachedTexture& t) { destroyTexture(t.texture); }
+
+/// `Entry`: a CachedTexture, or a struct with its `w` and `h` and a `destroyEntry`
+/// overload that frees what it holds.
 template <class Key, class Entry = CachedTexture>
 class TextureCache {
 public:
@@ -30,7 +33,7 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     /// The texture made for `key`, now the most recently used; null when there is none.
-    const Entry* find(const Key& key) {
+    Entry* find(const Key& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, it->second);
@@ -38,7 +41,7 @@ public:
     }
 
     /// Keeps `texture` (owned from now on) for `key`, which is not cached yet.
-    const Entry* add(const Key& key, Entry texture) {
+    Entry* add(const Key& key, Entry texture) {
         entries_.emplace_front(key, texture);
         index_[key] = entries_.begin();
         pixels_ += pixelsOf(texture);
@@ -60,7 +63,7 @@ private:
     void dropOldest() {
         auto& [key, t] = entries_.back();
         pixels_ -= pixelsOf(t);
-        destroyTexture(t.texture);
+        destroyEntry(t);
         index_.erase(key);
         entries_.pop_back();
     }

@@ -119,4 +119,51 @@ TEST(DrawingRenderer, HonoursSdlRenderDriver) {
     }
 }
 
+// A cached shape must put on the screen the very pixels its triangles would: an opaque
+// rounded rectangle drawn from its corners and bands, and a see-through one (drawn
+// after the opaque one, from the whole texture made then) alike, wherever it stands
+// within a pixel, large or small, partly off the screen. (A shape wider than the screen
+// on both sides is left out: SDL's triangles drawn straight onto the screen leave out
+// its bottom row, which the same triangles cover in a texture. A scene's ground is such
+// a shape, and the bar covers that row.)
+TEST(DrawingShapes, CachedShapesCoverThePixelsTheirTrianglesCover) {
+    struct Case {
+        rt::Shape shape;
+        rt::Rect r;
+    };
+    const Case cases[] = {
+        {rt::Shape::RoundRect, {10, 20, 100, 100}},       {rt::Shape::RoundRect, {10.25f, 20.5f, 180, 80}},
+        {rt::Shape::RoundRect, {30.75f, 40.125f, 84, 28}}, {rt::Shape::RoundRect, {-1300.5f, 100, 1890, 820}}, {rt::Shape::RoundRect, {10, 100, 600, 820}},
+        {rt::Shape::RoundRect, {-5.5f, -7.25f, 70, 120}},  {rt::Shape::RoundRect, {600.5f, 1100.5f, 200, 90}},
+        {rt::Shape::RoundRect, {100.5f, 200.5f, 41, 300}}, {rt::Shape::RoundRect, {0, 1006, 640, 130}},
+        {rt::Shape::Ellipse, {50.5f, 60.25f, 150, 90}},
+    };
+    drawing::DummyScreen screen;
+    ASSERT_TRUE(screen.error().empty()) << screen.error();
+    SDL_Renderer* renderer = screen.renderer();
+    auto drawn = [&](const rt::Look& look, rt::Point at, float alpha, bool direct) {
+        screen.canvas().drawShapesDirectly(direct);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        screen.canvas().drawLook(look, at, alpha);
+        return screen.read();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r.x << "," << c.r.y << " " << c.r.w << "x" << c.r.h);
+        rt::Look look{.shape = c.shape, .rect = {0, 0, c.r.w, c.r.h}, .fill = 0x6fa8dcff, .outline = 0};
+        const rt::Point at{c.r.x, c.r.y};
+        screen.canvas().dropTextures();
+        for (float alpha : {1.0f, 0.5f}) {
+            SCOPED_TRACE(alpha);
+            const drawing::Picture want = drawn(look, at, alpha, true);
+            for (int time : {1, 2}) {  // made, then from the cache
+                SCOPED_TRACE(time);
+                const Comparison got = compare(want, drawn(look, at, alpha, false));
+                EXPECT_EQ(got.differing, 0) << "worst channel difference " << got.worst;
+            }
+        }
+    }
+    screen.canvas().drawShapesDirectly(false);
+}
+
 }  // namespace

@@ -88,12 +88,11 @@ const StepClipParams kWt{.last = 45,
                          .end = selfTo(1),
                          .resting = true};
 
-// The coffin and the cupboard both hide something that jumps out: one picture for both.
-const TouchTrapParams kCoffin{.area = "", .katya = true};
+// The coffin and the cupboard each let out what hides inside: the same sound, one picture.
+const TouchTrapParams kHidingPlace{.area = "", .katya = true};
 const FailClipParams kFail16{.last = 30, .picture = 16};
 const TouchTrapParams kPainting{.area = "", .sideEffect = sceneTo("syu", 5)};
 const FailClipParams kFail21{.last = 30, .picture = 21};
-const TouchTrapParams kCupboard{.area = "", .katya = true};
 
 // The old chest opens without ending play; 43 frames later its ghost has risen. That
 // ends play as a failure of its own, with the game-over panel, so the player is never
@@ -228,14 +227,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         return std::map<int, rt::Look>{{1, art::card({0, r.h - 70, r.w, 60}, fill, text, false, 20)}};
     };
     const rt::Rect coffin{0, 0, kCoffinW, kCoffinH};
-    add<kCoffin>(registry, trap("st21trap2mc", coffin, kDark, "coffin\n(closed)", "coffin\n(open)", "st21fail16mc"));
+    add<kHidingPlace>(registry, trap("st21trap2mc", coffin, kDark, "coffin\n(closed)", "coffin\n(open)", "st21fail16mc"));
     add<kFail16>(registry, {.name = "st21fail16mc", .looks = bottom(coffin, kFailFill, "a vampire!")});
     const rt::Rect painting{0, 0, kPaintingW, kPaintingH};
     add<kPainting>(registry, trap("st21trapmc", painting, kDark, "painting\n(its eyes\nfollow you)",
                                   "painting\n(it moved!)", "st21fail21mc"));
     add<kFail21>(registry, {.name = "st21fail21mc", .looks = bottom(painting, kFailFill, "AAAH!")});
     const rt::Rect cupboard{0, 0, kCupboardW, kCupboardH};
-    add<kCupboard>(registry,
+    add<kHidingPlace>(registry,
                    trap("st21trap3mc", cupboard, kWood, "cupboard\n(closed)", "cupboard\n(open)", "st21fail16bmc"));
     add<kFail16>(registry, {.name = "st21fail16bmc", .looks = bottom(cupboard, kFailFill, "a mummy!")});
     const rt::Rect chest{0, 0, kChestW, kChestH};

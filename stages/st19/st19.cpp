@@ -132,7 +132,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     };
     add<kBody1>(registry, eating("st19body1mc", "trough 1", "horse\n(wants more:\ntrough 2)"));
     add<kBody2>(registry, eating("st19body2mc", "trough 2", "horse\n(wants more:\ntrough 3)"));
-    add<kBody3>(registry, eating("st19body3mc", "trough 3", "horse\n(full, moved\naway from\nthe gate)"));
+    add<kBody3>(registry, eating("st19body3mc", "trough 3", "horse\n(full at last)"));
     add<kKuti>(registry, {.name = "st19kutimc",
                           .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kMouthH}},
                           .looks = {{1, art::card(mouth, 0xc49a70ff, "mouth", false, 18)},

@@ -120,8 +120,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {5, dressed("(cheap wig,\nin his vest)")},
                             {6, dressed("(cheap wig\nand suit)")},
                             {7, dressed("(smiling for\nthe photo)", kBusyFill)}}});
-    registry.add({.name = "st20headmc", .looks = {{1, art::hitArea({0, 0, kHeadW, kHeadH})}}});
-    registry.add({.name = "st20bodymc", .looks = {{1, art::hitArea({0, 0, kBodyW, kBodyH})}}});
+    // The head and the body say which they are: a wig goes on one, the suit on the other.
+    auto zone = [](rt::Rect r, const char* what) {
+        rt::Look l = art::hitArea(r);
+        l.label = what;
+        l.fontSize = 16;
+        l.labelColor = 0x55555dff;
+        return l;
+    };
+    registry.add({.name = "st20headmc", .looks = {{1, zone({0, 0, kHeadW, kHeadH}, "head")}}});
+    registry.add({.name = "st20bodymc", .looks = {{1, zone({0, 0, kBodyW, kBodyH}, "body")}}});
 
     // --- the vase and the fine wig it hides -----------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

@@ -124,7 +124,7 @@ public:
         if (currentFrame() == 2)
             look_ = art::card(r, kBusyFill, "sleeping friend\n(SLAP!)", false);
         else if (currentFrame() == 6)
-            look_ = art::card(r, kDoneFill, "friend\n(awake!)", false);
+            look_ = art::card(r, kDoneFill, "friend (awake:\na way out by\nthe far wall)", false);
         else
             look_ = art::card(r, kPersonFill, kStirs[slaps], false);
         return &look_;
@@ -208,7 +208,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kWt>(registry, {.name = "st21wtmc",
                         .looks = {{1, art::nothing()},
                                   {2, art::card(says, kBusyFill, "\"I know a\nsecret way out!\"", false, 18)},
-                                  {30, art::card(says, kBusyFill, "\"There, behind\nthe wall!\"", false, 18)}}});
+                                  {30, art::card(says, kBusyFill, "\"There, by the\nfar wall!\"", false, 18)}}});
     const rt::Rect passage{0, 0, kPassageW, kPassageH};
     registry.add({.name = "st21dbox4mc",
                   .frames = 2,

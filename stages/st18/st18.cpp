@@ -3,6 +3,7 @@
 #include "framework/art.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 
 namespace stages::st18 {
 
@@ -15,7 +16,6 @@ using namespace stages::common;
 
 void Scene::clearState() { ikeflag = dkflag = aflag = false; }
 
-// kit candidate: stages 18 to 20 arm the same single listener, on the whole of `dBox`.
 void Scene::armTargets() {
     useTouchPoints();
     armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
@@ -42,16 +42,16 @@ const StepClipParams kIkeStep3{.last = 60,
                                .end = both(sets(&Scene::aflag), sceneTo("oba", 4))};
 
 const OpenerParams kDk{.area = "hMc"};
-const StepClipParams kDkStep2{.last = 30, .end = both(sets(&Scene::dkflag), [](Kind& k) {
-                                  if (holds(&Scene::ikeflag)(k)) k.showInScene("ike", 3);
+const StepClipParams kDkStep2{.last = 30, .end = onScene<Scene>([](Scene& s) {
+                                  s.dkflag = true;
+                                  if (s.ikeflag) s.show("ike", 3);
                               })};
 
 const FailClipParams kFail18{.last = 30, .picture = 18, .sounds = {{12, "donSE"}}};
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kRadio = 0xbfd9c8ff, kDoor = 0xc8a36bff, kBusy = 0xfff2a8ff,
-                    kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff;
+constexpr rt::Color kRadio = 0xbfd9c8ff;
 
 }  // namespace
 
@@ -70,13 +70,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kIke>(registry, {.name = "st18ikemc",
                          .frames = 3,
                          .placements = {{"hMc", "st18ikehmc", 1, 3, 0, 0}, {"", "st18ikestep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, art::card(man, kPerson, "handsome man", false)},
-                                   {2, art::card(man, kPerson, "handsome man\n(waiting\nfor music)", false)},
-                                   {3, art::card(man, kWin, "handsome man\n(dancing\nwith auntie)", false)}}});
+                         .looks = {{1, art::card(man, kPersonFill, "handsome man", false)},
+                                   {2, art::card(man, kPersonFill, "handsome man\n(waiting\nfor music)", false)},
+                                   {3, art::card(man, kDoneFill, "handsome man\n(dancing\nwith auntie)", false)}}});
     registry.add({.name = "st18ikehmc", .looks = {{1, art::hitArea(man)}}});
     add<kIkeStep3>(registry, {.name = "st18ikestep3mc",
-                              .looks = {{1, art::card(bubble, kBusy, "\"May I have\nthis dance?\"", false, 18)},
-                                        {30, art::card(bubble, kBusy, "dancing...", false, 18)},
+                              .looks = {{1, art::card(bubble, kBusyFill, "\"May I have\nthis dance?\"", false, 18)},
+                                        {30, art::card(bubble, kBusyFill, "dancing...", false, 18)},
                                         {60, art::nothing()}}});
 
     // --- the radio --------------------------------------------------------------
@@ -88,27 +88,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                   {2, art::card(radio, kRadio, "radio (on)", false)}}});
     registry.add({.name = "st18dkhmc", .looks = {{1, art::hitArea(radio)}}});
     add<kDkStep2>(registry, {.name = "st18dkstep2mc",
-                             .looks = {{1, art::card(tune, kBusy, "tuning in...", false, 18)},
-                                       {30, art::card(tune, kWin, "music playing", false, 18)}}});
+                             .looks = {{1, art::card(tune, kBusyFill, "tuning in...", false, 18)},
+                                       {30, art::card(tune, kDoneFill, "music playing", false, 18)}}});
 
     // --- auntie and the door ----------------------------------------------------
     const rt::Rect auntie{0, 0, kAuntieW, kAuntieH};
     registry.add({.name = "st18obamc",
                   .frames = 4,
-                  .looks = {{1, art::card(auntie, kPerson, "auntie\n(watching\nthe door)", false)},
-                            {3, art::card(auntie, kBusy, "auntie\n(dancing)", false)},
-                            {4, art::card(auntie, kWin, "auntie\n(dancing, far\nfrom the door)", false)}}});
+                  .looks = {{1, art::card(auntie, kPersonFill, "auntie\n(watching\nthe door)", false)},
+                            {3, art::card(auntie, kBusyFill, "auntie\n(dancing)", false)},
+                            {4, art::card(auntie, kDoneFill, "auntie\n(dancing, far\nfrom the door)", false)}}});
 
     const rt::Rect door{0, 0, kDoorW, kDoorH};
     const rt::Rect shout{0, kDoorH - 80, kDoorW, 70};
     registry.add({.name = "st18dboxmc",
                   .frames = 3,
                   .placements = {{"", "st18fail18mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 0}},
-                  .looks = {{1, art::card(door, kDoor, "door\n(the way out)")},
-                            {2, art::card(door, kFail, "door", true)},
-                            {3, art::card(door, kWin, "door (open)\nyou slipped out!", true)}}});
+                  .looks = {{1, art::card(door, kWoodFill, "door\n(the way out)")},
+                            {2, art::card(door, kFailFill, "door", true)},
+                            {3, art::card(door, kDoneFill, "door (open)\nyou slipped out!", true)}}});
     add<kFail18>(registry, {.name = "st18fail18mc",
-                            .looks = {{1, art::card(shout, kFail, "\"And where are\nYOU going?\"", false, 18)}}});
+                            .looks = {{1, art::card(shout, kFailFill, "\"And where are\nYOU going?\"", false, 18)}}});
 
     // What the game-over panel and the hint panel say for this stage.
     content.failurePictures = {{18, "Auntie caught\nyou at\nthe door"}};

@@ -65,21 +65,24 @@ const framework::ItemRulesOf<Scene> kNinjin{
 // =================================================================================
 
 const ItemName kCarrot{"ninjinmc", 109, "carrot"};
-const TouchGiverParams kNinjinGet1{.item = kCarrot.cls, .picture = kCarrot.picture};
-const TouchGiverParams kNinjinGet2{.item = kCarrot.cls, .picture = kCarrot.picture, .area = "hMc"};
-const TouchGiverParams kNinjinGet3{.item = kCarrot.cls, .picture = kCarrot.picture};
+// A carrot giver answers a touch anywhere on itself; the second one only on its hMc.
+const TouchGiverParams kNinjinGet{.item = kCarrot.cls, .picture = kCarrot.picture};
+const TouchGiverParams kNinjinGetByArea{.item = kCarrot.cls, .picture = kCarrot.picture, .area = "hMc"};
 
 // Each eating animation marks the horse busy from its first frame and, at its last,
-// opens the next trough.
-const StepClipParams kBody1{.last = 30, .actions = {{1, sets(&Scene::uflag)}},
-                            .end = both(sets(&Scene::aflag), sets(&Scene::uflag, false))};
-const StepClipParams kBody2{.last = 30, .actions = {{1, sets(&Scene::uflag)}},
-                            .end = both(sets(&Scene::bflag), sets(&Scene::uflag, false))};
-const StepClipParams kBody3{.last = 30, .actions = {{1, sets(&Scene::uflag)}},
-                            .end = both(sets(&Scene::cflag), sets(&Scene::uflag, false))};
+// sets its own feeding flag, which opens the next trough.
+namespace {
+StepClipParams eatsAndSets(bool Scene::*fed) {
+    return {.last = 30, .actions = {{1, sets(&Scene::uflag)}}, .end = both(sets(fed), sets(&Scene::uflag, false))};
+}
+}  // namespace
+const StepClipParams kBody1 = eatsAndSets(&Scene::aflag);
+const StepClipParams kBody2 = eatsAndSets(&Scene::bflag);
+const StepClipParams kBody3 = eatsAndSets(&Scene::cflag);
 
 // The mouth: frame 2 ends play and holds the bite.
 const ObjectParams kKuti{.last = 2, .endsPlayAt = {2}};
+// Both ways of getting too close end on the same picture.
 const FailClipParams kFail29{.last = 30, .picture = 29};
 
 // A trough rests until a carrot goes in, then plays its feeding once.
@@ -87,12 +90,10 @@ const ObjectParams kTrough{.last = 30, .plays = true, .stops = {1}};
 
 // The tail: pulling it gets the player kicked.
 const TouchTrapParams kTrap{.area = ""};
-const FailClipParams kFail29b{.last = 30, .picture = 29};
 
 namespace {
 
-constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBusy = 0xfff2a8ff, kFail = 0xf2a7a7ff,
-                    kWin = 0xb9e4a8ff, kGate = 0xc8a36bff;
+constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBasket = 0xd8c29aff;
 
 }  // namespace
 
@@ -125,20 +126,20 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto eating = [&](const char* name, const char* trough, const char* after) {
         return rt::ClipDef{.name = name,
                            .placements = {{"kuti", "st19kutimc", 1, 30, 0, 0}},
-                           .looks = {{1, art::card(body, kBusy, std::string("horse\n(eating from\n") + trough + ")",
+                           .looks = {{1, art::card(body, kBusyFill, std::string("horse\n(eating from\n") + trough + ")",
                                                    false)},
                                      {30, art::card(body, kHorse, after, false)}}};
     };
     add<kBody1>(registry, eating("st19body1mc", "trough 1", "horse\n(wants more:\ntrough 2)"));
     add<kBody2>(registry, eating("st19body2mc", "trough 2", "horse\n(wants more:\ntrough 3)"));
-    add<kBody3>(registry, eating("st19body3mc", "trough 3", "horse\n(full, moved\naway from\nthe gate)"));
+    add<kBody3>(registry, eating("st19body3mc", "trough 3", "horse\n(full at last)"));
     add<kKuti>(registry, {.name = "st19kutimc",
                           .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kMouthH}},
                           .looks = {{1, art::card(mouth, 0xc49a70ff, "mouth", false, 18)},
-                                    {2, art::card(mouth, kFail, "mouth\n(CHOMP!)", false, 18)}}});
+                                    {2, art::card(mouth, kFailFill, "mouth\n(CHOMP!)", false, 18)}}});
     registry.add({.name = "st19kutihmc", .looks = {{1, art::hitArea(mouth)}}});
     add<kFail29>(registry, {.name = "st19fail29mc",
-                            .looks = {{1, art::card({0, 0, kHorseW, 60}, kFail, "It bit your hand!", false, 20)}}});
+                            .looks = {{1, art::card({0, 0, kHorseW, 60}, kFailFill, "It bit your hand!", false, 20)}}});
 
     // --- the troughs ------------------------------------------------------------
     const rt::Rect trough{0, 0, kTroughW, kTroughH};
@@ -146,7 +147,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         return rt::ClipDef{.name = name,
                            .placements = {{"hMc", "st19troughhmc", 1, 30, 0, 0}},
                            .looks = {{1, art::card(trough, kTroughFill, caption + "\n(empty)", false)},
-                                     {2, art::card(trough, kBusy, caption + "\n(carrot in)", false)},
+                                     {2, art::card(trough, kBusyFill, caption + "\n(carrot in)", false)},
                                      {30, art::card(trough, kTroughFill, caption + "\n(eaten)", false)}}};
     };
     add<kTrough>(registry, troughClass("st19t1mc", "trough 1"));
@@ -159,36 +160,34 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st19dboxmc",
                   .frames = 2,
                   .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
-                  .looks = {{1, art::card(gate, kGate, "gate\n(opens once\nthe horse\nis full)")},
-                            {2, art::card(gate, kWin, "gate (open)\nyou rode out!")}}});
+                  .looks = {{1, art::card(gate, kWoodFill, "gate\n(opens once\nthe horse\nis full)")},
+                            {2, art::card(gate, kDoneFill, "gate (open)\nyou rode out!")}}});
 
     // --- the carrots ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     registry.add({.name = "st19basketmc",
                   .placements = {{"", "st19basketcapmc", 1, 1, 0, 0}, {"", "st19ninjinget1mc", 1, 1, 20, 70}},
-                  .looks = {{1, art::card({0, 0, kBasketW, kBasketH}, 0xd8c29aff, "", false)}}});
-    // The basket's name sits above the carrot it holds.
-    // kit candidate: a card whose caption sits at its top edge, for a container whose
-    // content would cover a centred caption (stage 21's shelf does the same).
+                  .looks = {{1, art::card({0, 0, kBasketW, kBasketH}, kBasket, "", false)}}});
+    // The basket's name sits on a strip along its top edge, above the carrot it holds.
     registry.add({.name = "st19basketcapmc",
-                  .looks = {{1, art::card({0, 0, kBasketW, 60}, 0xd8c29aff, "basket", false, 20)}}});
-    add<kNinjinGet1>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot.caption)});
+                  .looks = {{1, art::card({0, 0, kBasketW, 60}, kBasket, "basket", false, 20)}}});
+    add<kNinjinGet>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot.caption)});
     auto looks2 = giverLooks(giver, kCarrot.caption);
     for (auto& [f, l] : looks2) l.hit = false;  // it is touched through its hMc
-    add<kNinjinGet2>(registry, {.name = "st19ninjinget2mc",
+    add<kNinjinGetByArea>(registry, {.name = "st19ninjinget2mc",
                                 .placements = {{"hMc", "st19giverhmc", 1, 2, 0, 0}},
                                 .looks = looks2});
     registry.add({.name = "st19giverhmc", .looks = {{1, art::hitArea(giver)}}});
-    add<kNinjinGet3>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot.caption)});
+    add<kNinjinGet>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot.caption)});
 
     // --- the tail ---------------------------------------------------------------
     const rt::Rect tail{0, 0, kTailW, kTailH};
     add<kTrap>(registry, {.name = "st19trapmc",
                           .placements = {{"", "st19fail29bmc", 2, 2, -kTailW, kTailH}},
                           .looks = {{1, art::card(tail, kHorse, "horse's\ntail\n(do not\npull!)", true, 20)},
-                                    {2, art::card(tail, kFail, "tail\n(pulled)", true, 20)}}});
-    add<kFail29b>(registry, {.name = "st19fail29bmc",
-                             .looks = {{1, art::card({0, 0, 2 * kTailW, 50}, kFail, "KICK!", false, 24)}}});
+                                    {2, art::card(tail, kFailFill, "tail\n(pulled)", true, 20)}}});
+    add<kFail29>(registry, {.name = "st19fail29bmc",
+                             .looks = {{1, art::card({0, 0, 2 * kTailW, 50}, kFailFill, "KICK!", false, 24)}}});
 
     addItem<Scene, kNinjin>(registry, content, kCarrot);
 

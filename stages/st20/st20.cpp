@@ -46,19 +46,22 @@ using Rules = framework::ItemRulesOf<Scene>;
 
 const Rules kHae{.targets = {{"okama"}}, .blocks = {takes<Scene>(0, {}, "okama", 2)}};
 
-// The head takes the first wig only; the other one goes back to the bar for good.
-const Rules kKatu1{.targets = {{"syu.hMc"}},
-                   .blocks = {{0, [](const Scene& s) { return !s.aflag; }, [](Scene& s, framework::Item& wig) {
-                                   s.show("syu", s.bflag ? 4 : 3);
-                                   s.aflag = s.sflag = true;
-                                   wig.use();
-                               }}}};
-const Rules kKatu2{.targets = {{"syu.hMc"}},
-                   .blocks = {{0, [](const Scene& s) { return !s.aflag; }, [](Scene& s, framework::Item& wig) {
-                                   s.show("syu", s.bflag ? 6 : 5);
-                                   s.aflag = true;
-                                   wig.use();
-                               }}}};
+// The head takes the first wig only; the other one goes back to the bar for good. A wig
+// shows the friend wearing it, in his vest or, once the suit is on, in the suit.
+namespace {
+Rules wig(bool fine, int inVest, int inSuit) {
+    return {.targets = {{"syu.hMc"}},
+            .blocks = {{0, [](const Scene& s) { return !s.aflag; },
+                        [fine, inVest, inSuit](Scene& s, framework::Item& item) {
+                            s.show("syu", s.bflag ? inSuit : inVest);
+                            s.aflag = true;
+                            s.sflag = fine;
+                            item.use();
+                        }}}};
+}
+}  // namespace
+const Rules kKatu1 = wig(true, 3, 4);
+const Rules kKatu2 = wig(false, 5, 6);
 const Rules kHuku{.targets = {{"syu.hMc2"}},
                   .blocks = {{0, [](const Scene& s) { return !s.bflag; }, [](Scene& s, framework::Item& suit) {
                                   if (s.aflag)
@@ -88,8 +91,7 @@ const FailClipParams kFail19{.last = 30, .picture = 19};
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xc8a36bff, kVase = 0xa7c4d9ff, kFail = 0xf2a7a7ff,
-                    kWin = 0xb9e4a8ff, kCamera = 0x9aa5b1ff;
+constexpr rt::Color kVase = 0xa7c4d9ff, kCamera = 0x9aa5b1ff;
 
 }  // namespace
 
@@ -105,7 +107,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the friend: a head for a wig, a body for the suit, in every frame ----------
     const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
-    auto dressed = [&](const char* what, rt::Color fill = kPerson) {
+    auto dressed = [&](const char* what, rt::Color fill = kPersonFill) {
         return art::card(friendRect, fill, std::string("friend\n") + what, false);
     };
     registry.add({.name = "st20syumc",
@@ -117,9 +119,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {4, dressed("(fine wig\nand suit)")},
                             {5, dressed("(cheap wig,\nin his vest)")},
                             {6, dressed("(cheap wig\nand suit)")},
-                            {7, dressed("(smiling for\nthe photo)", 0xfff2a8ff)}}});
-    registry.add({.name = "st20headmc", .looks = {{1, art::hitArea({0, 0, kHeadW, kHeadH})}}});
-    registry.add({.name = "st20bodymc", .looks = {{1, art::hitArea({0, 0, kBodyW, kBodyH})}}});
+                            {7, dressed("(smiling for\nthe photo)", kBusyFill)}}});
+    // The head and the body say which they are: a wig goes on one, the suit on the other.
+    auto zone = [](rt::Rect r, const char* what) {
+        rt::Look l = art::hitArea(r);
+        l.label = what;
+        l.fontSize = 16;
+        l.labelColor = 0x55555dff;
+        return l;
+    };
+    registry.add({.name = "st20headmc", .looks = {{1, zone({0, 0, kHeadW, kHeadH}, "head")}}});
+    registry.add({.name = "st20bodymc", .looks = {{1, zone({0, 0, kBodyW, kBodyH}, "body")}}});
 
     // --- the vase and the fine wig it hides -----------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -138,8 +148,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kWardrobe>(registry, {.name = "st20openermc",
                               .placements = {{"", "st20hukugetmc", 2, 2, 0, kShelfY},
                                              {"", "st20katu2getmc", 2, 2, kWardrobeW - kGiverSize, kShelfY}},
-                              .looks = {{1, art::card(wardrobe, kWood, "wardrobe\n(closed)")},
-                                        {2, art::card(wardrobe, kWood, "wardrobe (open)")}}});
+                              .looks = {{1, art::card(wardrobe, kWoodFill, "wardrobe\n(closed)")},
+                                        {2, art::card(wardrobe, kWoodFill, "wardrobe (open)")}}});
     add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(giver, kSuit.caption)});
     add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(giver, kCheapWig.caption)});
 
@@ -150,12 +160,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 7,
                   .placements = {{"", "st20fail19mc", 2, 6, 0, 0}, {"", "clearcuemc", 7, 7, 0, 0}},
                   .looks = {{1, art::card(camera, kCamera, "camera\n(tap to take\nthe photo)")},
-                            {2, art::card(camera, kFail, "photo:\nbald, in\nhis vest")},
-                            {3, art::card(camera, kFail, "photo:\nfine wig,\nno suit")},
-                            {4, art::card(camera, kFail, "photo:\ncheap wig,\nno suit")},
-                            {5, art::card(camera, kFail, "photo:\nsuit, but\nbald")},
-                            {6, art::card(camera, kFail, "photo:\nsuit, but a\ncheap wig")},
-                            {7, art::card(camera, kWin, "photo:\nlooking\nsharp!")}}});
+                            {2, art::card(camera, kFailFill, "photo:\nbald, in\nhis vest")},
+                            {3, art::card(camera, kFailFill, "photo:\nfine wig,\nno suit")},
+                            {4, art::card(camera, kFailFill, "photo:\ncheap wig,\nno suit")},
+                            {5, art::card(camera, kFailFill, "photo:\nsuit, but\nbald")},
+                            {6, art::card(camera, kFailFill, "photo:\nsuit, but a\ncheap wig")},
+                            {7, art::card(camera, kDoneFill, "photo:\nlooking\nsharp!")}}});
     add<kFail19>(registry, {.name = "st20fail19mc",
                             .looks = {{1, art::card(flash, 0xffffffff, "click!", false, 20)}}});
 

@@ -29,7 +29,6 @@ void Scene::playFrame(int frame) {
     useTouchPoints();
     // Not through armTarget: like every other listener of this stage, the passage still
     // answers while an ending plays, so the end of play leaves it armed.
-    // kit candidate: an armTarget that Reset leaves armed.
     if (rt::Clip* passage = lookUp("dBox4", "listen"))
         passage->listen(rt::EventType::TouchEnd, "dBox4TouchEnd", [this](const rt::InputEvent&) { dBox4TouchEnd(); });
 }
@@ -85,25 +84,20 @@ const ObjectParams kSlap{.last = 6, .touches = {{.frame = 1, .area = "hMc", .act
 // Resting until the third slap plays it; at its frame 30 the scene shows frame 3. It
 // runs on to its end and rests at frame 1 again.
 const StepClipParams kWt{.last = 45,
-                         .actions = {{30, [](Kind& k) {
-                                          if (auto* s = k.scene()) s->gotoAndStop(3);
-                                      }}},
+                         .actions = {{30, onScene<Scene>([](Scene& s) { s.gotoAndStop(3); })}},
                          .end = selfTo(1),
                          .resting = true};
 
-const TouchTrapParams kCoffin{.area = "", .katya = true};
+// The coffin and the cupboard each let out what hides inside: the same sound, one picture.
+const TouchTrapParams kHidingPlace{.area = "", .katya = true};
 const FailClipParams kFail16{.last = 30, .picture = 16};
 const TouchTrapParams kPainting{.area = "", .sideEffect = sceneTo("syu", 5)};
 const FailClipParams kFail21{.last = 30, .picture = 21};
-const TouchTrapParams kCupboard{.area = "", .katya = true};
-const FailClipParams kFail16b{.last = 30, .picture = 16};
 
 // The old chest opens without ending play; 43 frames later its ghost has risen. That
 // ends play as a failure of its own, with the game-over panel, so the player is never
 // left without a panel or a menu; if play has already ended another way by then, the
 // ghost changes nothing.
-// kit candidate: a failure clip that opens the game-over panel only while play has not
-// ended, and ends play itself.
 const OpenerParams kChest{.area = "", .katya = true};
 const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
                                      if (!playGoesOn()(k)) return;
@@ -113,12 +107,11 @@ const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
 
 namespace {
 
-constexpr rt::Color kPerson = 0xd8cfe8ff, kWood = 0xb08a5aff, kDark = 0x8c8c9eff, kBusy = 0xfff2a8ff,
-                    kFail = 0xf2a7a7ff, kWin = 0xb9e4a8ff, kStone = 0xb8b8b8ff;
+// The old house's own wood is darker than the kit's furniture.
+constexpr rt::Color kWood = 0xb08a5aff, kDark = 0x8c8c9eff, kStone = 0xb8b8b8ff;
 
-// The friend says how close he is to waking.
-// kit candidate: a look computed from the scene's state, for a caption that follows a
-// counter of the scene rather than the object's own frame.
+// The friend says how close he is to waking: his caption follows the scene's slap
+// count, which his own frame does not show.
 class SleepingFriend : public Object {
 public:
     SleepingFriend() : Object(kSlap) {}
@@ -129,11 +122,11 @@ public:
         const int slaps = s ? std::min(s->count, 2) : 0;
         const rt::Rect r{0, 0, layout::kFriendW, layout::kFriendH};
         if (currentFrame() == 2)
-            look_ = art::card(r, kBusy, "sleeping friend\n(SLAP!)", false);
+            look_ = art::card(r, kBusyFill, "sleeping friend\n(SLAP!)", false);
         else if (currentFrame() == 6)
-            look_ = art::card(r, kWin, "friend\n(awake!)", false);
+            look_ = art::card(r, kDoneFill, "friend (awake:\na way out by\nthe far wall)", false);
         else
-            look_ = art::card(r, kPerson, kStirs[slaps], false);
+            look_ = art::card(r, kPersonFill, kStirs[slaps], false);
         return &look_;
     }
 
@@ -168,14 +161,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect you{0, 0, kYouW, kYouH};
     registry.add({.name = "st21syumc",
                   .frames = 5,
-                  .looks = {{1, art::card(you, kPerson, "you", false)},
-                            {3, art::card(you, kWin, "you\n(wearing\nthe amulet)", false)},
-                            {5, art::card(you, kBusy, "you\n(holding\nyour breath)", false)}}});
+                  .looks = {{1, art::card(you, kPersonFill, "you", false)},
+                            {3, art::card(you, kDoneFill, "you\n(wearing\nthe amulet)", false)},
+                            {5, art::card(you, kBusyFill, "you\n(holding\nyour breath)", false)}}});
     registry.add({.name = "st21shelfmc",
                   .placements = {{"", "st21shelfcapmc", 1, 1, 0, 0}, {"", "st21omagetmc", 1, 1, 25, 75}},
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kWood, "", false)}}});
-    // The shelf's name sits above what it holds.
-    // kit candidate: a card with its caption at the top edge (stage 19's basket too).
+    // The shelf's name sits on a strip along its top edge, above what it holds.
     registry.add({.name = "st21shelfcapmc", .looks = {{1, art::card({0, 0, kShelfW, 60}, kWood, "shelf", false, 20)}}});
     const rt::Rect giver{0, 0, 150, 130};
     add<kOmaGet>(registry, {.name = "st21omagetmc",
@@ -190,17 +182,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                           {"", failClip, 2, 2, 0, 0},
                                           {"", "clearcuemc", 3, 3, 0, 0}},
                            .looks = {{1, art::card(door, kWood, caption, false)},
-                                     {2, art::card(door, kFail, caption + "\n(a ghost!)", false)},
-                                     {3, art::card(door, kWin, caption + "\n(the way\nout!)", false)}}};
+                                     {2, art::card(door, kFailFill, caption + "\n(a ghost!)", false)},
+                                     {3, art::card(door, kDoneFill, caption + "\n(the way\nout!)", false)}}};
     };
     // Door 3 keeps quiet when its ghost comes, like door 1; door 2 creaks.
     add<kDoor>(registry, doorClass("st21dbox1mc", "door 1", "st21fail20mc"));
     add<kDoor>(registry, doorClass("st21dbox2mc", "door 2", "st21fail20bmc"));
     add<kDoor>(registry, doorClass("st21dbox3mc", "door 3", "st21fail20mc"));
     registry.add({.name = "st21doorhmc", .looks = {{1, art::hitArea(door)}}});
-    add<kFail20>(registry, {.name = "st21fail20mc", .looks = {{1, art::card(boo, kFail, "BOO!", false, 24)}}});
+    add<kFail20>(registry, {.name = "st21fail20mc", .looks = {{1, art::card(boo, kFailFill, "BOO!", false, 24)}}});
     add<kFail20b>(registry,
-                  {.name = "st21fail20bmc", .looks = {{1, art::card(boo, kFail, "creak... BOO!", false, 18)}}});
+                  {.name = "st21fail20bmc", .looks = {{1, art::card(boo, kFailFill, "creak... BOO!", false, 18)}}});
 
     // --- the sleeping friend and the secret passage ----------------------------------
     const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
@@ -215,14 +207,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect says{0, 0, kFriendW, 60};
     add<kWt>(registry, {.name = "st21wtmc",
                         .looks = {{1, art::nothing()},
-                                  {2, art::card(says, kBusy, "\"I know a\nsecret way out!\"", false, 18)},
-                                  {30, art::card(says, kBusy, "\"There, behind\nthe wall!\"", false, 18)}}});
+                                  {2, art::card(says, kBusyFill, "\"I know a\nsecret way out!\"", false, 18)},
+                                  {30, art::card(says, kBusyFill, "\"There, by the\nfar wall!\"", false, 18)}}});
     const rt::Rect passage{0, 0, kPassageW, kPassageH};
     registry.add({.name = "st21dbox4mc",
                   .frames = 2,
                   .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
                   .looks = {{1, art::card(passage, kStone, "secret\npassage\n(the way\nout)")},
-                            {2, art::card(passage, kWin, "secret\npassage\n(you got\nout!)")}}});
+                            {2, art::card(passage, kDoneFill, "secret\npassage\n(you got\nout!)")}}});
 
     // --- the traps: each shows at frame 2 what came out, along its bottom edge -----
     auto trap = [&](const char* name, rt::Rect r, rt::Color fill, const char* rest, const char* sprung,
@@ -235,21 +227,21 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         return std::map<int, rt::Look>{{1, art::card({0, r.h - 70, r.w, 60}, fill, text, false, 20)}};
     };
     const rt::Rect coffin{0, 0, kCoffinW, kCoffinH};
-    add<kCoffin>(registry, trap("st21trap2mc", coffin, kDark, "coffin\n(closed)", "coffin\n(open)", "st21fail16mc"));
-    add<kFail16>(registry, {.name = "st21fail16mc", .looks = bottom(coffin, kFail, "a vampire!")});
+    add<kHidingPlace>(registry, trap("st21trap2mc", coffin, kDark, "coffin\n(closed)", "coffin\n(open)", "st21fail16mc"));
+    add<kFail16>(registry, {.name = "st21fail16mc", .looks = bottom(coffin, kFailFill, "a vampire!")});
     const rt::Rect painting{0, 0, kPaintingW, kPaintingH};
     add<kPainting>(registry, trap("st21trapmc", painting, kDark, "painting\n(its eyes\nfollow you)",
                                   "painting\n(it moved!)", "st21fail21mc"));
-    add<kFail21>(registry, {.name = "st21fail21mc", .looks = bottom(painting, kFail, "AAAH!")});
+    add<kFail21>(registry, {.name = "st21fail21mc", .looks = bottom(painting, kFailFill, "AAAH!")});
     const rt::Rect cupboard{0, 0, kCupboardW, kCupboardH};
-    add<kCupboard>(registry,
+    add<kHidingPlace>(registry,
                    trap("st21trap3mc", cupboard, kWood, "cupboard\n(closed)", "cupboard\n(open)", "st21fail16bmc"));
-    add<kFail16b>(registry, {.name = "st21fail16bmc", .looks = bottom(cupboard, kFail, "a mummy!")});
+    add<kFail16>(registry, {.name = "st21fail16bmc", .looks = bottom(cupboard, kFailFill, "a mummy!")});
     const rt::Rect chest{0, 0, kChestW, kChestH};
     add<kChest>(registry, trap("st21trap4mc", chest, kWood, "old chest\n(closed)", "old chest\n(open)",
                                "st21trap4step2mc"));
-    auto rising = bottom(chest, kBusy, "something\nrises...");
-    rising[25] = bottom(chest, kFail, "a ghost!")[1];
+    auto rising = bottom(chest, kBusyFill, "something\nrises...");
+    rising[25] = bottom(chest, kFailFill, "a ghost!")[1];
     add<kChestStep2>(registry, {.name = "st21trap4step2mc", .looks = rising});
 
     // --- scenery: the headless figures wear stage 25's empty head slots --------------

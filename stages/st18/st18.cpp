@@ -18,7 +18,7 @@ void Scene::clearState() { ikeflag = dkflag = aflag = false; }
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // The door: safe once the dance has ended, else auntie catches the player.

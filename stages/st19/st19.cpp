@@ -19,7 +19,7 @@ void Scene::clearState() { aflag = bflag = cflag = uflag = false; }
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // The gate answers only once the horse is full; before that a touch does nothing and

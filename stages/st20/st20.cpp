@@ -19,7 +19,7 @@ void Scene::clearState() { aflag = sflag = bflag = false; }
 
 void Scene::armTargets() {
     useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", [this](const rt::InputEvent&) { dBoxTouchEnd(); });
+    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
 }
 
 // The camera: the friend poses (frame 7) whatever he wears, and the photo shows what was
@@ -167,7 +167,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {6, art::card(camera, kFailFill, "photo:\nsuit, but a\ncheap wig")},
                             {7, art::card(camera, kDoneFill, "photo:\nlooking\nsharp!")}}});
     add<kFail19>(registry, {.name = "st20fail19mc",
-                            .looks = {{1, art::card(flash, 0xffffffff, "click!", false, 20)}}});
+                            .looks = {{1, said(flash, "click!", 20)}}});
 
     addItem<Scene, kHae>(registry, content, kHammer);
     addItem<Scene, kKatu1>(registry, content, kFineWig);

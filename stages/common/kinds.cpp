@@ -84,6 +84,13 @@ Action both(Action first, Action second) {
     };
 }
 
+Action steps(std::vector<Action> actions) {
+    return [actions = std::move(actions)](Kind& k) {
+        for (const auto& a : actions)
+            if (a) a(k);
+    };
+}
+
 Action arrowsOff() {
     return [](Kind& k) {
         if (auto* s = k.scene()) s->btnOff();

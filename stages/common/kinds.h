@@ -158,6 +158,11 @@ Condition lacks(bool S::*flag) {
         return s && !(s->*flag);
     };
 }
+/// For a drop rule's block: while a Boolean flag of the scene is still false.
+template <class S>
+std::function<bool(const S&)> notYet(bool S::*flag) {
+    return [flag](const S& s) { return !(s.*flag); };
+}
 /// Hides both view arrows (the scene's btnOff).
 Action arrowsOff();
 /// Shows the arrows that fit the current view (the scene's btnOn).
@@ -166,6 +171,7 @@ Action arrowsOn();
 Condition playGoesOn();
 /// Several actions in their order.
 Action both(Action first, Action second);
+Action steps(std::vector<Action> actions);
 /// Shows frame n of the clip that holds the member (the commonest end action).
 Action parentTo(int frame);
 /// Shows frame n of a clip of the scene.

@@ -39,7 +39,7 @@ const ItemName kPill{"yasemc", 121, "diet pill"};
 // rice balls do nothing.
 const framework::ItemRulesOf<Scene> kDanmc{
     .targets = {{"syu"}},
-    .blocks = {{0, [](const Scene& s) { return !s.cflag; },
+    .blocks = {{0, notYet(&Scene::cflag),
                 [](Scene& s, framework::Item& item) {
                     s.show("syu", 2);
                     if (!s.aflag) return;
@@ -51,7 +51,7 @@ const framework::ItemRulesOf<Scene> kDanmc{
 // refused.
 const framework::ItemRulesOf<Scene> kYasemc{
     .targets = {{"syu"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return !s.bflag; }, "syu", 3, &Scene::cflag)},
+    .blocks = {takes<Scene>(0, notYet(&Scene::bflag), "syu", 3, &Scene::cflag)},
 };
 
 // =================================================================================

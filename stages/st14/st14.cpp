@@ -49,7 +49,7 @@ namespace {
 // The coin's own flag becomes true; the tray shows both coins when the other is there
 // already, else this one alone. Once the lead-in has started the coin stays in the bar.
 framework::BlockOf<Scene> onTray(bool Scene::*own, bool Scene::*other, int aloneFrame) {
-    return {0, [](const Scene& s) { return !s.leadflag; }, [own, other, aloneFrame](Scene& s, framework::Item& item) {
+    return {0, notYet(&Scene::leadflag), [own, other, aloneFrame](Scene& s, framework::Item& item) {
                 s.show("dBox", s.*other ? 4 : aloneFrame);
                 s.*own = true;
                 item.use();

@@ -65,7 +65,7 @@ const TouchGiverParams kHu2aGet{.item = kRed.cls, .picture = kRed.picture};
 const ObjectParams kDBox2{
     .last = 4,
     .actions = {{2, arrowsOff()}, {3, arrowsOn()}, {4, sceneTo("syu", 4)}},
-    .touches = {{.frame = 1, .when = sceneTest<Scene>([](const Scene& s) { return !s.aflag; }), .act = failsAt(4)}}};
+    .touches = {{.frame = 1, .when = lacks(&Scene::aflag), .act = failsAt(4)}}};
 const FrameGiverParams kAme2Get{.giveFrame = 40, .item = kCandyName.cls, .picture = kCandyName.picture,
                                 .end = parentTo(3)};
 

@@ -53,8 +53,8 @@ framework::BlockOf<Scene> feeds(int trough, std::function<bool(const Scene&)> op
 // the mouth when an eating animation began still counts as over it until the end.
 const framework::ItemRulesOf<Scene> kNinjin{
     .targets = {{"t1.hMc"}, {"t2.hMc"}, {"t3.hMc"},
-                {"uma.body.kuti.hMc", [](const Scene& s) { return !s.uflag; }}},
-    .blocks = {feeds(1, [](const Scene& s) { return !s.aflag; }),
+                {"uma.body.kuti.hMc", notYet(&Scene::uflag)}},
+    .blocks = {feeds(1, notYet(&Scene::aflag)),
                feeds(2, [](const Scene& s) { return s.aflag && !s.bflag; }),
                feeds(3, [](const Scene& s) { return s.bflag && !s.cflag; }),
                {3, {}, [](Scene& s, framework::Item&) { s.show("uma.body.kuti", 2); }}},

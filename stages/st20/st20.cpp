@@ -51,7 +51,7 @@ const Rules kHae{.targets = {{"okama"}}, .blocks = {takes<Scene>(0, {}, "okama",
 namespace {
 Rules wig(bool fine, int inVest, int inSuit) {
     return {.targets = {{"syu.hMc"}},
-            .blocks = {{0, [](const Scene& s) { return !s.aflag; },
+            .blocks = {{0, notYet(&Scene::aflag),
                         [fine, inVest, inSuit](Scene& s, framework::Item& item) {
                             s.show("syu", s.bflag ? inSuit : inVest);
                             s.aflag = true;
@@ -63,7 +63,7 @@ Rules wig(bool fine, int inVest, int inSuit) {
 const Rules kKatu1 = wig(true, 3, 4);
 const Rules kKatu2 = wig(false, 5, 6);
 const Rules kHuku{.targets = {{"syu.hMc2"}},
-                  .blocks = {{0, [](const Scene& s) { return !s.bflag; }, [](Scene& s, framework::Item& suit) {
+                  .blocks = {{0, notYet(&Scene::bflag), [](Scene& s, framework::Item& suit) {
                                   if (s.aflag)
                                       s.show("syu", s.sflag ? 4 : 6);
                                   else

@@ -57,7 +57,7 @@ const framework::ItemRulesOf<Scene> kSao = poleRules();
 // fish released over both takes the first block only: the thug has it, and it is gone.
 const framework::ItemRulesOf<Scene> kFs{
     .targets = {{"dqn.hMc"}, {"y2box.hMc"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return !s.aflag; }, "dqn", 3),
+    .blocks = {takes<Scene>(0, notYet(&Scene::aflag), "dqn", 3),
                {1, [](const Scene& s) { return s.y2flag == kCaught; },
                 [](Scene& s, framework::Item& fish) {
                     if (!fish.removed()) s.show("y2box", 5);  // its Reset empties the bar, the fish with it
@@ -82,12 +82,8 @@ const TwoTouchGiverParams kSaoGet{.item = kPole.cls, .picture = kPole.picture, .
 const OpenerParams kY1Box{.katya = true,
                           .flag = sets(&Scene::y1flag, kOpen),
                           .actions = {{3, arrowsOff()},
-                                      {4, [](Kind& k) {
-                                           arrowsOn()(k);
-                                           framework::give(k, kFish.cls, kFish.picture);
-                                           sets(&Scene::y1flag, kCaught)(k);
-                                           k.gotoAndStop(5);
-                                       }}},
+                                      {4, steps({arrowsOn(), givesItem(kFish.cls, kFish.picture),
+                                                 sets(&Scene::y1flag, kCaught), selfTo(5)})}},
                           .gives = {{kFish.cls, kFish.picture}}};
 const StepClipParams kY1BoxStep3{.last = 50, .end = parentTo(4)};
 
@@ -97,7 +93,7 @@ const OpenerParams kY2Box{.katya = true,
                           .flag = sets(&Scene::y2flag, kOpen),
                           .actions = {{3, arrowsOff()},
                                       {4, both(arrowsOn(), sets(&Scene::y2flag, kCaught))},
-                                      {5, [](Kind& k) { k.endPlay(); }}}};
+                                      {5, endsPlay()}}};
 const StepClipParams kY2BoxStep3{.last = 50, .sounds = {{35, "zabaSE"}}, .end = parentTo(4)};
 // Once the crab is up, it goes for the thug if he already holds the fish, as long as
 // his decision is open: after he has failed the stage nothing undoes it.

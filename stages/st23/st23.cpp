@@ -34,10 +34,6 @@ Action rodStep(std::function<void(Rod&)> step) {
     };
 }
 
-/// Shows frame n of the rod's own float.
-Action floatTo(int frame) {
-    return [frame](Kind& k) { k.showChild("turi", frame); };
-}
 
 const Action kUnbaited = rodStep([](Rod& r) { r.ebiflag = false; });
 
@@ -94,9 +90,9 @@ const ObjectParams kSk3{.last = 70,
 const ObjectParams kSk4{.last = 56,
                         .plays = true,
                         .stops = {1, 10, 30, 56},
-                        .actions = {{1, floatTo(4)},
+                        .actions = {{1, childTo("turi", 4)},
                                     {30, sceneTo("gyo1", 2)},
-                                    {31, floatTo(5)}},
+                                    {31, childTo("turi", 5)}},
                         .touches = {listens(10, 21)}};
 
 // The float: frame 2 baits its rod; frames 4 and 5 are rod 4's float.

@@ -12,6 +12,7 @@ namespace {
 using Rules = framework::ItemRulesOf<Scene>;
 using framework::Item;
 using common::addItem;
+using common::notYet;
 using common::takes;
 
 // A head released over an empty slot takes its place there; the slot frame names the
@@ -55,7 +56,7 @@ const Rules kKait{
 
 const Rules kHasami{
     .targets = {{"doll.hMc"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return !s.cflag; }, "doll", 3, &Scene::cflag)},
+    .blocks = {takes<Scene>(0, notYet(&Scene::cflag), "doll", 3, &Scene::cflag)},
 };
 
 const Rules kDoll{

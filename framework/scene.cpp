@@ -47,6 +47,15 @@ void Scene::armTarget(std::string_view path, std::string key, rt::Handler handle
     armed_.push_back({target->weak_from_this(), std::move(key)});
 }
 
+void Scene::armTargets() {
+    if (touchPoints_) useTouchPoints();
+    for (const auto& t : touchTargets_) {
+        auto rule = t.rule;
+        armTarget(t.path, t.path.substr(0, t.path.find('.')) + "TouchEnd",
+                  [this, rule](const rt::InputEvent&) { rule(*this); });
+    }
+}
+
 void Scene::useTouchPoints() { stage().setInputMode(rt::InputMode::TouchPoint); }
 
 void Scene::Reset() {

@@ -17,6 +17,7 @@
 // targets are disarmed. It acts once per play and not before the start-up; after it,
 // givers no longer give (see giver.h).
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <string>
@@ -81,8 +82,8 @@ protected:
     /// a new scene; this is the place for start values other than false and 0).
     virtual void clearState() {}
     /// Arms the stage's own touch targets with armTarget (and switches to touch points
-    /// first where the stage does).
-    virtual void armTargets() {}
+    /// first where the stage does). By default, the targets its class declares.
+    virtual void armTargets();
     /// Arms touch end on the clip at `path` under `key`; Reset disarms exactly these.
     void armTarget(std::string_view path, std::string key, rt::Handler handler);
     /// The same, calling a rule of the stage's own scene: armTarget("dBox", "dBoxTouchEnd",
@@ -97,10 +98,25 @@ protected:
     virtual void playFrame(int frame) { (void)frame; }
 
 public:
+    /// A touch target the scene's class declares: touch end on the clip at `path` calls
+    /// `rule`, under the key "<first name of the path>TouchEnd".
+    struct TouchTarget {
+        std::string path;
+        std::function<void(Scene&)> rule;
+    };
+    /// What the default armTargets arms at the start of play, after switching to single
+    /// touch points where `touchPoints` says so.
+    void declareTouchTargets(bool touchPoints, std::vector<TouchTarget> targets) {
+        touchPoints_ = touchPoints;
+        touchTargets_ = std::move(targets);
+    }
+
     /// The clip at `path`, or null with a debug line naming the step and the path.
     [[nodiscard]] rt::Clip* lookUp(std::string_view path, std::string_view step) const;
 
 private:
+    bool touchPoints_{false};
+    std::vector<TouchTarget> touchTargets_;
     struct Armed {
         std::weak_ptr<rt::Clip> clip;
         std::string key;

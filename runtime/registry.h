@@ -27,6 +27,9 @@ public:
         addEntry(std::move(def), [] { return std::static_pointer_cast<Clip>(std::make_shared<T>()); });
     }
 
+    /// Declares a class whose clips `make` makes (for a class that sets each new clip up).
+    void add(ClipDef def, Factory make) { addEntry(std::move(def), std::move(make)); }
+
     /// The class of that name, or null.
     [[nodiscard]] const Entry* find(std::string_view name) const;
     [[nodiscard]] std::size_t size() const { return entries_.size(); }

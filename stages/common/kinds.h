@@ -558,10 +558,26 @@ struct SceneDef {
 /// The class definition of a scene: it plays from frame 1 into its start of play at 2.
 rt::ClipDef sceneClass(SceneDef def);
 
-/// Declares the scene class S.
+/// The scene's own touch targets: touch end on the clip at each path calls that rule of
+/// the scene, from the start of play until Reset; `touchPoints` switches input to single
+/// touch points first.
 template <class S>
-void addScene(rt::Registry& registry, SceneDef def) {
-    registry.add<S>(sceneClass(std::move(def)));
+struct SceneTouches {
+    bool touchPoints{true};
+    std::vector<std::pair<std::string, void (S::*)()>> targets;
+};
+
+/// Declares the scene class S, with the touch targets it arms at the start of play.
+template <class S>
+void addScene(rt::Registry& registry, SceneDef def, SceneTouches<S> touches = {.touchPoints = false}) {
+    std::vector<framework::Scene::TouchTarget> targets;
+    for (auto& [path, rule] : touches.targets)
+        targets.push_back({path, [rule](framework::Scene& s) { (static_cast<S&>(s).*rule)(); }});
+    registry.add(sceneClass(std::move(def)), [touchPoints = touches.touchPoints, targets] {
+        auto scene = std::make_shared<S>();
+        scene->declareTouchTargets(touchPoints, targets);
+        return std::static_pointer_cast<rt::Clip>(scene);
+    });
 }
 
 // =================================================================================

@@ -17,13 +17,6 @@ using namespace stages::common;
 
 void Scene::clearState() { aflag = bflag = cflag = baflag = jjflag = false; }
 
-void Scene::armTargets() {
-    // Stage 1 leaves the input mode as it finds it: its givers and items switch it.
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-    armTarget("dBox2", "dBox2TouchEnd", &Scene::dBox2TouchEnd);
-    armTarget("dBox3", "dBox3TouchEnd", &Scene::dBox3TouchEnd);
-}
-
 namespace {
 
 // A touched person succeeds when both others hold an item. Otherwise picture 2 follows
@@ -154,17 +147,17 @@ void fillContent(framework::StageContent& content) {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
     fillContent(content);
-    registry.add<Scene>({.name = "st01bgmc",
-                         .frames = 2,
-                         .plays = true,
-                         .placements = {{"dBox", "st01dboxmc", 1, 2, kPerson1X, kPersonY},
-                                        {"dBox2", "st01dbox2mc", 1, 2, kPerson2X, kPersonY},
-                                        {"dBox3", "st01dbox2mc", 1, 2, kPerson3X, kPersonY},
-                                        {"am", "st01ammc", 1, 2, kGiverAX, kGiverAY},
-                                        {"jjmc", "st01jjmc", 1, 2, kGiverJJX, kGiverJJY},
-                                        {"", "st01trapmc", 1, 2, kTrapX, kTrapY}},
-                         .looks = {{1, art::card({0, 90, 1890, 820}, 0xe9f1dcff, "", false)}},
-                         .loops = false});
+    // Stage 1 leaves the input mode as it finds it: its givers and items switch it.
+    addScene<Scene>(registry, {.name = "st01bgmc",
+                               .placements = {{"dBox", "st01dboxmc", 1, 2, kPerson1X, kPersonY},
+                                              {"dBox2", "st01dbox2mc", 1, 2, kPerson2X, kPersonY},
+                                              {"dBox3", "st01dbox2mc", 1, 2, kPerson3X, kPersonY},
+                                              {"am", "st01ammc", 1, 2, kGiverAX, kGiverAY},
+                                              {"jjmc", "st01jjmc", 1, 2, kGiverJJX, kGiverJJY},
+                                              {"", "st01trapmc", 1, 2, kTrapX, kTrapY}}},
+                    {.touchPoints = false, .targets = {{"dBox", &Scene::dBoxTouchEnd},
+                                                       {"dBox2", &Scene::dBox2TouchEnd},
+                                                       {"dBox3", &Scene::dBox3TouchEnd}}});
 
     // dBox holds picture 2 in frame 4 and picture 3 in frame 5; the other two persons
     // have the two exchanged.

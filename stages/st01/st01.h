@@ -27,7 +27,6 @@ public:
 
 protected:
     void clearState() override;
-    void armTargets() override;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

@@ -20,11 +20,6 @@ void Scene::clearState() {
     aflag = false;
 }
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // Before the assembly has ended a touch does nothing, and the scene goes on listening.
 void Scene::dBoxTouchEnd() {
     if (!aflag) return;
@@ -121,7 +116,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"", "st03buhin4getmc", 1, 2, kArmX, kArmY},
                                               {"", "st03buhin5getmc", 1, 2, kLegX, kLegY},
                                               {"", "st03buhin6getmc", 1, 2, kHeadX, kHeadY}},
-                               .ground = 0xe4e8ecff});
+                               .ground = 0xe4e8ecff},
+                    {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the robot: its name plate, the slot for parts, the counter --------------------
     const rt::Rect plate{0, 0, kRobotW, kPlateH};

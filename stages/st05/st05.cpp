@@ -17,10 +17,6 @@ using namespace stages::common;
 
 void Scene::clearState() { aflag = bflag = false; }
 
-void Scene::armTargets() {
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // Across with the sound lid on the crack (3), into the crack otherwise (2).
 void Scene::dBoxTouchEnd() {
     show("dBox", bflag ? 3 : 2);
@@ -82,7 +78,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .placements = {{"", "st05storemc", 1, 2, kShedX, kShedY},
                                               {"hibi", "st05hibimc", 1, 2, kCrackX, kCrackY},
                                               {"dBox", "st05dboxmc", 1, 2, kTruckX, kTruckY}},
-                               .ground = 0xe9e4d8ff});
+                               .ground = 0xe9e4d8ff},
+                    {.touchPoints = false, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the shed and its two lids ------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

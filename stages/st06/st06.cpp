@@ -15,10 +15,6 @@ using namespace stages::common;
 // Scene and its touch rule
 // =================================================================================
 
-void Scene::armTargets() {
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // Before the box has rolled the dice a touch does nothing and the box stays armed.
 void Scene::dBoxTouchEnd() {
     if (!aflag) return;
@@ -116,7 +112,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"", "st06mgetmc", 1, 2, kGiverMX, kGiverMY},
                                               {"", "st06ogetmc", 1, 2, kGiverOX, kGiverOY},
                                               {"", "st06shelfmc", 1, 2, kShelfX, kShelfY}},
-                               .ground = 0xe6eef2ff});
+                               .ground = 0xe6eef2ff},
+                    {.touchPoints = false, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the machine -----------------------------------------------------------------
     const rt::Rect machine{0, 0, kMachineW, kMachineH};

@@ -24,7 +24,6 @@ public:
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}}; }
 
 protected:
-    void armTargets() override;
 };
 
 // Scene positions, x from the scene's left edge (view 1 shows 0..640, view 2 514..1154,

@@ -15,10 +15,6 @@ using namespace stages::common;
 // Scene and its touch rule: the gong
 // =================================================================================
 
-void Scene::armTargets() {
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // The bout starts whatever the wrestler is doing: after the pill it is lost the long
 // way (frame 4), after the third meal it is won (frame 3), otherwise lost (frame 2).
 void Scene::dBoxTouchEnd() {
@@ -129,7 +125,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"dBox", "st09dboxmc", 1, 2, kGongX, kGongY},
                                               {"", "st09tablemc", 1, 2, kTableX, kTableY},
                                               {"", "st09yasegetmc", 1, 2, kPillX, kPillY}},
-                               .ground = 0xf2ece0ff});
+                               .ground = 0xf2ece0ff},
+                    {.touchPoints = false, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
 

@@ -28,7 +28,6 @@ public:
     }
 
 protected:
-    void armTargets() override;
 };
 
 // Scene positions: the table (view 1), the wrestler and the gong together in view 3, so

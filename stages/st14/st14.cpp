@@ -15,11 +15,6 @@ using namespace stages::common;
 // Scene and the touch on the seller
 // =================================================================================
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // Both coins on the tray: the seller hands over the bun and play ends. One coin: you
 // wonder (`syu`) and that coin shows it is short, then the seller frowns; nothing: the
 // seller frowns at once. The listener stays until Reset, but once a lead-in runs a
@@ -96,7 +91,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .placements = {{"dBox", "st14dboxmc", 1, 2, kSellerX, kSellerY},
                                               {"", "st14h30getmc", 1, 2, kCoin30X, kCoin30Y},
                                               {"", "st14h10getmc", 1, 2, kCoin10X, kCoin10Y}},
-                               .ground = 0xe9e4d4ff});
+                               .ground = 0xe9e4d4ff},
+                    {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // The seller: every frame holds the tray, your words and the two short-coin notes,
     // which the touch rule addresses whatever the seller shows.

@@ -29,7 +29,6 @@ public:
     }
 
 protected:
-    void armTargets() override;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

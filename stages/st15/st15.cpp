@@ -15,11 +15,6 @@ using namespace stages::common;
 // Scene and the touch on the scooter
 // =================================================================================
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // With fuel and key the scooter rides off and play ends; otherwise nothing happens and
 // the scooter goes on listening.
 void Scene::dBoxTouchEnd() {
@@ -98,7 +93,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"p5", "st15p5mc", 1, 2, kBasketX, kUpperY},
                                               {"", "st15p3getmc", 1, 2, kFuelX, kUpperY},
                                               {"", "st15p5getmc", 1, 2, kFlowersX, kLowerY}},
-                               .ground = 0xdfe8e0ff});
+                               .ground = 0xdfe8e0ff},
+                    {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, kPersonH - 80, kPersonW, 70};

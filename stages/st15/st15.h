@@ -25,7 +25,6 @@ public:
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
 
 protected:
-    void armTargets() override;
 };
 
 // Scene coordinates. Two bands keep clear of every control in every view: the upper one

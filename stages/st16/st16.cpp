@@ -16,11 +16,6 @@ using namespace stages::common;
 // Scene and the touch on granny's hands
 // =================================================================================
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox2.hMc", "dBox2TouchEnd", &Scene::dBox2TouchEnd);
-}
-
 // Granny touched before she has her bag back: she is cross and play ends. Granny's own
 // listener on her whole clip answers the same touch after this one and finds it done.
 void Scene::dBox2TouchEnd() {
@@ -117,7 +112,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"syu", "st16syumc", 1, 2, kYouX, kUpperY},
                                               {"dqn", "st16dqnmc", 1, 2, kThugX, kUpperY},
                                               {"", "st16trapmc", 1, 2, kBikeX, kLowerY}},
-                               .ground = 0xe6e0ecff});
+                               .ground = 0xe6e0ecff},
+                    {.touchPoints = true, .targets = {{"dBox2.hMc", &Scene::dBox2TouchEnd}}});
 
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, kWordsY, kPersonW, kWordsH};

@@ -25,7 +25,6 @@ public:
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"huflag", &huflag}}; }
 
 protected:
-    void armTargets() override;
 };
 
 // Scene coordinates. People and the thug stand in the upper band (y 110..410, between

@@ -15,11 +15,6 @@ using namespace stages::common;
 // Scene and the touch on the path
 // =================================================================================
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // In shoes the boy walks the path and the stage is cleared; barefoot the thorns get him.
 void Scene::dBoxTouchEnd() {
     if (aflag) {
@@ -58,7 +53,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"muki", "st17mukimc", 1, 2, kMukiX, kUpperY},
                                               {"dBox", "st17dboxmc", 1, 2, kPathX, kUpperY},
                                               {"tag", "st17tagmc", 1, 2, kSignX, kLowerY}},
-                               .ground = 0xece6d8ff});
+                               .ground = 0xece6d8ff},
+                    {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     const rt::Rect boy{0, 0, kBoyW, kBoyH};
     registry.add({.name = "st17boymc",

@@ -23,7 +23,6 @@ public:
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}}; }
 
 protected:
-    void armTargets() override;
 };
 
 // Scene coordinates, in the two bands that no control covers in any view: y 110..410

@@ -16,11 +16,6 @@ using namespace stages::common;
 
 void Scene::clearState() { ikeflag = dkflag = aflag = false; }
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // The door: safe once the dance has ended, else auntie catches the player.
 void Scene::dBoxTouchEnd() {
     show("dBox", aflag ? 3 : 2);
@@ -62,7 +57,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"", "st18dkmc", 1, 2, kRadioX, kRadioY},
                                               {"oba", "st18obamc", 1, 2, kAuntieX, kAuntieY},
                                               {"dBox", "st18dboxmc", 1, 2, kDoorX, kDoorY}},
-                               .ground = 0xeae3f2ff});
+                               .ground = 0xeae3f2ff},
+                    {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the handsome man -------------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};

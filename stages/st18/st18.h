@@ -27,7 +27,6 @@ protected:
         return {{"ikeflag", &ikeflag}, {"dkflag", &dkflag}, {"aflag", &aflag}};
     }
     void clearState() override;
-    void armTargets() override;
 };
 
 // Scene positions: the radio and the man in view 1, auntie and the door in view 4, all

@@ -17,11 +17,6 @@ using namespace stages::common;
 
 void Scene::clearState() { aflag = bflag = cflag = uflag = false; }
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // The gate answers only once the horse is full; before that a touch does nothing and
 // the gate goes on listening.
 void Scene::dBoxTouchEnd() {
@@ -109,7 +104,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"", "st19ninjinget2mc", 1, 2, kGiver2X, kGiver2Y},
                                               {"", "st19ninjinget3mc", 1, 2, kGiver3X, kGiver3Y},
                                               {"", "st19trapmc", 1, 2, kTailX, kTailY}},
-                               .ground = 0xe6efd8ff});
+                               .ground = 0xe6efd8ff},
+                    {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the horse: a body per frame, each with its mouth ------------------------
     const rt::Rect body{0, 0, kHorseW, kHorseH};

@@ -29,7 +29,6 @@ protected:
         return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"uflag", &uflag}};
     }
     void clearState() override;
-    void armTargets() override;
 };
 
 // Scene positions, one trough to a view beside the horse in view 2; nothing lies in the

@@ -17,11 +17,6 @@ using namespace stages::common;
 
 void Scene::clearState() { aflag = sflag = bflag = false; }
 
-void Scene::armTargets() {
-    useTouchPoints();
-    armTarget("dBox", "dBoxTouchEnd", &Scene::dBoxTouchEnd);
-}
-
 // The camera: the friend poses (frame 7) whatever he wears, and the photo shows what was
 // placed. Frames 2 to 6 are the five wrong outfits, frame 7 the fine wig with the suit.
 void Scene::dBoxTouchEnd() {
@@ -103,7 +98,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"dBox", "st20dboxmc", 1, 2, kCameraX, kCameraY},
                                               {"", "st20haegetmc", 1, 2, kHammerX, kHammerY},
                                               {"", "st20openermc", 1, 2, kWardrobeX, kWardrobeY}},
-                               .ground = 0xf1e9dcff});
+                               .ground = 0xf1e9dcff},
+                    {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the friend: a head for a wig, a body for the suit, in every frame ----------
     const rt::Rect friendRect{0, 0, kFriendW, kFriendH};

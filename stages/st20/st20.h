@@ -28,7 +28,6 @@ protected:
         return {{"aflag", &aflag}, {"sflag", &sflag}, {"bflag", &bflag}};
     }
     void clearState() override;
-    void armTargets() override;
 };
 
 // Scene positions: the hammer and the vase in view 1, the friend in view 2, the wardrobe

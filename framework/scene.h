@@ -86,12 +86,6 @@ protected:
     virtual void armTargets();
     /// Arms touch end on the clip at `path` under `key`; Reset disarms exactly these.
     void armTarget(std::string_view path, std::string key, rt::Handler handler);
-    /// The same, calling a rule of the stage's own scene: armTarget("dBox", "dBoxTouchEnd",
-    /// &Scene::dBoxTouchEnd).
-    template <class S>
-    void armTarget(std::string_view path, std::string key, void (S::*rule)()) {
-        armTarget(path, std::move(key), [this, rule](const rt::InputEvent&) { (static_cast<S*>(this)->*rule)(); });
-    }
     /// Switches touch input to single touch points.
     void useTouchPoints();
     /// The script of a play frame beyond 2 (the scene has stopped there).

@@ -94,7 +94,10 @@ std::string PlayWatch::operator()(rt::Stage& stage) {
         return "";
     }
     if (menuOpen) return "";
-    if (panel) return "a panel is open while play goes on (the scene's Reset has not run)";
+    // A clear panel may open on a road that calls no Reset (stage 12's success does
+    // so): it is modal and leads on. A failure's panel always follows a Reset.
+    if (showing(host, "gover")) return "the game-over panel is open while play goes on (the scene's Reset has not run)";
+    if (panel) return "";
     return menuButtonProblem(stage, *host);
 }
 

@@ -53,6 +53,12 @@ TEST(RandomWatch, EachBrokenRuleIsReportedAtItsLine) {
         {"one item twice in the bar",
          [](framework::Host& h) { h.itemMcList.push_back(h.itemMcList.front()); },
          "frames 1\n", "in the bar twice"},
+        {"the game-over panel while play goes on",
+         [](framework::Host& h) {
+             h.itReset();
+             h.showGameOver(1);
+         },
+         "frames 1\n", "game-over panel is open while play goes on"},
         {"an item under the game-over panel",
          [](framework::Host& h) { h.showGameOver(1); }, "frames 1\n", "the bar still holds amc"},
     };

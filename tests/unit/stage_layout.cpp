@@ -7,6 +7,7 @@
 #include "framework/item.h"
 #include "main/game_classes.h"
 #include "platform/headless/headless.h"
+#include "platform/runner/path.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "shell/names.h"
@@ -50,38 +51,18 @@ struct SceneOnly {
                 controls.push_back({"item window close", registry.find(p.cls)->def.lookAt(1)->rect.moved(p.x, p.y), false});
     }
 
-    /// A clip by path from the scene; `@cls` is the first clip of that class below the
-    /// path so far, breadth-first, and `@cls#K` the K-th.
-    rt::Clip* find(const std::string& path) const {
-        rt::Clip* c = scene;
-        std::size_t pos = 0;
-        while (c && pos < path.size()) {
-            const std::size_t dot = path.find('.', pos);
-            const std::string part = path.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
-            c = part.empty() || part[0] != '@' ? c->child(part) : ofClass(*c, part.substr(1));
-            if (dot == std::string::npos) break;
-            pos = dot + 1;
-        }
-        return c;
+    /// A clip by path from the scene, written as scenarios write it (`@cls`, `@cls#K`);
+    /// "" is the scene itself.
+    platform::runner::Found lookUp(const std::string& path) const {
+        if (path.empty()) return {scene, ""};
+        return platform::runner::resolvePath(scene, path);
     }
-
-    static rt::Clip* ofClass(rt::Clip& from, const std::string& spec) {
-        const auto hash = spec.find('#');
-        const std::string cls = spec.substr(0, hash);
-        int k = hash == std::string::npos ? 1 : std::stoi(spec.substr(hash + 1));
-        std::vector<rt::Clip*> queue{&from};
-        for (std::size_t i = 0; i < queue.size(); ++i)
-            for (const auto& ch : queue[i]->children()) {
-                if (ch->className() == cls && --k == 0) return ch.get();
-                queue.push_back(ch.get());
-            }
-        return nullptr;
-    }
+    rt::Clip* find(const std::string& path) const { return lookUp(path).clip; }
 
     rt::Rect at(const std::string& path) const {
-        rt::Clip* c = find(path);
-        EXPECT_NE(c, nullptr) << path << " is not in the scene";
-        return c ? c->bounds() : rt::Rect{};
+        const auto found = lookUp(path);
+        EXPECT_NE(found.clip, nullptr) << path << ": " << found.why;
+        return found.clip ? found.clip->bounds() : rt::Rect{};
     }
 
     /// The view (1..4) that shows the whole rectangle clear of every control, or 0.

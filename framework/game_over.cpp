@@ -81,19 +81,8 @@ void GameOverPanel::checkHTTP() { jflag = monitor && monitor->available(); }
 void GameOverPanel::sePlay() { playEffect(stage(), "sippaiSE"); }
 
 void GameOverPanel::moveStage() {
-    Clip* hint = child("hintBtn");
-    if (!hint) return;
-    if (jflag) {
-        hint->alpha = 1;
-        hint->unlisten(rt::EventType::TouchEnd, "hintOffline");
-        hint->listen(rt::EventType::TouchEnd, "hintBtnClick", [this](const rt::InputEvent&) { hintBtnClick(); });
-    } else {
-        hint->alpha = 0.3f;
-        hint->unlisten(rt::EventType::TouchEnd, "hintBtnClick");
-        // Above the panel's buttons, under the picture: it covers neither.
-        hint->listen(rt::EventType::TouchEnd, "hintOffline",
-                     [this](const rt::InputEvent&) { sayHintsNeedNetwork(*this, {40, 610}); });
-    }
+    // The note sits above the panel's buttons, under the picture: it covers neither.
+    showHintButton(*this, rt::EventType::TouchEnd, jflag, [this] { hintBtnClick(); }, {40, 610});
 }
 
 void GameOverPanel::hintBtnClick() {
@@ -115,10 +104,9 @@ void GameOverPanel::reBtnClick() {
 void GameOverPanel::reSet() {
     unpauseMusic(stage());
     showAdBackdrop(stage(), 1);
-    for (auto [name, key] : {std::pair{"hintBtn", "hintBtnClick"}, {"hintBtn", "hintOffline"}, {"beBtn", "beBtnClick"},
-                             {"reBtn", "reBtnClick"}})
+    for (auto [name, key] : {std::pair{"beBtn", "beBtnClick"}, {"reBtn", "reBtnClick"}})
         if (Clip* c = child(name)) c->unlisten(rt::EventType::TouchEnd, key);
-    hideHintNote(*this);
+    disarmHintButton(*this, rt::EventType::TouchEnd);
     stage().offEnterFrame(*this, "moveStage");
 }
 

@@ -18,6 +18,7 @@ using rt::EventType;
 namespace {
 
 constexpr const char* kNote = "hintNote";
+constexpr const char* kOnlineKey = "hintBtnClick";
 constexpr const char* kOfflineKey = "hintOffline";
 constexpr int kNoteFrames = 90;  // about three seconds on screen, then gone
 
@@ -30,8 +31,8 @@ protected:
     }
 };
 
-}  // namespace
-
+// A dimmed Hint button's answer to a tap: the panel's `hintNote` says for a few seconds
+// that hints need the network.
 void sayHintsNeedNetwork(rt::Clip& panel, rt::Point at) {
     rt::Clip* note = panel.child(kNote);
     if (!note) {
@@ -47,6 +48,30 @@ void sayHintsNeedNetwork(rt::Clip& panel, rt::Point at) {
 
 void hideHintNote(rt::Clip& panel) {
     if (rt::Clip* note = panel.child(kNote)) note->gotoAndStop(1);
+}
+
+}  // namespace
+
+void showHintButton(rt::Clip& panel, rt::EventType type, bool online, const std::function<void()>& open,
+                    rt::Point noteAt) {
+    rt::Clip* hint = panel.child("hintBtn");
+    if (!hint) return;
+    hint->alpha = online ? 1.0f : 0.3f;
+    const char* on = online ? kOnlineKey : kOfflineKey;
+    hint->unlisten(type, online ? kOfflineKey : kOnlineKey);
+    if (hint->listening(type, on)) return;
+    if (online)
+        hint->listen(type, on, [open](const rt::InputEvent&) { open(); });
+    else
+        hint->listen(type, on, [&panel, noteAt](const rt::InputEvent&) { sayHintsNeedNetwork(panel, noteAt); });
+}
+
+void disarmHintButton(rt::Clip& panel, rt::EventType type) {
+    if (rt::Clip* hint = panel.child("hintBtn")) {
+        hint->unlisten(type, kOnlineKey);
+        hint->unlisten(type, kOfflineKey);
+    }
+    hideHintNote(panel);
 }
 
 // =================================================================================
@@ -90,21 +115,10 @@ void StageMenu::onFrame(int frame) {
 void StageMenu::checkHTTP() { jflag = monitor && monitor->available(); }
 
 void StageMenu::moveStage() {
-    Clip* hint = child("hintBtn");
+    const rt::Clip* hint = child("hintBtn");
     if (!hint) return;
-    if (jflag) {
-        hint->alpha = 1;
-        hint->unlisten(EventType::Click, kOfflineKey);
-        if (!hint->listening(EventType::Click, "hintBtnClick"))
-            hint->listen(EventType::Click, "hintBtnClick", [this](const rt::InputEvent&) { hintBtnClick(); });
-    } else {
-        hint->alpha = 0.3f;
-        hint->unlisten(EventType::Click, "hintBtnClick");
-        if (!hint->listening(EventType::Click, kOfflineKey))
-            hint->listen(EventType::Click, kOfflineKey, [this, hint](const rt::InputEvent&) {
-                sayHintsNeedNetwork(*this, {hint->x - 20, hint->y - 5});
-            });
-    }
+    // Just left of and above the button, so the note reads beside it.
+    showHintButton(*this, EventType::Click, jflag, [this] { hintBtnClick(); }, {hint->x - 20, hint->y - 5});
 }
 
 void StageMenu::hintBtnClick() {
@@ -152,11 +166,7 @@ void StageMenu::reSet() {
     showAdBackdrop(st, 1);
     for (auto [name, key] : {std::pair{"home", "homeClick"}, {"closeBtn", "closeBtnClick"}, {"reBtn", "reBtnClick"}})
         if (Clip* c = child(name)) c->unlisten(EventType::TouchEnd, key);
-    if (Clip* hint = child("hintBtn")) {
-        hint->unlisten(EventType::Click, "hintBtnClick");
-        hint->unlisten(EventType::Click, kOfflineKey);
-    }
-    hideHintNote(*this);
+    disarmHintButton(*this, EventType::Click);
     st.offEnterFrame(*this, "moveStage");
 }
 

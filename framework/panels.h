@@ -18,6 +18,7 @@
 // on the root, so they still work over the game-over and clear panels.
 
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -70,11 +71,14 @@ protected:
     void onFrame(int frame) override;
 };
 
-/// A dimmed Hint button's answer to a tap: the panel's `hintNote` says for a few seconds
-/// that hints need the network, at `at` in the panel's coordinates.
-void sayHintsNeedNetwork(rt::Clip& panel, rt::Point at);
-/// Takes the note away at once (the panel closes).
-void hideHintNote(rt::Clip& panel);
+/// The panel's Hint button (`hintBtn`) as the network allows: online, bright and
+/// calling `open` on `type`; offline, dimmed, and a tap shows the note that hints need
+/// the network, at `noteAt` in the panel's coordinates. Called every frame: each state
+/// is armed once.
+void showHintButton(rt::Clip& panel, rt::EventType type, bool online, const std::function<void()>& open,
+                    rt::Point noteAt);
+/// Disarms the Hint button in both states and takes its note away (the panel closes).
+void disarmHintButton(rt::Clip& panel, rt::EventType type);
 /// The note's text.
 inline constexpr const char* kHintsNeedNetwork = "Hints need a\nnetwork connection";
 

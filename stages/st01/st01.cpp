@@ -57,16 +57,6 @@ void Scene::dBoxTouchEnd() { touchPerson(*this, kRows[0]); }
 void Scene::dBox2TouchEnd() { touchPerson(*this, kRows[1]); }
 void Scene::dBox3TouchEnd() { touchPerson(*this, kRows[2]); }
 
-std::optional<std::string> Scene::inspect(std::string_view field) const {
-    auto text = [](bool b) { return std::optional<std::string>(b ? "true" : "false"); };
-    if (field == "aflag") return text(aflag);
-    if (field == "bflag") return text(bflag);
-    if (field == "cflag") return text(cflag);
-    if (field == "baflag") return text(baflag);
-    if (field == "jjflag") return text(jjflag);
-    return Scene::inspect(field);
-}
-
 // =================================================================================
 // Items: both serve the three persons' hit areas
 // =================================================================================

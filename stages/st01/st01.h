@@ -23,9 +23,11 @@ public:
     void dBox2TouchEnd();
     void dBox3TouchEnd();
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
 
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"baflag", &baflag}, {"jjflag", &jjflag}};
+    }
     void clearState() override;
 };
 

@@ -34,9 +34,12 @@ public:
     [[nodiscard]] bool hon(int k) const { return k == 1 ? hon1 : k == 2 ? hon2 : hon3; }
     bool& honFlag(int k) { return k == 1 ? hon1 : k == 2 ? hon2 : hon3; }
 
-    [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
 
 protected:
+    [[nodiscard]] std::vector<Field> fields() const override {
+        return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"dflag", &dflag},
+                {"hon1", &hon1},   {"hon2", &hon2},   {"hon3", &hon3}};
+    }
     void clearState() override;
 };
 

@@ -126,3 +126,14 @@ TEST_P(StageLayout, RuleObjectsLieInOneViewClearOfTheControlsAndApart) {
             for (std::size_t j = i + 1; j < group.size(); ++j)
                 EXPECT_FALSE(s.at(group[i]).overlaps(s.at(group[j]))) << group[i] << " / " << group[j];
 }
+
+// The scene built here is each stage's own, so this is where every scene is held to the
+// way scenarios read it: its start of play reads as not ended, and a name it does not
+// hold reads as absent (a scene that passed such a name on to itself went round for
+// ever).
+TEST_P(StageLayout, TheSceneReadsItsFlagsByNameAndAnyOtherNameAsAbsent) {
+    SceneOnly s(GetParam().stage);
+    EXPECT_EQ(s.scene->inspect("ended"), "false");
+    EXPECT_EQ(s.scene->inspect("itemflag"), "false");
+    EXPECT_EQ(s.scene->inspect("noSuchFlag"), std::nullopt);
+}

@@ -11,6 +11,7 @@
 //   HeadlessServices     one set of all of them, for one run of the game
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,6 +167,18 @@ public:
 private:
     bool echo_;
     std::vector<std::string> lines_;
+};
+
+/// A save kept in memory: what each store last saved, and how many saves there were.
+struct MemoryStore : rt::StoreBackend {
+    std::map<std::string, rt::StoreMap> saved;
+    int saves{0};
+    rt::StoreMap load(const std::string& name) override { return saved[name]; }
+    bool save(const std::string& name, const rt::StoreMap& contents) override {
+        saved[name] = contents;
+        ++saves;
+        return true;
+    }
 };
 
 /// Everything one headless run of the game uses. The store backend and settings are

@@ -19,17 +19,7 @@
 
 namespace fwfixture {
 
-// Counts flushes, which the tests read; the headless platform leaves the store to its caller.
-struct Disk : rt::StoreBackend {
-    std::map<std::string, rt::StoreMap> saved;
-    int flushes{0};
-    rt::StoreMap load(const std::string& name) override { return saved[name]; }
-    bool save(const std::string& name, const rt::StoreMap& contents) override {
-        saved[name] = contents;
-        ++flushes;
-        return true;
-    }
-};
+using Disk = platform::headless::MemoryStore;
 
 /// A stage over a registry that the test fills; services recorded.
 class Game {

@@ -79,9 +79,9 @@ TEST_P(HintPanels, CloseOnTheirEvent) {
     EXPECT_EQ(s.g.at("hint")->currentFrame(), 1);
     // opening the open panel again chooses no page and writes nothing
     s.g.at("hint")->gotoAndStop(2);
-    const int flushes = s.g.disk.flushes;
+    const int flushes = s.g.disk.saves;
     s.g.at("hint")->gotoAndStop(2);
-    EXPECT_EQ(s.g.disk.flushes, flushes);
+    EXPECT_EQ(s.g.disk.saves, flushes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, HintPanels,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless.h"
 #include "runtime/stage.h"
 
 namespace rt::test {
@@ -37,17 +38,7 @@ inline Look box(float w, float h, bool hit = true) {
     return l;
 }
 
-class MemoryBackend : public StoreBackend {
-public:
-    StoreMap load(const std::string& name) override { return disk[name]; }
-    bool save(const std::string& name, const StoreMap& contents) override {
-        disk[name] = contents;
-        ++saves;
-        return true;
-    }
-    std::map<std::string, StoreMap> disk;
-    int saves{0};
-};
+using MemoryBackend = platform::headless::MemoryStore;
 
 struct StageFixture {
     StageFixture() {

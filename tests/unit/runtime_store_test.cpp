@@ -15,7 +15,7 @@ TEST_F(LiveStore, EveryOpeningSeesTheSameLiveContentsFlushedOrNot) {
     a.setInt("countTimes", 3);
     EXPECT_EQ(b.getInt("countTimes"), 3);
     EXPECT_EQ(backend.saves, 0);
-    EXPECT_TRUE(backend.disk["com.example"].empty());
+    EXPECT_TRUE(backend.saved["com.example"].empty());
     EXPECT_FALSE(stage->openStore("other").has("countTimes"));
 }
 
@@ -25,14 +25,14 @@ TEST_F(LiveStore, FlushWritesTheWholeMapAtOnce) {
     s.setBool("stc2", true);
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(backend.saves, 1);
-    const StoreMap& disk = backend.disk["app"];
+    const StoreMap& disk = backend.saved["app"];
     EXPECT_EQ(disk.size(), 2u);
     EXPECT_EQ(std::get<std::int64_t>(disk.at("countTimes")), 0);
     EXPECT_TRUE(std::get<bool>(disk.at("stc2")));
 }
 
 TEST_F(LiveStore, AStoreOpensWithWhatTheBackendHolds) {
-    backend.disk["app"]["fcat3"] = Value{std::int64_t{1}};
+    backend.saved["app"]["fcat3"] = Value{std::int64_t{1}};
     auto second = std::make_unique<Stage>(registry, services);
     EXPECT_EQ(second->openStore("app").getInt("fcat3"), 1);
 }

@@ -32,17 +32,7 @@ struct MusicAudio : platform::headless::RecordingAudio {
     }
 };
 
-// Lets a test seed and read the save; the headless platform leaves the store to its caller.
-struct MemoryBackend : rt::StoreBackend {
-    std::map<std::string, rt::StoreMap> disk;
-    int saves{0};
-    rt::StoreMap load(const std::string& name) override { return disk[name]; }
-    bool save(const std::string& name, const rt::StoreMap& m) override {
-        disk[name] = m;
-        ++saves;
-        return true;
-    }
-};
+using MemoryBackend = platform::headless::MemoryStore;
 
 // Answers each call with "r:" and its operation, so a test sees the answer passed on.
 struct AnsweringExtensions : platform::headless::RecordingExtensions {

@@ -19,7 +19,7 @@ using Ops = std::vector<std::string>;
 
 TEST(ShellRoot, TheStartUpRunsOnceInItsOrderAndResetsTheCountWithoutAFlush) {
     Device d;
-    d.storage.disk["test.hollowmere"][std::string(shell::keys::kCountTimes)] = std::int64_t{7};
+    d.storage.saved["test.hollowmere"][std::string(shell::keys::kCountTimes)] = std::int64_t{7};
     d.toTitle();
     ASSERT_EQ(d.root().currentLabel(), "home");
     EXPECT_EQ(ops(d.extensions),
@@ -28,7 +28,7 @@ TEST(ShellRoot, TheStartUpRunsOnceInItsOrderAndResetsTheCountWithoutAFlush) {
     EXPECT_EQ(d.extensions.calls()[3].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000001"}));
     EXPECT_EQ(d.extensions.calls()[4].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000004"}));
     EXPECT_EQ(d.save().intOr(shell::keys::kCountTimes, -1), 0);
-    EXPECT_EQ(std::get<std::int64_t>(d.storage.disk["test.hollowmere"].at("countTimes")), 7)
+    EXPECT_EQ(std::get<std::int64_t>(d.storage.saved["test.hollowmere"].at("countTimes")), 7)
         << "the reset reaches the disk with the next flush, not its own";
     EXPECT_TRUE(d.audio.ambient());
     d.tick(300);
@@ -98,7 +98,7 @@ TEST(ShellRoot, TheFifthCountedResultBringsTheInterstitialOnTheNextFrameOnAnyScr
         ASSERT_EQ(ops(d.extensions), Ops{"showInterstitial"});
         EXPECT_EQ(d.extensions.calls()[0].args, (std::vector<rt::ExtArg>{"1234567890", "1000000000003"}));
         EXPECT_EQ(so.intOr(shell::keys::kCountTimes, -1), 0);
-        EXPECT_EQ(std::get<std::int64_t>(d.storage.disk["test.hollowmere"].at("countTimes")), 0);
+        EXPECT_EQ(std::get<std::int64_t>(d.storage.saved["test.hollowmere"].at("countTimes")), 0);
         d.tick(3);
         EXPECT_EQ(d.extensions.calls().size(), 1u) << "the count starts again from 0";
     }

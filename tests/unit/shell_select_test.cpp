@@ -15,7 +15,7 @@ struct SelectBench {
     rt::Clip* screen{nullptr};
 
     explicit SelectBench(const rt::StoreMap& disk = {}) {
-        d.storage.disk["test.hollowmere"] = disk;
+        d.storage.saved["test.hollowmere"] = disk;
         d.toTitle();
         d.root().gotoAndStop("select");
         d.tick();

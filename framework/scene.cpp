@@ -31,14 +31,17 @@ void Scene::onFrame(int frame) {
     armTargets();
 }
 
-rt::Clip* Scene::lookUp(std::string_view path, std::string_view step) const {
-    if (Clip* c = find(path)) return c;
-    if (auto* log = stage().services().log) {
-        log->debug("stage " + std::to_string(stageOfClassName(className())) + ": " + std::string(step) + " " +
-                   std::string(path) + ": the scene holds no such clip now; nothing done");
+rt::Clip* findOrSay(const rt::Clip& from, std::string_view path, std::string_view step) {
+    if (rt::Clip* c = from.find(path)) return c;
+    if (auto* log = from.stage().services().log) {
+        log->debug("stage " + std::to_string(stageOfClassName(from.className())) + ": " + std::string(step) + " " +
+                   std::string(path) + ": " + from.className() + " holds no such clip at frame " +
+                   std::to_string(from.currentFrame()) + "; nothing done");
     }
     return nullptr;
 }
+
+rt::Clip* Scene::lookUp(std::string_view path, std::string_view step) const { return findOrSay(*this, path, step); }
 
 void Scene::armTarget(std::string_view path, std::string key, rt::Handler handler) {
     Clip* target = lookUp(path, "armTarget");

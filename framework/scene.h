@@ -32,6 +32,10 @@ class Registry;
 
 namespace framework {
 
+/// The clip at `path` below `from`, or null with a debug line naming the stage, the step
+/// and the path: a misspelt path or a step at the wrong moment is one --verbose run away.
+rt::Clip* findOrSay(const rt::Clip& from, std::string_view path, std::string_view step);
+
 class Host;
 
 class Scene : public rt::Clip {

@@ -49,11 +49,7 @@ void Kind::runFrame(int frame, const Sounds& sounds, const Actions& actions) {
 
 rt::Clip* Kind::area(std::string_view name) const {
     if (name.empty()) return const_cast<Kind*>(this);
-    if (rt::Clip* c = find(name)) return c;
-    if (auto* log = stage().services().log)
-        log->debug("stage " + std::to_string(framework::stageOfClassName(className())) + ": " + className() + " has no " +
-                   std::string(name) + " at frame " + std::to_string(currentFrame()) + "; nothing done");
-    return nullptr;
+    return framework::findOrSay(*this, name, "touch area");
 }
 
 void Kind::useTouchPoints() { stage().setInputMode(rt::InputMode::TouchPoint); }

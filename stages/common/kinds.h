@@ -158,6 +158,11 @@ Condition lacks(bool S::*flag) {
         return s && !(s->*flag);
     };
 }
+/// For a drop rule's block or a combine rule: once a Boolean flag of the scene is set.
+template <class S>
+std::function<bool(const S&)> already(bool S::*flag) {
+    return [flag](const S& s) { return s.*flag; };
+}
 /// For a drop rule's block: while a Boolean flag of the scene is still false.
 template <class S>
 std::function<bool(const S&)> notYet(bool S::*flag) {

@@ -27,12 +27,12 @@ const ItemName kPopcorn{"popmc", 117, "popcorn"};
 
 const framework::ItemRulesOf<Scene> kFpanmc{
     .targets = {{"ybox.conro"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.fflag; }, "ybox.conro", 2, &Scene::aflag)},
+    .blocks = {takes<Scene>(0, already(&Scene::fflag), "ybox.conro", 2, &Scene::aflag)},
 };
 
 const framework::ItemRulesOf<Scene> kPopmc{
     .targets = {{"ybox.conro"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.aflag; }, "ybox.conro", 3)},
+    .blocks = {takes<Scene>(0, already(&Scene::aflag), "ybox.conro", 3)},
 };
 
 // =================================================================================

@@ -29,9 +29,9 @@ const framework::ItemRulesOf<Scene> kKu3{.targets = {{"dBox.hMc"}}, .blocks = {t
 // The half taken second empties the bar (the first half with it, and anything else)
 // and gives the key; the half taken first sets its own flag.
 const framework::CombineRule kJoinAtMonkey = framework::combineOf<Scene>(
-    kKey.cls, kKey.picture, [](const Scene& s) { return s.bflag; }, [](Scene& s) { s.aflag = true; });
+    kKey.cls, kKey.picture, already(&Scene::bflag), [](Scene& s) { s.aflag = true; });
 const framework::CombineRule kJoinAtFloor = framework::combineOf<Scene>(
-    kKey.cls, kKey.picture, [](const Scene& s) { return s.aflag; }, [](Scene& s) { s.bflag = true; });
+    kKey.cls, kKey.picture, already(&Scene::aflag), [](Scene& s) { s.bflag = true; });
 
 // =================================================================================
 // Objects by kind

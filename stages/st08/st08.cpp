@@ -26,7 +26,7 @@ const ItemName kBone{"honemc", 89, "fish bone"};
 // and still ends the stage through the swordfish.
 const framework::ItemRulesOf<Scene> kHoutyou{
     .targets = {{"zan"}, {"kajiki"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag; }, "zan", 3),
+    .blocks = {takes<Scene>(0, already(&Scene::bflag), "zan", 3),
                {1, {}, [](Scene& s, framework::Item&) { s.show("kajiki", 2); }}},
 };
 const framework::ItemRulesOf<Scene> kZanmc{.targets = {{"kajiki"}}, .blocks = {takes<Scene>(0, {}, "kajiki", 3)}};

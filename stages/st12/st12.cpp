@@ -50,14 +50,14 @@ const TouchGiverParams kStickGet{.item = kStick.cls, .picture = kStick.picture, 
 // most one block runs. The old man's frame 2 ends play, which takes the stick away.
 const framework::ItemRulesOf<Scene> kStickRules{
     .targets = {{"ol"}, {"oji"}},
-    .blocks = {{0, [](const Scene& s) { return s.olflag; },
+    .blocks = {{0, already(&Scene::olflag),
                 [](Scene& s, framework::Item& item) {
                     s.show("ol", 2);
                     s.show("ol2", 2);
                     s.show("qb", 5);
                     item.use();
                 }},
-               {1, [](const Scene& s) { return s.ojiflag; },
+               {1, already(&Scene::ojiflag),
                 [](Scene& s, framework::Item&) {
                     s.show("oji", 2);
                     s.show("oji2", 2);

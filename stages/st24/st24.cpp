@@ -29,11 +29,11 @@ const ItemName kHotPot{"nabe2mc", 92, "hot pot"};
 
 const framework::ItemRulesOf<Scene> kNabe1{
     .targets = {{"ybox1.conro"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.aflag; }, "ybox1.conro", 2, &Scene::bflag)},
+    .blocks = {takes<Scene>(0, already(&Scene::aflag), "ybox1.conro", 2, &Scene::bflag)},
 };
 const framework::ItemRulesOf<Scene> kPet{
     .targets = {{"ybox1.conro"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag; }, "ybox1.conro", 3)},
+    .blocks = {takes<Scene>(0, already(&Scene::bflag), "ybox1.conro", 3)},
 };
 const framework::ItemRulesOf<Scene> kNabe2{
     .targets = {{"kori"}},

@@ -12,6 +12,7 @@ namespace {
 using Rules = framework::ItemRulesOf<Scene>;
 using framework::Item;
 using common::addItem;
+using common::already;
 using common::notYet;
 using common::takes;
 
@@ -51,7 +52,7 @@ const Rules kAohuu{
 
 const Rules kKait{
     .targets = {{"yBox"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag; }, "yBox", 3)},
+    .blocks = {takes<Scene>(0, already(&Scene::bflag), "yBox", 3)},
 };
 
 const Rules kHasami{
@@ -61,7 +62,7 @@ const Rules kHasami{
 
 const Rules kDoll{
     .targets = {{"dBox"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.cflag; }, "dBox", 3)},
+    .blocks = {takes<Scene>(0, already(&Scene::cflag), "dBox", 3)},
 };
 
 }  // namespace

@@ -15,8 +15,6 @@ using namespace stages::common;
 // Scene and touch rules
 // =================================================================================
 
-void Scene::clearState() { aflag = bflag = cflag = baflag = jjflag = false; }
-
 namespace {
 
 // A touched person succeeds when both others hold an item. Otherwise picture 2 follows

@@ -28,7 +28,6 @@ protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"baflag", &baflag}, {"jjflag", &jjflag}};
     }
-    void clearState() override;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

@@ -15,8 +15,6 @@ using namespace stages::common;
 // Scene: no touch listener of its own
 // =================================================================================
 
-void Scene::clearState() { fflag = aflag = false; }
-
 // =================================================================================
 // Items: both go on the stove, the pan once the box is open, the popcorn once the pan
 // is on it

@@ -15,11 +15,6 @@ using namespace stages::common;
 // Scene and its touch rule: the robot, touched once it is ready
 // =================================================================================
 
-void Scene::clearState() {
-    roboflag = 0;
-    aflag = false;
-}
-
 // Before the assembly has ended a touch does nothing, and the scene goes on listening.
 void Scene::dBoxTouchEnd() {
     if (!aflag) return;

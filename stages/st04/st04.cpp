@@ -15,8 +15,6 @@ using namespace stages::common;
 // Scene: no touch listener of its own
 // =================================================================================
 
-void Scene::clearState() { aflag = bflag = cflag = false; }
-
 // =================================================================================
 // Items: three into the blender, the coin into the machine's slot
 // =================================================================================

@@ -26,7 +26,6 @@ protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}};
     }
-    void clearState() override;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

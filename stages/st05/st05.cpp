@@ -15,8 +15,6 @@ using namespace stages::common;
 // Scene and its touch rule: the truck ends play at its first touch
 // =================================================================================
 
-void Scene::clearState() { aflag = bflag = false; }
-
 // Across with the sound lid on the crack (3), into the crack otherwise (2).
 void Scene::dBoxTouchEnd() {
     show("dBox", bflag ? 3 : 2);

@@ -23,7 +23,6 @@ public:
 
 protected:
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
-    void clearState() override;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

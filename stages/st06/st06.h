@@ -22,8 +22,6 @@ public:
     void dBoxTouchEnd();
 
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}}; }
-
-protected:
 };
 
 // Scene positions, x from the scene's left edge (view 1 shows 0..640, view 2 514..1154,

@@ -26,8 +26,6 @@ public:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}};
     }
-
-protected:
 };
 
 // Scene positions: the table (view 1), the wrestler and the gong together in view 3, so

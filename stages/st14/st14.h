@@ -27,8 +27,6 @@ public:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"bflag", &bflag}, {"leadflag", &leadflag}};
     }
-
-protected:
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

@@ -23,8 +23,6 @@ public:
     void dBoxTouchEnd();
 
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
-
-protected:
 };
 
 // Scene coordinates. Two bands keep clear of every control in every view: the upper one

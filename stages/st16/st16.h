@@ -23,8 +23,6 @@ public:
     void dBox2TouchEnd();
 
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}, {"huflag", &huflag}}; }
-
-protected:
 };
 
 // Scene coordinates. People and the thug stand in the upper band (y 110..410, between

@@ -21,8 +21,6 @@ public:
     void dBoxTouchEnd();
 
     [[nodiscard]] std::vector<Field> fields() const override { return {{"aflag", &aflag}}; }
-
-protected:
 };
 
 // Scene coordinates, in the two bands that no control covers in any view: y 110..410

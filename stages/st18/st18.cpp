@@ -14,8 +14,6 @@ using namespace stages::common;
 // Scene and its touch rule
 // =================================================================================
 
-void Scene::clearState() { ikeflag = dkflag = aflag = false; }
-
 // The door: safe once the dance has ended, else auntie catches the player.
 void Scene::dBoxTouchEnd() {
     show("dBox", aflag ? 3 : 2);

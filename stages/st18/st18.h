@@ -26,7 +26,6 @@ protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"ikeflag", &ikeflag}, {"dkflag", &dkflag}, {"aflag", &aflag}};
     }
-    void clearState() override;
 };
 
 // Scene positions: the radio and the man in view 1, auntie and the door in view 4, all

@@ -15,8 +15,6 @@ using namespace stages::common;
 // Scene and its touch rule
 // =================================================================================
 
-void Scene::clearState() { aflag = bflag = cflag = uflag = false; }
-
 // The gate answers only once the horse is full; before that a touch does nothing and
 // the gate goes on listening.
 void Scene::dBoxTouchEnd() {

@@ -28,7 +28,6 @@ protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"uflag", &uflag}};
     }
-    void clearState() override;
 };
 
 // Scene positions, one trough to a view beside the horse in view 2; nothing lies in the

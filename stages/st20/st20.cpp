@@ -15,8 +15,6 @@ using namespace stages::common;
 // Scene and its touch rule
 // =================================================================================
 
-void Scene::clearState() { aflag = sflag = bflag = false; }
-
 // The camera: the friend poses (frame 7) whatever he wears, and the photo shows what was
 // placed. Frames 2 to 6 are the five wrong outfits, frame 7 the fine wig with the suit.
 void Scene::dBoxTouchEnd() {

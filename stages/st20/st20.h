@@ -27,7 +27,6 @@ protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"sflag", &sflag}, {"bflag", &bflag}};
     }
-    void clearState() override;
 };
 
 // Scene positions: the hammer and the vase in view 1, the friend in view 2, the wardrobe

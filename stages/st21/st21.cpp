@@ -19,11 +19,6 @@ using namespace stages::common;
 // Scene: frame 2 arms nothing; frame 3 (shown by `wt`) adds the secret passage
 // =================================================================================
 
-void Scene::clearState() {
-    aflag = false;
-    count = 0;
-}
-
 void Scene::playFrame(int frame) {
     if (frame != 3) return;
     useTouchPoints();

@@ -28,7 +28,6 @@ protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"count", &count}};
     }
-    void clearState() override;
     /// Frame 3: the secret passage is there; every other object stays as it was.
     void playFrame(int frame) override;
 };

@@ -16,11 +16,6 @@ using namespace stages::common;
 // Scene
 // =================================================================================
 
-void Scene::clearState() {
-    aflag = bflag = false;
-    y1flag = y2flag = y3flag = y4flag = kClosed;
-}
-
 void Scene::jointStep() {
     show("y2box", 6);
     show("dqn", 4);

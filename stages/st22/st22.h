@@ -38,7 +38,6 @@ public:
     void jointStep();
 
 protected:
-    void clearState() override;
     [[nodiscard]] std::vector<Field> fields() const override;
 };
 

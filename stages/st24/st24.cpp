@@ -15,8 +15,6 @@ using namespace stages::common;
 // Scene
 // =================================================================================
 
-void Scene::clearState() { aflag = bflag = false; }
-
 std::vector<Scene::Field> Scene::fields() const { return {{"aflag", &aflag}, {"bflag", &bflag}}; }
 
 // =================================================================================

@@ -20,7 +20,6 @@ public:
     bool bflag{false};  ///< the pot has been put on the stove
 
 protected:
-    void clearState() override;
     [[nodiscard]] std::vector<Field> fields() const override;
 };
 

@@ -80,6 +80,13 @@ Action both(Action first, Action second) {
     };
 }
 
+Action either(Condition condition, Action yes, Action no) {
+    return [condition = std::move(condition), yes = std::move(yes), no = std::move(no)](Kind& k) {
+        const Action& chosen = condition && condition(k) ? yes : no;
+        if (chosen) chosen(k);
+    };
+}
+
 Action steps(std::vector<Action> actions) {
     return [actions = std::move(actions)](Kind& k) {
         for (const auto& a : actions)

@@ -176,6 +176,8 @@ Action arrowsOn();
 Condition playGoesOn();
 /// Several actions in their order.
 Action both(Action first, Action second);
+/// `yes` while the condition holds, else `no` (which may be empty).
+Action either(Condition condition, Action yes, Action no = {});
 Action steps(std::vector<Action> actions);
 /// Shows frame n of the clip that holds the member (the commonest end action).
 Action parentTo(int frame);

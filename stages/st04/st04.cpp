@@ -87,7 +87,7 @@ const FailClipParams kBoy{.last = 128, .picture = 6, .standing = true};
 const ObjectParams kDBox2{.last = 4, .actions = {{2, sets(&Scene::aflag)}}};
 const StepClipParams kDBox2Run{.last = 30,
                                 .hidesArrows = true,
-                                .end = both(sceneTo("mik", 2), both(sceneTo("kan", 2), parentTo(2)))};
+                                .end = steps({sceneTo("mik", 2), sceneTo("kan", 2), parentTo(2)})};
 const StepClipParams kDBox2Idle{.last = 30, .hidesArrows = true, .end = parentTo(1)};
 // Its button: with the machine armed it starts the run and is done; without, the machine
 // only shrugs and the button can be pressed again.

@@ -35,10 +35,8 @@ const StepClipParams kIkeStep3{.last = 60,
                                .end = both(sets(&Scene::aflag), sceneTo("oba", 4))};
 
 const OpenerParams kDk{.area = "hMc"};
-const StepClipParams kDkStep2{.last = 30, .end = onScene<Scene>([](Scene& s) {
-                                  s.dkflag = true;
-                                  if (s.ikeflag) s.show("ike", 3);
-                              })};
+const StepClipParams kDkStep2{.last = 30,
+                              .end = both(sets(&Scene::dkflag), either(holds(&Scene::ikeflag), sceneTo("ike", 3)))};
 
 const FailClipParams kFail18{.last = 30, .picture = 18, .sounds = {{12, "donSE"}}};
 

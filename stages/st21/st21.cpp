@@ -52,12 +52,11 @@ const TouchGiverParams kOmaGet{.item = kAmulet.cls, .picture = kAmulet.picture};
 // A door answers once: you hold your breath (syu frame 5) and it opens on the way out
 // while you wear the amulet (frame 3), on a ghost otherwise (frame 2).
 const ObjectParams kDoor{.last = 3,
-                         .touches = {{.frame = 1, .area = "hMc", .key = "dBoxTouchEnd", .act = [](Kind& k) {
-                                          const bool safe = holds(&Scene::aflag)(k);
-                                          k.showInScene("syu", 5);
-                                          k.gotoAndStop(safe ? 3 : 2);
-                                          k.endPlay();
-                                      }}}};
+                         .touches = {{.frame = 1,
+                                      .area = "hMc",
+                                      .key = "dBoxTouchEnd",
+                                      .act = steps({sceneTo("syu", 5), either(holds(&Scene::aflag), selfTo(3), selfTo(2)),
+                                                    endsPlay()})}}};
 const FailClipParams kFail20{.last = 30, .picture = 20};
 const FailClipParams kFail20b{.last = 30, .picture = 20, .sounds = {{10, "bakiSE"}}};
 

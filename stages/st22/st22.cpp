@@ -110,12 +110,7 @@ const ObjectParams kDqn{
     .touches = {{.frame = 1,
                  .key = "dBoxTouchEnd",
                  .when = sceneTest<Scene>([](const Scene& s) { return s.bflag || !s.aflag; }),
-                 .act = [](Kind& k) {
-                     if (holds(&Scene::bflag)(k))
-                         endsAt(5)(k);
-                     else
-                         failsAt(2)(k);
-                 }}}};
+                 .act = either(holds(&Scene::bflag), endsAt(5), failsAt(2))}}};
 const FailClipParams kFail22{.last = 30, .picture = 22};
 // The thug eats; at frame 29 he decides: the crab is up (the joint step), or he turns
 // on the player.

@@ -48,11 +48,12 @@ const FrameGiverParams kAohuuGet1{.giveFrame = 30, .item = "aohuumc", .picture =
                                 .actions = {{20, sceneTo("n2Mc.dMc", 2)}}};
 
 // Head 5 on figure 1 once aflag is set: a second aohuu item, and figure 1's body changes.
-const Condition aflagSet = holds(&Scene::aflag);
-const FrameGiverParams kAohuuGet2{
-    .giveFrame = 30, .item = "aohuumc", .picture = 83, .hidesArrows = true,
-    .actions = {{30, [](Kind& k) { if (aflagSet(k)) k.showInScene("n1Mc.body", 4); }}},
-    .givesWhen = aflagSet};
+const FrameGiverParams kAohuuGet2{.giveFrame = 30,
+                                  .item = "aohuumc",
+                                  .picture = 83,
+                                  .hidesArrows = true,
+                                  .actions = {{30, either(holds(&Scene::aflag), sceneTo("n1Mc.body", 4))}},
+                                  .givesWhen = holds(&Scene::aflag)};
 
 // =================================================================================
 // Figure 1, `n1Mc`: slot `hMc`, body `body`, touch area and aohuu target `h2Mc`.

@@ -2,11 +2,7 @@
 
 namespace framework {
 
-StageContent& StageBook::stage(int n) {
-    StageContent& c = stages_[n];
-    c.stage = n;
-    return c;
-}
+StageContent& StageBook::stage(int n) { return stages_[n]; }
 
 const StageContent* StageBook::find(int n) const {
     auto it = stages_.find(n);

@@ -15,7 +15,6 @@
 namespace framework {
 
 struct StageContent {
-    int stage{0};
     /// Item picture number (1..124) -> what the item is ("scissors").
     std::map<int, std::string> itemPictures;
     /// Failure picture number (1..29) -> what went wrong ("Stung by the beehive").

@@ -20,7 +20,6 @@ int stageOfHint(const std::string& cls) {
 }
 
 /// Pages of a stage's hints that advance (stage 1 has one fixed page and no page clip).
-int pagesOf(int stage) { return hintPagesOf(stage); }
 
 rt::EventType closeEventOf(int stage) { return stage == 9 ? rt::EventType::TouchEnd : rt::EventType::Click; }
 
@@ -36,7 +35,7 @@ void HintPanel::onFrame(int frame) {
         hint = so.intOr(key);
         // Each opening shows the next page until the last; a page counts as shown as
         // soon as the panel opens on it.
-        const int last = pagesOf(n);
+        const int last = hintPagesOf(n);
         int page;
         if (hint < last - 1) {
             page = static_cast<int>(hint < 0 ? 0 : hint) + 1;
@@ -70,7 +69,7 @@ void registerHints(rt::Registry& registry, const StageBook& book) {
 
     for (int n = 1; n <= 25; ++n) {
         // A stage's pages come from its content; a stage not built yet says so.
-        const int pages = pagesOf(n);
+        const int pages = hintPagesOf(n);
         const StageContent* content = book.find(n);
         auto text = [&](int k) {
             if (content && static_cast<int>(content->hintPages.size()) >= k) return content->hintPages[k - 1];

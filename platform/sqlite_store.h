@@ -41,8 +41,6 @@ public:
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     /// True while the save can be written.
     [[nodiscard]] bool usable() const { return db_ != nullptr && !readOnly_; }
-    /// True when the save is read but never written in this run.
-    [[nodiscard]] bool readOnly() const { return readOnly_; }
 
 private:
     bool open();

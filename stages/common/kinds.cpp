@@ -254,12 +254,11 @@ void TouchTrap::arm(const std::string& key) {
             gotoAndStop(2);  // the two-touch trap listens again there; a counting trap's
             return;          // animation brings it back to frame 1, which listens again
         }
-        trapTouch(key);
+        trapTouch();
     });
 }
 
-void TouchTrap::trapTouch(const std::string& key) {
-    (void)key;
+void TouchTrap::trapTouch() {
     if (params_.sideEffect) params_.sideEffect(*this);
     failsAt(failFrame(), params_.katya)(*this);
 }
@@ -408,7 +407,6 @@ void Object::onFrame(int frame) {
         if (t.disarmedAt.count(frame)) disarm(t.area, t.key);
     for (const Touch& t : params_.touches) {
         if (t.frame != frame) continue;
-        if (t.armedIf && !t.armedIf(*this)) continue;
         useTouchPoints();
         rt::Clip* on = area(t.area);
         if (!on) continue;

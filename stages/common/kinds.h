@@ -282,7 +282,7 @@ protected:
 
 private:
     void arm(const std::string& key);
-    void trapTouch(const std::string& key);
+    void trapTouch();
     [[nodiscard]] int failFrame() const;
     const TouchTrapParams& params_;
 };
@@ -448,7 +448,6 @@ struct Touch {
     Condition when{};                ///< while false a touch does `otherwise`, the listener stays
     Action act{};                    ///< what the touch does, once the listener is removed
     std::set<int> disarmedAt{};      ///< frames that remove this listener when reached
-    Condition armedIf{};             ///< reaching `frame` arms the touch only while this holds
     Action otherwise{};              ///< a touch while `when` fails (the listener stays)
 };
 

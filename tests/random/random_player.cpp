@@ -264,10 +264,7 @@ private:
         return "frames " + std::to_string(chance(0.15) ? between(60, 240) : between(1, 30));
     }
 
-    /// True in the one displayed frame between the host showing play and the scene's
-    /// start-up. A touch there reaches givers and traps before the start-up: a trap's
-    /// Reset does nothing, and an item given then outlives the play. That is a known
-    /// fault of the stage framework, not mended yet; the player waits it out.
+    /// True once the scene's Reset has ended this play.
     bool playEnded() const {
         framework::Scene* scene = playScene();
         return scene && scene->playEnded();

@@ -2,10 +2,10 @@
 
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "framework/host.h"
 #include "framework/item.h"
+#include "shell/names.h"
 #include "stages/common/kinds.h"
 
 namespace regcheck {
@@ -30,11 +30,7 @@ bool placesPath(const rt::Registry& registry, const std::string& cls, const std:
     return at != nullptr;
 }
 
-std::string sceneOf(int stage) {
-    std::ostringstream out;
-    out << "st" << (stage < 10 ? "0" : "") << stage << "bgmc";
-    return out.str();
-}
+std::string sceneOf(int stage) { return "st" + shell::twoDigits(stage) + "bgmc"; }
 
 }  // namespace
 

@@ -214,7 +214,6 @@ struct FailClipParams {
 
 class FailClip : public Kind {
 public:
-    using Params = FailClipParams;
     explicit FailClip(const FailClipParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override { return {.frames = params_.last, .failurePicture = params_.picture}; }
 
@@ -242,7 +241,6 @@ struct StepClipParams {
 
 class StepClip : public Kind {
 public:
-    using Params = StepClipParams;
     explicit StepClip(const StepClipParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override { return {.frames = params_.last}; }
 
@@ -273,7 +271,6 @@ struct TouchTrapParams {
 
 class TouchTrap : public Kind {
 public:
-    using Params = TouchTrapParams;
     explicit TouchTrap(const TouchTrapParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override;
 
@@ -310,7 +307,6 @@ struct ArmedTargetParams {
 
 class ArmedTarget : public Kind {
 public:
-    using Params = ArmedTargetParams;
     explicit ArmedTarget(const ArmedTargetParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override;
 
@@ -339,7 +335,6 @@ struct OpenerParams {
 
 class Opener : public Kind {
 public:
-    using Params = OpenerParams;
     explicit Opener(const OpenerParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override;
 
@@ -377,7 +372,6 @@ struct TouchGiverParams {
 
 class TouchGiver : public Kind {
 public:
-    using Params = TouchGiverParams;
     explicit TouchGiver(const TouchGiverParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override;
 
@@ -397,7 +391,6 @@ struct TwoTouchGiverParams {
 
 class TwoTouchGiver : public Kind {
 public:
-    using Params = TwoTouchGiverParams;
     explicit TwoTouchGiver(const TwoTouchGiverParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override { return {.frames = 3, .gives = {{params_.item, params_.picture}}}; }
 
@@ -425,7 +418,6 @@ struct FrameGiverParams {
 
 class FrameGiver : public Kind {
 public:
-    using Params = FrameGiverParams;
     explicit FrameGiver(const FrameGiverParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override;
 
@@ -474,7 +466,6 @@ struct ObjectParams {
 
 class Object : public Kind {
 public:
-    using Params = ObjectParams;
     explicit Object(const ObjectParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override { return {.frames = params_.last, .gives = params_.gives}; }
 

@@ -16,24 +16,9 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
-// Scene: frame 2 arms nothing; frame 3 (shown by `wt`) adds the secret passage
+// Scene: frame 2 arms nothing; frame 3 (shown by `wt`) adds the secret passage and
+// keeps every other object as it was
 // =================================================================================
-
-void Scene::playFrame(int frame) {
-    if (frame != 3) return;
-    useTouchPoints();
-    // Not through armTarget: like every other listener of this stage, the passage still
-    // answers while an ending plays, so the end of play leaves it armed.
-    if (rt::Clip* passage = lookUp("dBox4", "listen"))
-        passage->listen(rt::EventType::TouchEnd, "dBox4TouchEnd", [this](const rt::InputEvent&) { dBox4TouchEnd(); });
-}
-
-void Scene::dBox4TouchEnd() {
-    if (rt::Clip* passage = find("dBox4")) passage->unlisten(rt::EventType::TouchEnd, "dBox4TouchEnd");
-    show("syu", 5);
-    show("dBox4", 2);
-    Reset();
-}
 
 // =================================================================================
 // The amulet: on you it protects you from the ghosts behind the doors
@@ -83,6 +68,10 @@ const StepClipParams kWt{.last = 45,
                          .resting = true};
 
 // The coffin and the cupboard each let out what hides inside: the same sound, one picture.
+// The secret passage, there from scene frame 3: a touch leads out, as you hold your
+// breath. Like every other object of this stage, it still answers while an ending plays.
+const ArmedTargetParams kPassage{.armFrame = 1, .endFrame = 2, .area = "", .further = sceneTo("syu", 5)};
+
 const TouchTrapParams kHidingPlace{.area = "", .katya = true};
 const FailClipParams kFail16{.last = 30, .picture = 16};
 const TouchTrapParams kPainting{.area = "", .sideEffect = sceneTo("syu", 5)};
@@ -204,11 +193,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                   {2, art::card(says, kBusyFill, "\"I know a\nsecret way out!\"", false, 18)},
                                   {30, art::card(says, kBusyFill, "\"There, by the\nfar wall!\"", false, 18)}}});
     const rt::Rect passage{0, 0, kPassageW, kPassageH};
-    registry.add({.name = "st21dbox4mc",
-                  .frames = 2,
-                  .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
-                  .looks = {{1, art::card(passage, kStone, "secret\npassage\n(the way\nout)")},
-                            {2, art::card(passage, kDoneFill, "secret\npassage\n(you got\nout!)")}}});
+    add<kPassage>(registry, {.name = "st21dbox4mc",
+                             .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
+                             .looks = {{1, art::card(passage, kStone, "secret\npassage\n(the way\nout)")},
+                                       {2, art::card(passage, kDoneFill, "secret\npassage\n(you got\nout!)")}}});
 
     // --- the traps: each shows at frame 2 what came out, along its bottom edge -----
     auto trap = [&](const char* name, rt::Rect r, rt::Color fill, const char* rest, const char* sprung,

@@ -21,15 +21,10 @@ public:
     bool aflag{false};  ///< the amulet is on you (`syu`)
     int count{0};       ///< slaps so far
 
-    /// The secret passage, from scene frame 3 on.
-    void dBox4TouchEnd();
-
 protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"count", &count}};
     }
-    /// Frame 3: the secret passage is there; every other object stays as it was.
-    void playFrame(int frame) override;
 };
 
 // Scene positions by view. Tall things stand above the arrows' band (y 420..540), the

@@ -531,6 +531,26 @@ void add(rt::Registry& registry, rt::ClipDef def) {
     registry.add<Member<typename KindOf<Params>::type, P>>(shaped(P, std::move(def)));
 }
 
+/// A member whose look the stage draws from its state (a counter, a scene flag) rather
+/// than from its frame alone.
+template <const auto& P, rt::Look (*Draw)(const Kind&)>
+class Drawn : public Member<typename KindOf<std::remove_cvref_t<decltype(P)>>::type, P> {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        look_ = Draw(*this);
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
+/// Declares the member class `def.name` as `add` does, its look drawn by `Draw`.
+template <const auto& P, rt::Look (*Draw)(const Kind&)>
+void addDrawn(rt::Registry& registry, rt::ClipDef def) {
+    registry.add<Drawn<P, Draw>>(shaped(P, std::move(def)));
+}
+
 /// Declares a class of the stage's own type T (a member that its stage tells in full),
 /// shaped by the parameters it runs on.
 template <class T, class P>

@@ -67,19 +67,12 @@ constexpr rt::Color kFishFill = 0xa9c4e0ff, kCoolerFill = 0xd6e4f0ff, kCatFill =
                     kRockFill = 0x9a9a8aff, kHeadFill = 0x8fb0d0ff;
 
 // The cat's look says how much more it will take, so the counting can be seen.
-class Cat : public Member<TouchTrap, kCat> {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        static const char* const kMoods[] = {"cat\n(dozing)", "cat\n(grumpy)", "cat\n(cross)", "cat\n(one more\nand...)"};
-        const int f = currentFrame();
-        const char* text = f == 3 ? "cat\n(furious!)" : f == 2 ? "cat\n(hisses)" : kMoods[std::min(counter, 3)];
-        look_ = art::card({0, 0, layout::kCatW, layout::kCatH}, f == 3 ? kFailFill : kCatFill, text);
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+rt::Look catLook(const Kind& cat) {
+    static const char* const kMoods[] = {"cat\n(dozing)", "cat\n(grumpy)", "cat\n(cross)", "cat\n(one more\nand...)"};
+    const int f = cat.currentFrame();
+    const char* text = f == 3 ? "cat\n(furious!)" : f == 2 ? "cat\n(hisses)" : kMoods[std::min(cat.counter, 3)];
+    return art::card({0, 0, layout::kCatW, layout::kCatH}, f == 3 ? kFailFill : kCatFill, text);
+}
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
@@ -146,9 +139,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife.caption)});
 
     // --- the cat -------------------------------------------------------------------
-    addAs<Cat>(registry, kCat, {.name = "st08necomc",
-                                .placements = {{"", "st08necoanimmc", 2, 2, 0, kCatH - 50},
-                                               {"", "st08fail9mc", 3, 3, 0, kCatH - 50}}});
+    addDrawn<kCat, catLook>(registry, {.name = "st08necomc",
+                                       .placements = {{"", "st08necoanimmc", 2, 2, 0, kCatH - 50},
+                                                      {"", "st08fail9mc", 3, 3, 0, kCatH - 50}}});
     add<kHiss>(registry, {.name = "st08necoanimmc",
                           .looks = {{1, art::card({0, 0, kCatW, 40}, kBusyFill, "hisss...", false, 18)}}});
     add<kFail9>(registry, {.name = "st08fail9mc",

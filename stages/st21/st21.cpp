@@ -95,27 +95,16 @@ constexpr rt::Color kWood = 0xb08a5aff, kDark = 0x8c8c9eff, kStone = 0xb8b8b8ff;
 
 // The friend says how close he is to waking: his caption follows the scene's slap
 // count, which his own frame does not show.
-class SleepingFriend : public Object {
-public:
-    SleepingFriend() : Object(kSlap) {}
-    [[nodiscard]] const rt::Look* look() const override {
-        static const char* const kStirs[] = {"sleeping friend\n(slap him\nawake)", "sleeping friend\n(stirs a little)",
-                                             "sleeping friend\n(nearly awake)"};
-        const auto* s = ancestor<Scene>();
-        const int slaps = s ? std::min(s->count, 2) : 0;
-        const rt::Rect r{0, 0, layout::kFriendW, layout::kFriendH};
-        if (currentFrame() == 2)
-            look_ = art::card(r, kBusyFill, "sleeping friend\n(SLAP!)", false);
-        else if (currentFrame() == 6)
-            look_ = art::card(r, kDoneFill, "friend (awake:\na way out by\nthe far wall)", false);
-        else
-            look_ = art::card(r, kPersonFill, kStirs[slaps], false);
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+rt::Look friendLook(const Kind& slap) {
+    static const char* const kStirs[] = {"sleeping friend\n(slap him\nawake)", "sleeping friend\n(stirs a little)",
+                                         "sleeping friend\n(nearly awake)"};
+    const auto* s = slap.ancestor<Scene>();
+    const int slaps = s ? std::min(s->count, 2) : 0;
+    const rt::Rect r{0, 0, layout::kFriendW, layout::kFriendH};
+    if (slap.currentFrame() == 2) return art::card(r, kBusyFill, "sleeping friend\n(SLAP!)", false);
+    if (slap.currentFrame() == 6) return art::card(r, kDoneFill, "friend (awake:\na way out by\nthe far wall)", false);
+    return art::card(r, kPersonFill, kStirs[slaps], false);
+}
 
 }  // namespace
 
@@ -179,11 +168,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the sleeping friend and the secret passage ----------------------------------
     const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
-    addAs<SleepingFriend>(registry, kSlap,
-                          {.name = "st21slapmc",
-                           .placements = {{"hMc", "st21friendhmc", 1, 6, 0, 0},
-                                          {"", "st21slapstep2mc", 2, 2, 0, 0},
-                                          {"", "st21slapstep6mc", 6, 6, 0, 0}}});
+    addDrawn<kSlap, friendLook>(registry, {.name = "st21slapmc",
+                                           .placements = {{"hMc", "st21friendhmc", 1, 6, 0, 0},
+                                                          {"", "st21slapstep2mc", 2, 2, 0, 0},
+                                                          {"", "st21slapstep6mc", 6, 6, 0, 0}}});
     registry.add({.name = "st21friendhmc", .looks = {{1, art::hitArea(friendRect)}}});
     add<kSlapStep2>(registry, {.name = "st21slapstep2mc"});
     add<kSlapStep6>(registry, {.name = "st21slapstep6mc"});

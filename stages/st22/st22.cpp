@@ -127,26 +127,19 @@ const FailClipParams kDqnStep3{.last = 59,
 namespace {
 
 // The thug says what he is doing; at frame 4 that changes once the crab is done.
-class Thug : public Member<Object, kDqn> {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        static const char* const kStates[] = {"",
-                                              "thug\n(hungry)",
-                                              "thug\n(angry!)",
-                                              "thug\n(eating\nthe fish)",
-                                              "thug\n(pinched by\nthe crab)",
-                                              "thug\n(runs off!)"};
-        const int f = currentFrame();
-        const auto* s = ancestor<Scene>();
-        const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)" : kStates[f];
-        const rt::Color fill = f == 5 ? kDoneFill : f == 2 ? kUpsetFill : kPersonFill;
-        look_ = art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+rt::Look thugLook(const Kind& thug) {
+    static const char* const kStates[] = {"",
+                                          "thug\n(hungry)",
+                                          "thug\n(angry!)",
+                                          "thug\n(eating\nthe fish)",
+                                          "thug\n(pinched by\nthe crab)",
+                                          "thug\n(runs off!)"};
+    const int f = thug.currentFrame();
+    const auto* s = thug.ancestor<Scene>();
+    const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)" : kStates[f];
+    const rt::Color fill = f == 5 ? kDoneFill : f == 2 ? kUpsetFill : kPersonFill;
+    return art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
+}
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
@@ -235,12 +228,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the thug ------------------------------------------------------------------
     const rt::Rect bubble{0, kThugH - 70, kThugW, 60};
-    addAs<Thug>(registry, kDqn,
-                {.name = "st22dqnmc",
-                 .placements = {{"hMc", "st22dqnhmc", 1, 5, 10, 10},
-                                {"", "st22fail22mc", 2, 2, 0, 0},
-                                {"", "st22dqnstep3mc", 3, 3, 0, 0},
-                                {"", "clearcuemc", 5, 5, 10, 90}}});
+    addDrawn<kDqn, thugLook>(registry, {.name = "st22dqnmc",
+                                        .placements = {{"hMc", "st22dqnhmc", 1, 5, 10, 10},
+                                                       {"", "st22fail22mc", 2, 2, 0, 0},
+                                                       {"", "st22dqnstep3mc", 3, 3, 0, 0},
+                                                       {"", "clearcuemc", 5, 5, 10, 90}}});
     registry.add({.name = "st22dqnhmc", .looks = {{1, art::hitArea({0, 0, kThugW - 20, kThugH - 20})}}});
     add<kFail22>(registry,
                  {.name = "st22fail22mc", .looks = {{1, said(bubble, "\"What do you want?!\"")}}});

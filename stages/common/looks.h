@@ -4,8 +4,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "framework/art.h"
+#include "runtime/registry.h"
 
 namespace stages::common {
 
@@ -24,6 +26,11 @@ inline constexpr rt::Color kWordsFill = 0xffffffff;   ///< words said or heard
 /// Somebody who stands by and plays no part: drawn only.
 inline rt::Look bystander(const std::string& who, rt::Rect r = {0, 0, 180, 240}, rt::Color fill = 0xd9d2c5ff) {
     return framework::art::card(r, fill, who + "\n(just\nwatching)", false);
+}
+
+/// Declares a touch area: a class that is nothing but the rectangle it answers in.
+inline void addHitArea(rt::Registry& registry, std::string name, rt::Rect r) {
+    registry.add({.name = std::move(name), .looks = {{1, framework::art::hitArea(r)}}});
 }
 
 /// A speech bubble: words said or heard, which take no touches.

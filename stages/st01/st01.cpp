@@ -159,7 +159,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     };
     person("st01dboxmc", "st01fail2mc", "st01fail3mc");
     person("st01dbox2mc", "st01fail3mc", "st01fail2mc");
-    registry.add({.name = "st01hmc", .frames = 1, .looks = {{1, art::hitArea({0, 0, 160, 280})}}});
+    addHitArea(registry, "st01hmc", {0, 0, 160, 280});
 
     const rt::Rect bubble{-20, -70, 220, 60};
     add<kFail1>(registry, {.name = "st01fail1mc", .looks = {{1, art::card(bubble, 0xffe066ff, "Bzzz! Stung!", false)}}});
@@ -172,7 +172,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},
                           .looks = {{1, art::card({0, 0, 180, 240}, 0xe0a030ff, "beehive\n(do not\ntouch!)", true)},
                                     {2, art::card({0, 0, 180, 240}, 0xe07030ff, "BZZZZ!", true, 30)}}});
-    registry.add({.name = "st01traphmc", .frames = 1, .looks = {{1, art::hitArea({0, 0, 160, 220})}}});
+    addHitArea(registry, "st01traphmc", {0, 0, 160, 220});
 
     const rt::Rect giver{0, 0, 160, 160};
     add<kAm>(registry, {.name = "st01ammc",

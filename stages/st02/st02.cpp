@@ -133,7 +133,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {2, art::card(tanuki, kTanukiFill, "raccoon dog\n(coming\nfor the smell)", false)},
                             {3, art::card(tanuki, kTanukiFill, "raccoon dog\n(here for\nthe popcorn)", false)},
                             {4, art::card(tanuki, kDoneFill, "raccoon dog\n(happy!)", false)}}});
-    registry.add({.name = "st02tanukihmc", .looks = {{1, art::hitArea({0, 0, kTanukiW - 20, kTanukiH - 20})}}});
+    addHitArea(registry, "st02tanukihmc", {0, 0, kTanukiW - 20, kTanukiH - 20});
     add<kTanukiAnim>(registry, {.name = "st02tanukianimmc",
                                 .looks = {{1, art::card({0, 0, kTanukiW, 50}, kBusyFill, "sniff, sniff...", false, 18)},
                                           {97, art::card({0, 0, kTanukiW, 50}, kBusyFill, "here it is!", false, 18)}}});
@@ -146,7 +146,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .looks = {{1, art::card(man, kPersonFill, "man\n(asleep)", true)},
                                     {2, art::card(man, kPersonFill, "man\n(woken up,\ngrumpy)", true)},
                                     {3, art::card(man, kUpsetFill, "man\n(furious!)", true)}}});
-    registry.add({.name = "st02traphmc", .looks = {{1, art::hitArea({0, 0, kManW - 20, kManH - 20})}}});
+    addHitArea(registry, "st02traphmc", {0, 0, kManW - 20, kManH - 20});
     add<kFail4>(registry,
                 {.name = "st02fail4mc",
                  .looks = {{1, said({0, 0, kManW, 60}, "\"Leave me\nalone!\"")}}});

@@ -125,7 +125,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                        {2, art::card(machine, kDoneFill, "machine\n(done)", false)},
                                        {3, art::card(machine, kMachineFill, "machine\n(shaking!)", false)},
                                        {4, art::card(machine, kFailFill, "machine\n(wrong item!)", false)}}});
-    registry.add({.name = "st06afhmc", .looks = {{1, art::hitArea({0, 0, kSlotW, kSlotH})}}});
+    addHitArea(registry, "st06afhmc", {0, 0, kSlotW, kSlotH});
     registry.add({.name = "st06afanimmc",
                   .frames = kShakeFrames,
                   .plays = true,

@@ -98,7 +98,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(wood, kBusyFill, "opening...", false, 18)},
                                       {30, art::card(wood, kBusyFill, "something\ncomes out...", false, 16)},
                                       {71, art::card(wood, kTimberFill, kWood.caption + "\n(tap to take)", false, 18)}}});
-    registry.add({.name = "st10kimc", .looks = {{1, art::hitArea({0, 0, kWoodW, kWoodH})}}});
+    addHitArea(registry, "st10kimc", {0, 0, kWoodW, kWoodH});
 
     // --- the woodcarver ----------------------------------------------------------------
     const rt::Rect carver{0, 0, kCarverW, kCarverH};

@@ -107,7 +107,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, said(words, "\"Who did that?!\"")}}});
     add<kPTrap>(registry, place("st15carmc", "gangster's\nshiny car", "gangster's car\n(sprayed!)", kUpsetFill));
     add<kPTrap>(registry, place("st15hatmc", "gangster's\nhat", "gangster's hat\n(egged!)", kUpsetFill));
-    registry.add({.name = "st15placehmc", .looks = {{1, art::hitArea(kPlace)}}});
+    addHitArea(registry, "st15placehmc", kPlace);
 
     add<kMuki>(registry, {.name = "st15mukimc",
                           .placements = {{"", "st15fail15bmc", 2, 2, 0, 0}},

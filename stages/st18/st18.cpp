@@ -65,7 +65,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .looks = {{1, art::card(man, kPersonFill, "handsome man", false)},
                                    {2, art::card(man, kPersonFill, "handsome man\n(waiting\nfor music)", false)},
                                    {3, art::card(man, kDoneFill, "handsome man\n(dancing\nwith auntie)", false)}}});
-    registry.add({.name = "st18ikehmc", .looks = {{1, art::hitArea(man)}}});
+    addHitArea(registry, "st18ikehmc", man);
     add<kIkeStep3>(registry, {.name = "st18ikestep3mc",
                               .looks = {{1, art::card(bubble, kBusyFill, "\"May I have\nthis dance?\"", false, 18)},
                                         {30, art::card(bubble, kBusyFill, "dancing...", false, 18)},
@@ -78,7 +78,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                         .placements = {{"hMc", "st18dkhmc", 1, 2, 0, 0}, {"", "st18dkstep2mc", 2, 2, 0, 0}},
                         .looks = {{1, art::card(radio, kRadio, "radio (off)", false)},
                                   {2, art::card(radio, kRadio, "radio (on)", false)}}});
-    registry.add({.name = "st18dkhmc", .looks = {{1, art::hitArea(radio)}}});
+    addHitArea(registry, "st18dkhmc", radio);
     add<kDkStep2>(registry, {.name = "st18dkstep2mc",
                              .looks = {{1, art::card(tune, kBusyFill, "tuning in...", false, 18)},
                                        {30, art::card(tune, kDoneFill, "music playing", false, 18)}}});

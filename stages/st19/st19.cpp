@@ -131,7 +131,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kMouthH}},
                           .looks = {{1, art::card(mouth, 0xc49a70ff, "mouth", false, 18)},
                                     {2, art::card(mouth, kFailFill, "mouth\n(CHOMP!)", false, 18)}}});
-    registry.add({.name = "st19kutihmc", .looks = {{1, art::hitArea(mouth)}}});
+    addHitArea(registry, "st19kutihmc", mouth);
     add<kFail29>(registry, {.name = "st19fail29mc",
                             .looks = {{1, art::card({0, 0, kHorseW, 60}, kFailFill, "It bit your hand!", false, 20)}}});
 
@@ -147,7 +147,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kTrough>(registry, troughClass("st19t1mc", "trough 1"));
     add<kTrough>(registry, troughClass("st19t2mc", "trough 2"));
     add<kTrough>(registry, troughClass("st19t3mc", "trough 3"));
-    registry.add({.name = "st19troughhmc", .looks = {{1, art::hitArea(trough)}}});
+    addHitArea(registry, "st19troughhmc", trough);
 
     // --- the gate ---------------------------------------------------------------
     const rt::Rect gate{0, 0, kGateW, kGateH};
@@ -171,7 +171,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kNinjinGetByArea>(registry, {.name = "st19ninjinget2mc",
                                 .placements = {{"hMc", "st19giverhmc", 1, 2, 0, 0}},
                                 .looks = looks2});
-    registry.add({.name = "st19giverhmc", .looks = {{1, art::hitArea(giver)}}});
+    addHitArea(registry, "st19giverhmc", giver);
     add<kNinjinGet>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot.caption)});
 
     // --- the tail ---------------------------------------------------------------

@@ -161,7 +161,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kDoor>(registry, doorClass("st21dbox1mc", "door 1", "st21fail20mc"));
     add<kDoor>(registry, doorClass("st21dbox2mc", "door 2", "st21fail20bmc"));
     add<kDoor>(registry, doorClass("st21dbox3mc", "door 3", "st21fail20mc"));
-    registry.add({.name = "st21doorhmc", .looks = {{1, art::hitArea(door)}}});
+    addHitArea(registry, "st21doorhmc", door);
     add<kFail20>(registry, {.name = "st21fail20mc", .looks = {{1, art::card(boo, kFailFill, "BOO!", false, 24)}}});
     add<kFail20b>(registry,
                   {.name = "st21fail20bmc", .looks = {{1, art::card(boo, kFailFill, "creak... BOO!", false, 18)}}});
@@ -172,7 +172,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                            .placements = {{"hMc", "st21friendhmc", 1, 6, 0, 0},
                                                           {"", "st21slapstep2mc", 2, 2, 0, 0},
                                                           {"", "st21slapstep6mc", 6, 6, 0, 0}}});
-    registry.add({.name = "st21friendhmc", .looks = {{1, art::hitArea(friendRect)}}});
+    addHitArea(registry, "st21friendhmc", friendRect);
     add<kSlapStep2>(registry, {.name = "st21slapstep2mc"});
     add<kSlapStep6>(registry, {.name = "st21slapstep6mc"});
     const rt::Rect says{0, 0, kFriendW, 60};

@@ -176,7 +176,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(cupboard, kWoodFill, "cupboard\n(closed)", false)},
                                       {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole", false, 20)},
                                       {3, art::card(cupboard, 0xe0c48fff, "cupboard\n(empty)", false)}}});
-    registry.add({.name = "st22saogethmc", .looks = {{1, art::hitArea(cupboard)}}});
+    addHitArea(registry, "st22saogethmc", cupboard);
 
     // --- the boxes -----------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxSize, kBoxSize};
@@ -212,7 +212,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"", "st22y2boxstep6mc", 6, 6, 0, 0}},
                                .looks = std::move(looks)});
     }
-    registry.add({.name = "st22y2boxhmc", .looks = {{1, art::hitArea(box)}}});
+    addHitArea(registry, "st22y2boxhmc", box);
     add<kY2BoxStep3>(registry, {.name = "st22y2boxstep3mc",
                                 .looks = {{1, art::card(note, kBusyFill, "a bite...", false, 18)},
                                           {35, art::card(note, kBusyFill, "splash!", false, 18)}}});
@@ -233,7 +233,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                        {"", "st22fail22mc", 2, 2, 0, 0},
                                                        {"", "st22dqnstep3mc", 3, 3, 0, 0},
                                                        {"", "clearcuemc", 5, 5, 10, 90}}});
-    registry.add({.name = "st22dqnhmc", .looks = {{1, art::hitArea({0, 0, kThugW - 20, kThugH - 20})}}});
+    addHitArea(registry, "st22dqnhmc", {0, 0, kThugW - 20, kThugH - 20});
     add<kFail22>(registry,
                  {.name = "st22fail22mc", .looks = {{1, said(bubble, "\"What do you want?!\"")}}});
     add<kDqnStep3>(registry, {.name = "st22dqnstep3mc",

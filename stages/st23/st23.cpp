@@ -217,7 +217,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {2, art::card(floatRect, 0xffcc80ff, "float\n(baited)", false, 18)},
                                     {4, art::card(floatRect, 0xffffffff, "float", false, 18)},
                                     {5, art::card(floatRect, 0xffffffff, "float\n(big fish!)", false, 18)}}});
-    registry.add({.name = "st23turihmc", .looks = {{1, art::hitArea(floatRect)}}});
+    addHitArea(registry, "st23turihmc", floatRect);
 
     // --- the fish and their catch clips --------------------------------------------
     const rt::Rect fish{0, 0, kFishW, kFishH};
@@ -249,7 +249,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {2, art::card(big, kWater, "big fish\n(coming up...)", false)},
                                     {3, art::card(big, 0x4fc3f7ff, "big fish\n(on the hook:\ntap it!)", false)},
                                     {4, art::card(big, kDoneFill, "big fish\n(landed!)", false)}}});
-    registry.add({.name = "st23gyo1hmc", .looks = {{1, art::hitArea(big)}}});
+    addHitArea(registry, "st23gyo1hmc", big);
     add<kGyo1Step2>(registry, {.name = "st23gyo1step2mc",
                                .looks = {{1, art::card({0, kBigFishH - 50, kBigFishW, 40}, kBusyFill, "bubbles...", false, 18)}}});
     registry.add({.name = "st23syumc",

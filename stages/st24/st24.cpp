@@ -100,7 +100,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {2, art::card(stove, kStove, "stove:\npot on it", false)},
                                      {3, art::card(stove, kHot, "stove:\nwater heating", false)},
                                      {4, art::card(stove, kHot, "stove:\nhot pot\n(tap to take)", false)}}});
-    registry.add({.name = "st24conrohmc", .looks = {{1, art::hitArea(stove)}}});
+    addHitArea(registry, "st24conrohmc", stove);
     add<kConroStep3>(registry, {.name = "st24conrostep3mc",
                                 .looks = {{1, art::card({10, kStoveH - 40, kStoveW - 20, 32}, kBusyFill, "bubbling...",
                                                         false, 16)}}});
@@ -115,7 +115,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(fridge, kFridge, "fridge\n(closed)", false)},
                                       {2, art::card(fridge, kFridge, "fridge (open):\na bottle\nof water", false, 20)},
                                       {3, art::card(fridge, kFridge, "fridge\n(empty)", false)}}});
-    registry.add({.name = "st24petgethmc", .looks = {{1, art::hitArea(fridge)}}});
+    addHitArea(registry, "st24petgethmc", fridge);
 
     // --- the ice -------------------------------------------------------------------
     const rt::Rect ice{0, 0, kIceW, kIceH};
@@ -129,7 +129,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {3, art::card(ice, 0xe1f5feff, "melted ice:\nsomething shines\ninside (tap it)",
                                                   false, 20)},
                                     {4, art::card(ice, kDoneFill, "melted ice\n(treasure found!)", false, 20)}}});
-    registry.add({.name = "st24korihmc", .looks = {{1, art::hitArea(ice)}}});
+    addHitArea(registry, "st24korihmc", ice);
     const rt::Rect note{10, kIceH - 50, kIceW - 20, 40};
     add<kKoriStep2>(registry, {.name = "st24koristep2mc",
                                .looks = {{1, art::card(note, kBusyFill, "the hot pot sits...", false, 18)},

@@ -8,6 +8,7 @@
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "stages/common/kinds.h"
+#include "stages/common/looks.h"
 #include "stages/st25/scene.h"
 
 namespace stages::st25 {
@@ -184,7 +185,7 @@ void registerObjects(rt::Registry& registry) {
                             {2, card(body, kBody, "figure 1\n(flinches)", false)},
                             {3, card(body, kBody, "figure 1\n(holding the\nblue charm)", false, 18)},
                             {4, card(body, kBody, "figure 1\n(holding two\nblue charms)", false, 18)}}});
-    registry.add({.name = "st25n1areamc", .looks = {{1, hitArea(body)}}});
+    addHitArea(registry, "st25n1areamc", body);
     add<kBodyStep2>(registry, {.name = "st25n1bodystep2mc",
                                           .looks = {{1, note(kBodyH - 40, kBodyW, "ouch...")}}});
     add<kKaitGet>(registry, {.name = "st25kaitgetmc",
@@ -229,8 +230,8 @@ void registerObjects(rt::Registry& registry) {
                                                 {3, card(doll, kDollFill, "doll (cut)", false)},
                                                 {4, card(doll, kDollFill, "doll (cut)", false)},
                                                 {5, card(doll, kDollFill, "doll (cut,\nholding a\nblue charm)", false)}}});
-    registry.add({.name = "st25dollcutareamc", .looks = {{1, hitArea({0, 0, kDollW, kDollCutH})}}});
-    registry.add({.name = "st25dollbodyareamc", .looks = {{1, hitArea({0, 0, kDollW, kDollBodyH})}}});
+    addHitArea(registry, "st25dollcutareamc", {0, 0, kDollW, kDollCutH});
+    addHitArea(registry, "st25dollbodyareamc", {0, 0, kDollW, kDollBodyH});
     add<kFail27>(registry, {.name = "st25fail27mc",
                                        .looks = {{1, card({0, 0, kDollW, 80}, kFail, "wahaha!", false)}}});
     add<kDollStep3>(registry, {.name = "st25dollstep3mc",
@@ -250,7 +251,7 @@ void registerObjects(rt::Registry& registry) {
                                   {3, card(dbox, kBoxFill, "last box (doll in)", false)},
                                   {4, card(dbox, kBoxFill, "last box (ready)", false)},
                                   {5, card(dbox, kBoxFill, "last box (open)", false)}}});
-    registry.add({.name = "st25dboxareamc", .looks = {{1, hitArea(dbox)}}});
+    addHitArea(registry, "st25dboxareamc", dbox);
     add<kDBoxStep3>(registry, {.name = "st25dboxstep3mc",
                                           .looks = {{1, card({0, 0, kDBoxSize, 50}, kBusy, "settling...", false)}}});
     add<kFail27b>(registry, {.name = "st25fail27bmc",

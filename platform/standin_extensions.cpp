@@ -4,14 +4,6 @@
 
 namespace platform {
 
-StandInExtensions::StandInExtensions(rt::Mailbox& mailbox, Confirm confirm, Log log)
-    : StandInExtensions(
-          mailbox,
-          Ask([confirm = std::move(confirm)](const std::string& q, std::function<void(bool)> answer) {
-              answer(confirm && confirm(q));
-          }),
-          std::move(log)) {}
-
 StandInExtensions::StandInExtensions(rt::Mailbox& mailbox, Ask ask, Log log)
     : mailbox_(mailbox), ask_(std::move(ask)), log_(std::move(log)) {}
 

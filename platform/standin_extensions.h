@@ -14,14 +14,11 @@ namespace platform {
 
 class StandInExtensions : public rt::Extensions {
 public:
-    /// Asks the player a yes/no question and waits for the answer; true for yes.
-    using Confirm = std::function<bool(const std::string& question)>;
     /// Asks the player a yes/no question; the answer comes later, on the game thread
     /// (a panel in the game's window answers between frames).
     using Ask = std::function<void(const std::string& question, std::function<void(bool yes)> answer)>;
     using Log = std::function<void(const std::string& line)>;
 
-    StandInExtensions(rt::Mailbox& mailbox, Confirm confirm, Log log);
     StandInExtensions(rt::Mailbox& mailbox, Ask ask, Log log);
 
     std::string call(const std::string& extension, const std::string& op,

@@ -67,9 +67,9 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
     network_ = std::make_unique<CurlNetwork>(mailbox_);
     extensions_ = std::make_unique<StandInExtensions>(
         mailbox_,
-        StandInExtensions::Ask([this](const std::string& q, std::function<void(bool)> answer) {
+        [this](const std::string& q, std::function<void(bool)> answer) {
             overlay_.ask(q, std::move(answer));
-        }),
+        },
         [](const std::string& line) { std::fprintf(stderr, "hollowmere: %s\n", line.c_str()); });
     system_.onOpenFailed(mailbox_, [this] { overlay_.notify(kLinkFailed, clock_.nowMs()); });
 

@@ -114,9 +114,7 @@ TEST(StandInExtensions, TheExitConfirmationWaitsForTheAnswer) {
         std::vector<std::string> heard;
         StandInExtensions ext(
             mailbox,
-            StandInExtensions::Ask([&](const std::string& q, std::function<void(bool)> answer) {
-                overlay.ask(q, std::move(answer));
-            }),
+            [&](const std::string& q, std::function<void(bool)> answer) { overlay.ask(q, std::move(answer)); },
             [](const std::string&) {});
         ext.addStatusListener(kStoreExtension, [&](const std::string& code, const std::string&) { heard.push_back(code); });
         ext.call(kStoreExtension, "sdkExit", {std::nullopt});

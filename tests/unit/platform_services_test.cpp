@@ -37,9 +37,9 @@ TEST(StandInExtensions, AnswerAsTheServicesWouldAndLogNoArgument) {
         std::vector<std::string> asked, logged, heard;
         StandInExtensions ext(
             mailbox,
-            [&](const std::string& q) {
+            [&](const std::string& q, std::function<void(bool)> answer) {
                 asked.push_back(q);
-                return c.playerSaysYes;
+                answer(c.playerSaysYes);
             },
             [&](const std::string& line) { logged.push_back(line); });
         for (const char* id : {kAdExtension, kStoreExtension, kAnalyticsExtension})

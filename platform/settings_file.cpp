@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/paths.h"
@@ -14,10 +15,15 @@ namespace {
 
 constexpr std::size_t kBadLinesShown = 5;
 
-bool frameRateGiven(const std::string& text) {
+constexpr int kMinFrameRate = 1, kMaxFrameRate = 240;
+
+// A frame rate the game runs at: a whole number in range, nothing else.
+std::optional<int> frameRateIn(const std::string& text) {
     int rate = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), rate);
-    return ec == std::errc{} && p == text.data() + text.size() && rate >= 1 && rate <= 240;
+    if (ec != std::errc{} || p != text.data() + text.size() || rate < kMinFrameRate || rate > kMaxFrameRate)
+        return std::nullopt;
+    return rate;
 }
 
 }  // namespace
@@ -47,8 +53,8 @@ std::string appIdOf(const rt::Settings& settings) {
 }
 
 int frameRateOf(const rt::Settings& settings) {
-    int rate = settings.getInt("frameRate", rt::kDefaultFrameRate);
-    return rate >= 1 && rate <= 240 ? rate : rt::kDefaultFrameRate;
+    if (!settings.has("frameRate")) return rt::kDefaultFrameRate;
+    return frameRateIn(settings.get("frameRate")).value_or(rt::kDefaultFrameRate);
 }
 
 rt::Settings loadSettings(const fs::path& programDir, bool userOverride, const Report& report) {
@@ -72,9 +78,9 @@ rt::Settings loadSettings(const fs::path& programDir, bool userOverride, const R
         checkAppId();
     }
     // Any value that is not a whole number in range is said, not silently replaced.
-    if (settings.has("frameRate") && !frameRateGiven(settings.get("frameRate"))) {
-        report("setting frameRate must be a whole number from 1 to 240; using " +
-               std::to_string(rt::kDefaultFrameRate));
+    if (settings.has("frameRate") && !frameRateIn(settings.get("frameRate"))) {
+        report("setting frameRate must be a whole number from " + std::to_string(kMinFrameRate) + " to " +
+               std::to_string(kMaxFrameRate) + "; using " + std::to_string(rt::kDefaultFrameRate));
         settings.set("frameRate", std::to_string(rt::kDefaultFrameRate));
     }
     return settings;

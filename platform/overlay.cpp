@@ -1,5 +1,7 @@
 #include "platform/overlay.h"
 
+#include "runtime/looks.h"
+
 #include <utility>
 
 namespace platform {
@@ -10,22 +12,14 @@ namespace {
 constexpr rt::Color kShade = 0x000000a0;
 constexpr rt::Color kPaper = 0xf4efe2ff;
 constexpr rt::Color kButton = 0xf2c14eff;
-constexpr rt::Color kInk = 0x111111ff;
 constexpr rt::Color kNoticePlate = 0x263238ff;
 
 constexpr rt::Rect kCard{90, 380, 460, 320};
 constexpr rt::Rect kNotice{40, 24, 560, 110};  // at the top, clear of the controls below
 
-rt::Look card(rt::Rect rect, rt::Color fill, std::string label, int fontSize, rt::Color ink = kInk) {
-    rt::Look l;
-    l.shape = rt::Shape::RoundRect;
-    l.rect = {0, 0, rect.w, rect.h};
-    l.fill = fill;
-    l.label = std::move(label);
-    l.labelColor = ink;
-    l.fontSize = fontSize;
-    l.hit = false;
-    return l;
+// The game's own card, drawn only: the overlay answers input itself.
+rt::Look card(rt::Rect rect, rt::Color fill, std::string label, int fontSize, rt::Color ink = rt::kInk) {
+    return rt::card({0, 0, rect.w, rect.h}, fill, std::move(label), false, fontSize, ink);
 }
 
 }  // namespace

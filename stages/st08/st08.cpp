@@ -76,7 +76,7 @@ rt::Look catLook(const Kind& cat) {
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {8, "The swordfish\nlashed out"},
+        {8, "The hungry\nswordfish\nlashed out"},
         {9, "The cat had\nhad enough"},
         {24, "Slipped into\nthe pond"},
     };
@@ -124,7 +124,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         add<kFail8>(registry, {.name = lash, .looks = {{1, art::card(strip, kFailFill, "SWISH!", false)}}});
     add<kEating>(registry, {.name = "st08kajikianimmc",
                             .placements = {{"", "st08honegetmc", 1, 31, kBoneX, kBoneY - (kFishH - 50)}},
-                            .looks = {{1, art::card(strip, kBusyFill, "gulp gulp...", false, 18)}}});
+                            .looks = {{1, art::card(strip, kBusyFill, "gulp gulp...", false, 18)},
+                                      {31, art::card(strip, kDoneFill, "all eaten: take the bone", false, 18)}}});
     add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(giver, kBone.caption)});
 
     // --- the cooler box ------------------------------------------------------------

@@ -148,7 +148,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)}}});
     add<kSlimming>(registry, {.name = "st09syustep3mc",
                               .placements = {{"body", "st09bodypicmc", 1, 51, kBodyX, kBodyY}},
-                              .looks = {{1, art::card(strip, kBusyFill, "slimming down...", false, 18)}}});
+                              .looks = {{1, art::card(strip, kBusyFill, "slimming down...", false, 18)},
+                                        {51, art::card(strip, kFailFill, "slim: will eat no more", false, 18)}}});
 
     // --- the gong ------------------------------------------------------------------
     const rt::Rect gong{0, 0, kGongW, kGongH};
@@ -163,10 +164,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {3, art::card(gong, kDoneFill, "gong\n(BONG!)")},
                             {4, art::card(gong, kGongFill, "gong\n(BONG!)")}}});
     add<kFail10>(registry,
-                 {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "pushed out!", false)}}});
+                 {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "wrestler pushed out!", false, 20)}}});
     add<kFail10b>(registry,
                   {.name = "st09fail10bmc",
-                   .looks = {{1, art::card(banner, kFailFill, "too weak to push", false, 18)}}});
+                   .looks = {{1, art::card(banner, kFailFill, "too thin: pushed out!", false, 18)}}});
 
     // --- givers --------------------------------------------------------------------
     registry.add({.name = "st09tablemc",

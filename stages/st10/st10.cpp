@@ -60,7 +60,7 @@ namespace {
 void fillContent(framework::StageContent& content) {
     // Picture 11 also ends stage 13 (a girl touched again after she was taken): the
     // caption is true of both.
-    content.failurePictures = {{11, "Poked when\nnot wanted"}};
+    content.failurePictures = {{11, "You poked\nsomeone who\nwanted to be\nleft alone"}};
     content.hintPages = {
         "The woodcarver has\nnothing to carve yet.\nDo not bother him\nempty-handed.",
         "Open the wooden box\nand wait a moment:\nsomething comes out.",
@@ -108,7 +108,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st10fail11mc", 2, 2, 0, 0},
                                  {"", "st10wamustep3mc", 3, 3, 0, 0},
                                  {"hMc", "st10carvingmc", 4, 4, kCarvingX, kCarvingY},
-                                 {"", "clearcuemc", 5, 5, 0, 0}},
+                                 {"", "clearcuemc", 5, 5, 20, 300}},
                   .looks = {{1, art::card(carver, kPersonFill, "woodcarver\n(nothing to\ncarve)", true)},
                             {2, art::card(carver, kUpsetFill, "woodcarver\n(annoyed)", true)},
                             {3, art::card(carver, kBusyFill, "woodcarver\n(carving\nthe wood)", true)},

@@ -69,7 +69,7 @@ const framework::ItemRulesOf<Scene> kWaterRules{
 namespace {
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{12, "Cold water on\na freezing man"}};
+    content.failurePictures = {{12, "You threw cold\nwater on the man"}};
     content.hintPages = {
         "The man is too cold to\nwelcome his guest.\nWhat could warm him?",
         "Each match warms him\na little. Keep the cold\nwater away from him!",
@@ -102,7 +102,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .placements = {{"huki", "st11hukimc", 1, 1, 0, kBubbleY},
                                         {"", "st11fail12mc", 2, 2, 0, 0},
                                         {"", "st11akastep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, art::card(man, kCold, "man\n(freezing)", true)},
+                         .looks = {{1, art::card(man, kCold, "man\n(cold)", true)},
                                    {2, art::card(man, kUpsetFill, "man\n(soaked!)", true)},
                                    {3, art::card(man, kBusyFill, "man\n(warming up)", true)},
                                    {4, art::card(man, kDoneFill, "man\n(warm again)", true)}}});
@@ -118,14 +118,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, said(bubble, "\"BRRRRRR!!\"", 20)}}});
 
     // --- the guest -------------------------------------------------------------------------
-    const rt::Rect guest{0, 0, kGuestW, kGuestH};
     const rt::Rect guestTop{0, 0, kGuestW, kGuestHandY - 10};
     add<kGuest>(registry, {.name = "st11kyakumc",
                            .placements = {{"hMc", "st11guesthandmc", 1, 3, kGuestHandX, kGuestHandY},
-                                          {"", "clearcuemc", 3, 3, 0, 0}},
+                                          {"", "clearcuemc", 3, 3, 20, 380}},
                            .looks = {{1, art::card(guestTop, kPersonFill, "guest (waiting\nfor the man\nto warm up)", false, 18)},
                                      {2, art::card(guestTop, kDoneFill, "guest\n(ready to\nbe greeted)", false, 18)},
-                                     {3, art::card(guest, kDoneFill, "guest\n(greeted!)", false)}}});
+                                     {3, art::card(guestTop, kDoneFill, "guest\n(greeted!)", false)}}});
     registry.add({.name = "st11guesthandmc",
                   .looks = {{1, art::card({0, 0, kGuestHandSize, kGuestHandSize}, kSkin, "hand\n(greet)", true, 20)}}});
 

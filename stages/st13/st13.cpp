@@ -90,7 +90,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"", "st13imogetmc", 1, 1, kLittleArmX, kArmY},
                                         {"", "st13failmc", 2, 2, 0, kArmY},
                                         {"hMc", "st13handmc", 3, 4, kHandX, kArmY},
-                                        {"", "clearcuemc", 4, 4, 0, 0}},
+                                        {"", "clearcuemc", 4, 4, kHandX - 20, kArmY + kArmH + 90}},
                          .looks = {{1, art::card(head, kPersonFill, "Mum", false)},
                                    {2, art::card(head, kUpsetFill, "Mum (annoyed)", false)},
                                    {3, art::card(head, kDoneFill, "Mum (ready\nto go out)", false)},

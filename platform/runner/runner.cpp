@@ -468,16 +468,13 @@ Outcome ScenarioRunner::run(const Script& script) {
 
 // --- files ------------------------------------------------------------------------
 
-namespace {
-
-fs::path freshTempDir() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/hollowmere-scenario-XXXXXX";
+fs::path freshTempDir(std::string_view prefix) {
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    std::string pattern = ((ec ? fs::path("/tmp") : tmp) / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }
-
-}  // namespace
 
 int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
                      const std::vector<std::string>& files, const std::optional<fs::path>& saveDir,
@@ -515,7 +512,7 @@ int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
             fail(0, "not a scenario: it holds no command");
             continue;
         }
-        fs::path dir = saveDir ? *saveDir : freshTempDir();
+        fs::path dir = saveDir ? *saveDir : freshTempDir("hollowmere-scenario");
         if (dir.empty()) {
             fail(0, "cannot make a temporary save directory");
             continue;

@@ -97,4 +97,8 @@ int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
                      const std::optional<std::filesystem::path>& saveDir, bool echoLog,
                      const std::function<Watch()>& makeWatch = {});
 
+/// A new empty folder in the temporary folder, named from `prefix`; empty when none can
+/// be made.
+std::filesystem::path freshTempDir(std::string_view prefix);
+
 }  // namespace platform::runner

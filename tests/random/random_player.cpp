@@ -437,12 +437,6 @@ CommandLine readCommandLine(int argc, char** argv) {
 
 void report(const std::string& message) { std::fprintf(stderr, "hm_random_player: %s\n", message.c_str()); }
 
-fs::path freshDir() {
-    std::string pattern = (fs::temp_directory_path() / "hollowmere-random-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -484,7 +478,7 @@ int main(int argc, char** argv) {
     for (int stage : stages) {
         for (int k = 0; k < cli.seeds; ++k) {
             std::uint64_t seed = cli.firstSeed + static_cast<std::uint64_t>(k);
-            fs::path dir = freshDir();
+            fs::path dir = platform::runner::freshTempDir("hollowmere-random");
             bool held;
             std::string script, failure;
             std::uint64_t frames;

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/settings_file.h"
 #include "platform/url.h"
+#include "platform/runner/runner.h"
 
 namespace fs = std::filesystem;
 
@@ -18,8 +19,8 @@ namespace {
 class SettingsDirs : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hm-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        std::string pattern = platform::runner::freshTempDir("hm-settings").string();
+        ASSERT_FALSE(pattern.empty());
         root = pattern;
         fs::create_directories(root / "program");
         const char* old = std::getenv("XDG_CONFIG_HOME");

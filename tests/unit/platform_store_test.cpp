@@ -15,6 +15,7 @@
 
 #include "platform/sqlite_store.h"
 #include "runtime/store.h"
+#include "platform/runner/runner.h"
 
 namespace fs = std::filesystem;
 using platform::SqliteStoreBackend;
@@ -24,8 +25,8 @@ namespace {
 class SaveDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hm-store-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        std::string pattern = platform::runner::freshTempDir("hm-store").string();
+        ASSERT_FALSE(pattern.empty());
         dir = pattern;
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -64,8 +64,8 @@ TEST(RandomWatch, EachBrokenRuleIsReportedAtItsLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string pattern = (fs::temp_directory_path() / "hm-watch-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        std::string pattern = platform::runner::freshTempDir("hm-watch").string();
+        ASSERT_FALSE(pattern.empty());
         rt::Settings settings;
         platform::runner::ScenarioRunner runner(gameRegistry(), settings,
                                                 {pattern, "rootmc", false, randomplay::PlayWatch{}});

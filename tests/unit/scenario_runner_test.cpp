@@ -172,8 +172,8 @@ const rt::Registry& testRegistry() {
 class Runner : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hm-runner-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        std::string pattern = platform::runner::freshTempDir("hm-runner").string();
+        ASSERT_FALSE(pattern.empty());
         dir = pattern;
         settings.set("appId", "com.example.runner");
         settings.set("probe.url", "http://www.example.org");

@@ -13,6 +13,7 @@
 #include "platform/sqlite_store.h"
 #include "shell/save_keys.h"
 #include "shell_fakes.h"
+#include "platform/runner/runner.h"
 
 namespace shell_test {
 namespace {
@@ -22,8 +23,8 @@ namespace fs = std::filesystem;
 class ShellSave : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hm-shell-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        std::string pattern = platform::runner::freshTempDir("hm-shell-save").string();
+        ASSERT_FALSE(pattern.empty());
         dir_ = pattern;
     }
     void TearDown() override { fs::remove_all(dir_); }

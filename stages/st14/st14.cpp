@@ -97,8 +97,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // The seller: every frame holds the tray, your words and the two short-coin notes,
     // which the touch rule addresses whatever the seller shows.
     const rt::Rect seller{0, 0, kSellerW, kSellerH};
-    auto selling = [&](const std::string& what) {
-        return art::card(seller, kPersonFill, "bun seller\n" + what + "\n(tap to buy)");
+    // The price stays in sight while the tray fills, so what is still missing can be read.
+    auto selling = [&](const std::string& tray) {
+        return art::card(seller, kPersonFill, "bun seller (tap to buy)\n\"A bun is 40.\"\ntray: " + tray);
     };
     add<kDBox>(registry,
                {.name = "st14dboxmc",
@@ -109,10 +110,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                {"", "clearcuemc", 5, 5, kCueX, kCueY},
                                {"", "st14dboxstep6mc", 6, 6, 0, 0},
                                {"", "st14fail14mc", 7, 7, kLastWordsX, kWordsY}},
-                .looks = {{1, selling("\"A bun is 40.\"")},
-                          {2, selling("tray: 30")},
-                          {3, selling("tray: 10")},
-                          {4, selling("tray: 30 + 10")},
+                .looks = {{1, selling("empty")},
+                          {2, selling("30")},
+                          {3, selling("10")},
+                          {4, selling("30 + 10")},
                           {5, art::card(seller, kDoneFill, "bun seller\n\"Here's\nyour bun!\"")},
                           {6, art::card(seller, kUpsetFill, "bun seller\n(frowning...)")},
                           {7, art::card(seller, kUpsetFill, "bun seller\n(cross!)")}}});
@@ -144,8 +145,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kH30>(registry, content, kCoin30);
     addItem<Scene, kH10>(registry, content, kCoin10);
 
-    // Picture 14 is shown by stage 16 too, when a person is touched who wanted something.
-    content.failurePictures = {{14, "Told off:\nnot enough\nwas handed over"}};
+    // Picture 14 is shown by stage 16 too, when granny is touched before she has her bag.
+    content.failurePictures = {{14, "Told off:\nyou did not bring\nwhat was wanted"}};
     content.hintPages = {
         "The bun seller wants 40.\nLook for money\nin every view.",
         "There is a 30 coin and\na 10 coin. Both go on\nthe seller's coin tray.",

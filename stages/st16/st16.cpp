@@ -128,7 +128,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                            .looks = {{1, art::card(person, kPersonFill, "granny\n\"Where is my bag?\"")},
                                      {2, art::card(person, kBusyFill, "granny\n(finding candy...)")},
                                      {3, art::card(person, kDoneFill, "granny\n(has her bag)")},
-                                     {4, art::card(person, kUpsetFill, "granny\n(cross!)")}}});
+                                     {4, art::card(person, kUpsetFill, "granny (cross!)\n\"My bag first!\"")}}});
     registry.add({.name = "st16handsmc",
                   .looks = {{1, art::card({0, 0, kHandsW, kHandsH}, kHands, "granny's hands", true, 18)}}});
     add<kAme2Get>(registry, {.name = "st16ame2getmc", .looks = {{1, art::nothing()}}});
@@ -167,7 +167,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"", "st16dqnstep2mc", 2, 2, 0, 0}},
                          .looks = {{1, art::card(person, kPersonFill, "thug: \"Bring me\na lucky charm of\nthree colours\"")},
                                    {2, art::card(person, kBusyFill, "thug\n(admiring\nthe charm...)")},
-                                   {3, art::card(person, kDoneFill, "thug\n(steps aside)")}}});
+                                   {3, art::card(person, kDoneFill, "thug (steps aside)\n\"Open the gate.\"")}}});
     registry.add({.name = "st16gatemc",
                   .frames = 2,
                   .placements = {{"", "deepclearcuemc", 2, 2, kCueX, kCueY}},

@@ -70,8 +70,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kKtsGet>(registry, {.name = "st17ktsgetmc",
-                            .looks = {{1, art::card(box, kWoodFill, "shoe box\n(closed)")},
-                                      {2, art::card(box, kWoodFill, "shoe box (open):\nshoes inside")},
+                            .looks = {{1, art::card(box, kWoodFill, "shoe box\n(closed)\n(tap to open)")},
+                                      {2, art::card(box, kWoodFill, "shoe box (open):\nshoes inside\n(tap to take)")},
                                       {3, art::card(box, kWoodFill, "shoe box\n(empty)")}}});
 
     const rt::Rect path{0, 0, kPathW, kPathH};
@@ -79,7 +79,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 3,
                   .placements = {{"", "clearcuemc", 3, 3, 110, 90}},
                   .looks = {{1, art::card(path, kPath, "thorny path\n(tap to walk the boy across)")},
-                            {2, art::card(path, kUpsetFill, "thorny path\n(the thorns!)")},
+                            {2, art::card(path, kUpsetFill, "thorny path\n(the barefoot boy\nstepped on thorns!)")},
                             {3, art::card(path, kDoneFill, "thorny path\n(safely across!)")}}});
 
     // Scenery: they take no touches.

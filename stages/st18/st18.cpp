@@ -62,7 +62,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kIke>(registry, {.name = "st18ikemc",
                          .frames = 3,
                          .placements = {{"hMc", "st18ikehmc", 1, 3, 0, 0}, {"", "st18ikestep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, art::card(man, kPersonFill, "handsome man", false)},
+                         .looks = {{1, art::card(man, kPersonFill, "handsome man\n(loves to\ndance)", false)},
                                    {2, art::card(man, kPersonFill, "handsome man\n(waiting\nfor music)", false)},
                                    {3, art::card(man, kDoneFill, "handsome man\n(dancing\nwith auntie)", false)}}});
     addHitArea(registry, "st18ikehmc", man);

@@ -116,7 +116,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"body", "st19body3mc", 4, 4, 0, 0}}});
     registry.add({.name = "st19body0mc",
                   .placements = {{"kuti", "st19kutimc", 1, 1, 0, 0}},
-                  .looks = {{1, art::card(body, kHorse, "horse\n(hungry)", false)}}});
+                  .looks = {{1, art::card(body, kHorse, "horse\n(hungry: feed\nit at trough 1)", false)}}});
     auto eating = [&](const char* name, const char* trough, const char* after) {
         return rt::ClipDef{.name = name,
                            .placements = {{"kuti", "st19kutimc", 1, 30, 0, 0}},
@@ -128,7 +128,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kBody2>(registry, eating("st19body2mc", "trough 2", "horse\n(wants more:\ntrough 3)"));
     add<kBody3>(registry, eating("st19body3mc", "trough 3", "horse\n(full at last)"));
     add<kKuti>(registry, {.name = "st19kutimc",
-                          .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kMouthH}},
+                          .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kBiteY}},
                           .looks = {{1, art::card(mouth, 0xc49a70ff, "mouth", false, 18)},
                                     {2, art::card(mouth, kFailFill, "mouth\n(CHOMP!)", false, 18)}}});
     addHitArea(registry, "st19kutihmc", mouth);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/headless/headless.h"
 #include "platform/runner/scenario.h"

@@ -631,4 +631,23 @@ framework::BlockOf<S> takes(int target, std::function<bool(const S&)> when, std:
             }};
 }
 
+/// A block that counts what is dropped: the first `before` drops are counted in `counter`
+/// and step the clip at `counterPath` one frame on; the next one shows frame `frame` of
+/// `path`. Every drop is used up.
+template <class S>
+framework::BlockOf<S> counts(int target, int S::*counter, int before, std::string counterPath, std::string path,
+                             int frame) {
+    return {target, {},
+            [counter, before, counterPath = std::move(counterPath), path = std::move(path), frame](
+                S& s, framework::Item& item) {
+                if (s.*counter == before) {
+                    s.show(path, frame);
+                } else {
+                    ++(s.*counter);
+                    s.next(counterPath);
+                }
+                item.use();
+            }};
+}
+
 }  // namespace stages::common

@@ -30,16 +30,7 @@ namespace {
 
 // A part: the first two are counted on the robot, the third starts the assembly. The
 // counter exists only while the robot waits (frame 1): later, counting does nothing.
-const std::vector<framework::BlockOf<Scene>> kPartBlocks = {
-    {0, {}, [](Scene& s, framework::Item& item) {
-         if (s.roboflag == 2) {
-             s.show("dBox", 2);
-         } else {
-             ++s.roboflag;
-             s.next("dBox.me");
-         }
-         item.use();
-     }}};
+const std::vector<framework::BlockOf<Scene>> kPartBlocks = {counts<Scene>(0, &Scene::roboflag, 2, "dBox.me", "dBox", 2)};
 
 const std::vector<framework::TargetOf<Scene>> kSlot = {{"dBox.h2Mc"}};
 

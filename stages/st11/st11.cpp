@@ -44,15 +44,7 @@ const TouchGiverParams kWaterGet{.item = kWater.cls, .picture = kWater.picture};
 // later one) starts his warming up.
 const framework::ItemRulesOf<Scene> kMatchRules{
     .targets = {{"aka"}},
-    .blocks = {{0, {}, [](Scene& s, framework::Item& item) {
-                    if (s.matiflag == 2) {
-                        s.show("aka", 3);
-                    } else {
-                        s.next("aka.huki");
-                        ++s.matiflag;
-                    }
-                    item.use();
-                }}},
+    .blocks = {counts<Scene>(0, &Scene::matiflag, 2, "aka.huki", "aka", 3)},
 };
 
 // The cold water fails the stage whatever he shows; the end of play takes it out of

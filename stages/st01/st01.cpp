@@ -134,7 +134,7 @@ void fillContent(framework::StageContent& content) {
     content.failurePictures = {
         {1, "Stung by\nthe beehive"},
         {2, "A person was\nasked before the\nbag and the juice\nwere both given"},
-        {3, "The wrong\nperson asked"},
+        {3, "The other two\npersons did not\nboth hold\nsomething"},
     };
     content.hintPages = {
         "Take the bag and the juice.\nGive one person the bag\nand another the juice.\n"

@@ -121,8 +121,8 @@ private:
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
         {1, "Stung by\nthe beehive"},
-        {2, "Nobody had\nanything yet"},
-        {3, "The wrong\nperson asked"},
+        {2, "A person was\nasked before the\nbag and the juice\nwere both given"},
+        {3, "The other two\npersons did not\nboth hold\nsomething"},
     };
     content.hintPages = {
         "Take the bag and the juice.\nGive one person the bag\nand another the juice.\n"
@@ -171,7 +171,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kTrap>(registry, {.name = "st01trapmc",
                           .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},
                           .looks = {{1, art::card({0, 0, 180, 240}, 0xe0a030ff, "beehive\n(do not\ntouch!)", true)},
-                                    {2, art::card({0, 0, 180, 240}, 0xe07030ff, "BZZZZ!", true, 30)}}});
+                                    {2, art::card({0, 0, 180, 240}, 0xe07030ff, "beehive\n(BZZZZ!)", true, 26)}}});
     addHitArea(registry, "st01traphmc", {0, 0, 160, 220});
 
     const rt::Rect giver{0, 0, 160, 160};

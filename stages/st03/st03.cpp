@@ -81,7 +81,7 @@ constexpr rt::Color kMetal = 0xb8c4d0ff, kSlotFill = 0x8a97a6ff;
 
 void fillContent(framework::StageContent& content) {
     // Picture 5 is also the failure of stage 6, where something else blows up.
-    content.failurePictures = {{5, "Boom!\nIt blew up"}};
+    content.failurePictures = {{5, "Boom!\nThe wrong thing\nwent in and\nit blew up"}};
     content.hintPages = {
         "The robot is not finished.\nWhat is it missing?",
         "Three robot parts lie about\nin the views. Each one goes\ninto the robot's slot.\n"

@@ -108,7 +108,7 @@ namespace {
 constexpr rt::Color kGlass = 0xd6eef5ff, kMachine = 0xe06060ff, kDark = 0x9a9a9aff;
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{6, "The boy drank\nthe awful mix"}};
+    content.failurePictures = {{6, "The blender\nwas full and\nthe boy drank\nthe awful mix"}};
     content.hintPages = {
         "The vending machine could\ngive you something.\nHow do you start it?",
         "Its button does nothing\nuntil the machine has a coin.\nAnd mind the blender: the\nboy drinks whatever is\n"

@@ -58,7 +58,7 @@ namespace {
 constexpr rt::Color kRoad = 0x9a9a9aff, kLidFill = 0x7d8a99ff, kTruckFill = 0x6fa8dcff;
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{7, "The truck broke\nthrough the road"}};
+    content.failurePictures = {{7, "The truck fell\ninto the crack:\nthe lid was\nnot on it"}};
     content.hintPages = {
         "The truck has to cross the\nroad. Is the road safe to\ndrive on?",
         "The crack in the road needs\na cover before the truck\ndrives. Look in the shed.",

@@ -97,7 +97,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                       {3, art::card(monkey, kFailFill, "monkey\n(angry!)")}}});
     add<kMonkeyEats>(registry, {.name = "st07saruanimmc",
                                 .placements = {{"", "st07ku1getmc", 1, 30, kMonkeyHalfX, kMonkeyHalfY - (kMonkeyH - 50)}},
-                                .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)}}});
+                                // the note goes once the banana is eaten, where the animation rests
+                                .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)},
+                                          {kMonkeyEats.last, art::nothing()}}});
     add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks(giver, kHalf1.caption)});
     add<kFail28>(registry, {.name = "st07fail28mc", .looks = {{1, art::card(strip, kFailFill, "CHOMP!", false)}}});
 

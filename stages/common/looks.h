@@ -1,6 +1,6 @@
 #pragma once
 // Placeholder looks that many stages' objects share: a thing offered to take says what it
-// is and that a tap takes it, and says "(taken)" once it is gone.
+// is and that a tap takes it, and says it was taken once it is gone.
 
 #include <map>
 #include <string>
@@ -46,7 +46,8 @@ inline rt::Look offered(rt::Rect r, const std::string& what, rt::Color fill = kG
 /// A touch giver's two looks: frame 1 offers the item, frame 2 says it was taken.
 inline std::map<int, rt::Look> giverLooks(rt::Rect r, const std::string& what, rt::Color fill = kGiverFill,
                                           int fontSize = 22) {
-    return {{1, offered(r, what, fill, fontSize)}, {2, framework::art::card(r, kTakenFill, "(taken)", true, fontSize)}};
+    return {{1, offered(r, what, fill, fontSize)},
+            {2, framework::art::card(r, kTakenFill, what + "\n(taken)", true, fontSize)}};
 }
 
 }  // namespace stages::common

@@ -124,7 +124,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     auto looks = [&](const ItemName& item) {
         return std::map<int, rt::Look>{{1, offered(giver, item.caption, kGiverFill, 20)},
-                                       {2, art::card(giver, kTakenFill, "(taken)", true)}};
+                                       {2, art::card(giver, kTakenFill, item.caption + "\n(taken)", true)}};
     };
     add<kMatchGet>(registry, {.name = "st11matchgetmc", .looks = looks(kMatch)});
     add<kMatchGet>(registry, {.name = "st11matchget2mc", .looks = looks(kMatch)});

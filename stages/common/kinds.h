@@ -631,6 +631,13 @@ framework::BlockOf<S> takes(int target, std::function<bool(const S&)> when, std:
             }};
 }
 
+/// A block that only shows: while `when` holds, the target shows frame `frame` of `path`
+/// and the item stays (that frame ends play, which empties the bar, or the item goes on).
+template <class S>
+framework::BlockOf<S> shows(int target, std::function<bool(const S&)> when, std::string path, int frame) {
+    return {target, std::move(when), [path = std::move(path), frame](S& s, framework::Item&) { s.show(path, frame); }};
+}
+
 /// A block that counts what is dropped: the first `before` drops are counted in `counter`
 /// and step the clip at `counterPath` one frame on; the next one shows frame `frame` of
 /// `path`. Every drop is used up.

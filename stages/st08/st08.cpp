@@ -27,7 +27,7 @@ const ItemName kBone{"honemc", 89, "fish bone"};
 const framework::ItemRulesOf<Scene> kHoutyou{
     .targets = {{"zan"}, {"kajiki"}},
     .blocks = {takes<Scene>(0, already(&Scene::bflag), "zan", 3),
-               {1, {}, [](Scene& s, framework::Item&) { s.show("kajiki", 2); }}},
+               shows<Scene>(1, {}, "kajiki", 2)},
 };
 const framework::ItemRulesOf<Scene> kZanmc{.targets = {{"kajiki"}}, .blocks = {takes<Scene>(0, {}, "kajiki", 3)}};
 

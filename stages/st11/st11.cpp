@@ -51,7 +51,7 @@ const framework::ItemRulesOf<Scene> kMatchRules{
 // the bar with everything else.
 const framework::ItemRulesOf<Scene> kWaterRules{
     .targets = {{"aka"}},
-    .blocks = {{0, {}, [](Scene& s, framework::Item&) { s.show("aka", 2); }}},
+    .blocks = {shows<Scene>(0, {}, "aka", 2)},
 };
 
 // =================================================================================

@@ -31,7 +31,7 @@ using Rules = framework::ItemRulesOf<Scene>;
 
 const Rules kP1{.targets = {{"p1.hMc"}}, .blocks = {takes<Scene>(0, {}, "p1", 2)}};
 // The egg is not used up by its own rule: the hat's frame 2 ends play, which empties the bar.
-const Rules kP2{.targets = {{"p2.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) { s.show("p2", 2); }}}};
+const Rules kP2{.targets = {{"p2.hMc"}}, .blocks = {shows<Scene>(0, {}, "p2", 2)}};
 const Rules kP3{.targets = {{"p3.hMc"}}, .blocks = {takes<Scene>(0, {}, "p3", 2, &Scene::aflag)}};
 const Rules kP4{.targets = {{"p4.hMc"}}, .blocks = {takes<Scene>(0, {}, "p4", 2, &Scene::bflag)}};
 const Rules kP5{.targets = {{"p5.hMc"}}, .blocks = {takes<Scene>(0, {}, "p5", 2)}};

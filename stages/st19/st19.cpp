@@ -50,7 +50,7 @@ const framework::ItemRulesOf<Scene> kNinjin{
     .blocks = {feeds(1, notYet(&Scene::aflag)),
                feeds(2, [](const Scene& s) { return s.aflag && !s.bflag; }),
                feeds(3, [](const Scene& s) { return s.bflag && !s.cflag; }),
-               {3, {}, [](Scene& s, framework::Item&) { s.show("uma.body.kuti", 2); }}},
+               shows<Scene>(3, {}, "uma.body.kuti", 2)},
 };
 
 // =================================================================================

@@ -38,8 +38,7 @@ framework::ItemRulesOf<Scene> poleRules() {
     for (int k = 1; k <= 4; ++k) {
         const std::string box = "y" + std::to_string(k) + "box";
         r.targets.push_back({box});
-        r.blocks.push_back({k - 1, [k](const Scene& s) { return s.box(k) == kOpen; },
-                            [box](Scene& s, framework::Item&) { s.show(box, 3); }});
+        r.blocks.push_back(shows<Scene>(k - 1, [k](const Scene& s) { return s.box(k) == kOpen; }, box, 3));
     }
     return r;
 }

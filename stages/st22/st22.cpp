@@ -136,7 +136,8 @@ const FailClipParams kDqnStep3{.last = 59,
 
 namespace {
 
-// The thug says what he is doing; at frame 4 that changes once the crab is done.
+// The thug says what he is doing; at frame 4 that changes once the crab is done, at
+// frame 3 once he has eaten with nothing to distract him.
 class Thug : public Member<Object, kDqn> {
 public:
     [[nodiscard]] const rt::Look* look() const override {
@@ -148,8 +149,12 @@ public:
                                               "thug\n(runs off!)"};
         const int f = currentFrame();
         const auto* s = ancestor<Scene>();
-        const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)" : kStates[f];
-        const rt::Color fill = f == 5 ? kDoneFill : f == 2 ? kUpsetFill : kPersonFill;
+        // Eating with play over means nothing came to distract him: he turns on you.
+        const bool turned = f == 3 && s && s->playEnded();
+        const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)"
+                                 : turned               ? "thug\n(ate it,\nstill angry!)"
+                                                        : kStates[f];
+        const rt::Color fill = f == 5 ? kDoneFill : f == 2 || turned ? kUpsetFill : kPersonFill;
         look_ = art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
         return &look_;
     }

@@ -196,7 +196,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSaoGet>(registry, {.name = "st22saogetmc",
                             .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
                             .looks = {{1, art::card(cupboard, kWoodFill, "cupboard\n(closed)", false)},
-                                      {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole", false, 20)},
+                                      {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole\n(tap to take)", false, 20)},
                                       {3, art::card(cupboard, 0xe0c48fff, "cupboard\n(empty)", false)}}});
     registry.add({.name = "st22saogethmc", .looks = {{1, art::hitArea(cupboard)}}});
 

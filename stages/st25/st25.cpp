@@ -6,8 +6,9 @@ namespace stages::st25 {
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     content.failurePictures = {
-        {26, "Head 5 went on\nfigure 1 too soon"},
-        {27, "The doll laughed:\nit was touched\nbefore it was cut"},
+        // Each picture also ends one of the stage's other failures: the words fit both.
+        {26, "Sprang a trap:\nthe trap itself,\nor head 5 on\nfigure 1 too soon"},
+        {27, "Touched too\nsoon: the doll\nbefore the cut,\nor the last box\nbefore the doll"},
     };
     content.hintPages = {
         "The last box wants something.\nLook at what each figure\nwears on its head.",

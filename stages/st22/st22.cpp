@@ -125,7 +125,8 @@ const FailClipParams kDqnStep3{.last = 59,
 
 namespace {
 
-// The thug says what he is doing; at frame 4 that changes once the crab is done.
+// The thug says what he is doing; at frame 4 that changes once the crab is done, at
+// frame 3 once he has eaten with nothing to distract him.
 rt::Look thugLook(const Kind& thug) {
     static const char* const kStates[] = {"",
                                           "thug\n(hungry)",
@@ -135,8 +136,12 @@ rt::Look thugLook(const Kind& thug) {
                                           "thug\n(runs off!)"};
     const int f = thug.currentFrame();
     const auto* s = thug.ancestor<Scene>();
-    const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)" : kStates[f];
-    const rt::Color fill = f == 5 ? kDoneFill : f == 2 ? kUpsetFill : kPersonFill;
+    // Eating with play over means nothing came to distract him: he turns on you.
+    const bool turned = f == 3 && s && s->playEnded();
+    const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)"
+                             : turned               ? "thug\n(ate it,\nstill angry!)"
+                                                    : kStates[f];
+    const rt::Color fill = f == 5 ? kDoneFill : f == 2 || turned ? kUpsetFill : kPersonFill;
     return art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
 }
 
@@ -173,7 +178,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSaoGet>(registry, {.name = "st22saogetmc",
                             .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
                             .looks = {{1, art::card(cupboard, kWoodFill, "cupboard\n(closed)", false)},
-                                      {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole", false, 20)},
+                                      {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole\n(tap to take)", false, 20)},
                                       {3, art::card(cupboard, 0xe0c48fff, "cupboard\n(empty)", false)}}});
     addHitArea(registry, "st22saogethmc", cupboard);
 

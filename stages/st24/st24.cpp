@@ -113,7 +113,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kPetGet>(registry, {.name = "st24petgetmc",
                             .placements = {{"hMc", "st24petgethmc", 1, 3, 0, 0}},
                             .looks = {{1, art::card(fridge, kFridge, "fridge\n(closed)", false)},
-                                      {2, art::card(fridge, kFridge, "fridge (open):\na bottle\nof water", false, 20)},
+                                      {2, art::card(fridge, kFridge, "fridge (open):\na bottle\nof water\n(tap to take)", false, 20)},
                                       {3, art::card(fridge, kFridge, "fridge\n(empty)", false)}}});
     addHitArea(registry, "st24petgethmc", fridge);
 

@@ -150,6 +150,25 @@ rt::Look note(float y, float w, const std::string& text, rt::Color fill = kBusy)
     return card({0, y, w, 30}, fill, text, false, 18);
 }
 
+// The doll's cut area is the string it hangs by: it says so until the scissors have cut
+// it, so that a player knows where the scissors go (and that the rest of the doll is not
+// the place).
+class DollString : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const rt::Clip* doll = parent();
+        const bool cut = doll && doll->currentFrame() >= 3;
+        look_ = hitArea({0, 0, layout::kDollW, layout::kDollCutH});
+        look_.label = cut ? "(string cut)" : "string";
+        look_.fontSize = 16;
+        look_.labelColor = 0x55555dff;
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
 }  // namespace
 
 void registerObjects(rt::Registry& registry) {
@@ -225,12 +244,12 @@ void registerObjects(rt::Registry& registry) {
                                                      {"", "st25fail27mc", 2, 2, 0, mid},
                                                      {"", "st25dollstep3mc", 3, 3, 0, mid},
                                                      {"", "st25dollgetmc", 4, 4, 30, mid}},
-                                      .looks = {{1, card(doll, kDollFill, "doll", false)},
+                                      .looks = {{1, card(doll, kDollFill, "doll (hung\nby a string)", false)},
                                                 {2, card(doll, kDollFill, "doll (laughs)", false)},
-                                                {3, card(doll, kDollFill, "doll (cut)", false)},
-                                                {4, card(doll, kDollFill, "doll (cut)", false)},
-                                                {5, card(doll, kDollFill, "doll (cut,\nholding a\nblue charm)", false)}}});
-    addHitArea(registry, "st25dollcutareamc", {0, 0, kDollW, kDollCutH});
+                                                {3, card(doll, kDollFill, "doll (cut\ndown)", false)},
+                                                {4, card(doll, kDollFill, "doll (cut\ndown)", false)},
+                                                {5, card(doll, kDollFill, "doll (cut down,\nholding a\nblue charm)", false, 18)}}});
+    registry.add<DollString>({.name = "st25dollcutareamc"});
     addHitArea(registry, "st25dollbodyareamc", {0, 0, kDollW, kDollBodyH});
     add<kFail27>(registry, {.name = "st25fail27mc",
                                        .looks = {{1, card({0, 0, kDollW, 80}, kFail, "wahaha!", false)}}});
@@ -249,7 +268,7 @@ void registerObjects(rt::Registry& registry) {
                         .looks = {{1, card(dbox, kBoxFill, "last box (empty)", false)},
                                   {2, card(dbox, kBoxFill, "last box", false)},
                                   {3, card(dbox, kBoxFill, "last box (doll in)", false)},
-                                  {4, card(dbox, kBoxFill, "last box (ready)", false)},
+                                  {4, card(dbox, kBoxFill, "last box\n(ready: tap it)", false)},
                                   {5, card(dbox, kBoxFill, "last box (open)", false)}}});
     addHitArea(registry, "st25dboxareamc", dbox);
     add<kDBoxStep3>(registry, {.name = "st25dboxstep3mc",

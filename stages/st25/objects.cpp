@@ -1,6 +1,7 @@
 // Stage 25's objects, by kind with their parameters, and the three that the stage tells
 // in full: the head slots, figure 1 and the decisive box dBox.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -169,6 +170,18 @@ private:
     mutable rt::Look look_;
 };
 
+// The last box says at its waiting frame whether a tap opens it yet: only once figure 1
+// holds a blue charm.
+rt::Look lastBoxLook(const Kind& box) {
+    static const char* const kStates[] = {"", "last box (empty)", "last box", "last box (doll in)", "", "last box (open)"};
+    const rt::Rect r{0, 0, layout::kDBoxSize, layout::kDBoxSize};
+    const int f = std::clamp(box.currentFrame(), 1, 5);
+    if (f != 4) return card(r, kBoxFill, kStates[f], false);
+    const auto* s = box.ancestor<Scene>();
+    return card(r, kBoxFill, s && s->aflag ? "last box\n(ready: tap it)" : "last box\n(not yet: figure 1\nneeds a charm)",
+                false);
+}
+
 }  // namespace
 
 void registerObjects(rt::Registry& registry) {
@@ -260,16 +273,11 @@ void registerObjects(rt::Registry& registry) {
     // --- dBox ----------------------------------------------------------------------
     const rt::Rect dbox{0, 0, kDBoxSize, kDBoxSize};
     const float low = kDBoxSize - 50;
-    add<kDBox>(registry, {.name = "st25dboxmc",
-                        .placements = {{"", "st25fail27bmc", 2, 2, 0, low},
-                                       {"", "st25dboxstep3mc", 3, 3, 0, low},
-                                       {"", "clearcuemc", 5, 5, 0, 0},
-                                       {"hMc", "st25dboxareamc", 1, 5, 0, 0}},
-                        .looks = {{1, card(dbox, kBoxFill, "last box (empty)", false)},
-                                  {2, card(dbox, kBoxFill, "last box", false)},
-                                  {3, card(dbox, kBoxFill, "last box (doll in)", false)},
-                                  {4, card(dbox, kBoxFill, "last box\n(ready: tap it)", false)},
-                                  {5, card(dbox, kBoxFill, "last box (open)", false)}}});
+    addDrawn<kDBox, lastBoxLook>(registry, {.name = "st25dboxmc",
+                                            .placements = {{"", "st25fail27bmc", 2, 2, 0, low},
+                                                           {"", "st25dboxstep3mc", 3, 3, 0, low},
+                                                           {"", "clearcuemc", 5, 5, 0, 0},
+                                                           {"hMc", "st25dboxareamc", 1, 5, 0, 0}}});
     addHitArea(registry, "st25dboxareamc", dbox);
     add<kDBoxStep3>(registry, {.name = "st25dboxstep3mc",
                                           .looks = {{1, card({0, 0, kDBoxSize, 50}, kBusy, "settling...", false)}}});

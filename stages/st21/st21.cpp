@@ -47,17 +47,12 @@ const FailClipParams kFail20b{.last = 30, .picture = 20, .sounds = {{10, "bakiSE
 
 // The sleeping friend: each slap takes 20 frames; the third wakes him, and he goes to
 // show the secret passage (`wt`), hiding the arrows for 60 frames.
-const StepClipParams kSlapStep2{.last = 20, .sounds = {{1, "panSE"}}, .end = [](Kind& k) {
-                                    auto* s = k.sceneAs<Scene>();
-                                    if (!s) return;
-                                    s->count += 1;
-                                    if (s->count >= 3) {
-                                        k.playInScene("wt", 2);
-                                        k.showParent(6);
-                                    } else {
-                                        k.showParent(1);
-                                    }
-                                }};
+const StepClipParams kSlapStep2{
+    .last = 20,
+    .sounds = {{1, "panSE"}},
+    .end = steps({onScene<Scene>([](Scene& s) { s.count += 1; }),
+                  either(sceneTest<Scene>([](const Scene& s) { return s.count >= 3; }),
+                         both(scenePlays("wt", 2), parentTo(6)), parentTo(1))})};
 const StepClipParams kSlapStep6{.last = 60, .hidesArrows = true};
 const ObjectParams kSlap{.last = 6, .touches = {{.frame = 1, .area = "hMc", .act = selfTo(2)}}};
 // Resting until the third slap plays it; at its frame 30 the scene shows frame 3. It

@@ -39,7 +39,20 @@ using Color = std::uint32_t;
 
 enum class Shape { None, Rect, RoundRect, Ellipse };
 
-/// Placeholder art: a filled shape with a caption, in the clip's own coordinates.
+/// One glyph of a look's picture: a colour emoji (one code point or a joined sequence),
+/// centred at (cx, cy) and `size` tall, each a fraction of the look's picture area
+/// (0, 0 its top left, 1, 1 its bottom right; size 1 fills its shorter side).
+struct Glyph {
+    std::string emoji;
+    float cx{0.5f};
+    float cy{0.5f};
+    float size{1.0f};
+};
+
+/// Art: a filled shape, a picture of glyphs and a caption, in the clip's own coordinates.
+/// With a picture, the caption sits in a strip at the card's foot and the picture fills
+/// the rest (see pictureArea and captionArea in looks.h); without one, the caption is
+/// centred in the shape.
 struct Look {
     Shape shape{Shape::Rect};
     Rect rect;                       ///< relative to the clip's origin
@@ -49,6 +62,8 @@ struct Look {
     Color labelColor{0x111111ff};
     int fontSize{22};
     bool hit{true};                  ///< false: the art is drawn but takes no touches
+    std::vector<Glyph> picture;      ///< drawn bottom to top, inside the picture area
+    std::string badge;               ///< a state mark (one glyph) at the picture's top right
 };
 
 /// A child placed by a class's timeline on frames first..last (inclusive).

@@ -1,6 +1,7 @@
 #pragma once
-// Captioned cards, the placeholder art of everything on the screen, with a caption ink
-// chosen to read on the card's fill.
+// Cards, the art of everything on the screen: a picture of colour glyphs above a caption
+// strip, with a caption ink chosen to read on the card's fill. The layout of a card's
+// picture and caption is computed here, once, for the canvas and the layout tests alike.
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,42 @@ inline Look card(Rect rect, Color fill, std::string label, bool hit = true,
     l.fontSize = fontSize;
     l.hit = hit;
     return l;
+}
+
+/// How many lines a caption has ("" has none).
+inline int captionLines(const std::string& label) {
+    if (label.empty()) return 0;
+    return 1 + static_cast<int>(std::count(label.begin(), label.end(), '\n'));
+}
+
+/// The strip at the foot of a card that holds its caption, when the card has a picture;
+/// without one the caption takes the whole shape. At most the lower half of the card.
+inline Rect captionArea(const Look& look) {
+    if (look.picture.empty() && look.badge.empty()) return look.rect;
+    const float lineHeight = static_cast<float>(look.fontSize) * 1.2f;
+    const float h = std::min(look.rect.h / 2, static_cast<float>(captionLines(look.label)) * lineHeight + 6);
+    return {look.rect.x, look.rect.y + look.rect.h - h, look.rect.w, h};
+}
+
+/// Where a card's picture lies: the card above its caption strip, less a small margin.
+inline Rect pictureArea(const Look& look) {
+    const float strip = look.label.empty() ? 0 : captionArea(look).h;
+    const float m = std::min(6.0f, std::min(look.rect.w, look.rect.h) / 10);
+    return {look.rect.x + m, look.rect.y + m, std::max(0.0f, look.rect.w - 2 * m),
+            std::max(0.0f, look.rect.h - strip - 2 * m)};
+}
+
+/// The square a glyph of a picture fills inside the picture area `area`.
+inline Rect glyphRect(const Glyph& g, const Rect& area) {
+    const float side = std::min(area.w, area.h) * g.size;
+    return {area.x + area.w * g.cx - side / 2, area.y + area.h * g.cy - side / 2, side, side};
+}
+
+/// The square of a card's state badge: a third of the picture's shorter side, in its
+/// top right corner.
+inline Rect badgeRect(const Rect& area) {
+    const float side = std::min(area.w, area.h) / 3;
+    return {area.x + area.w - side, area.y, side, side};
 }
 
 }  // namespace rt

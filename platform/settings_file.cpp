@@ -30,13 +30,30 @@ std::optional<int> frameRateIn(const std::string& text) {
 
 bool readSettingsFile(const fs::path& file, rt::Settings& settings, bool optional,
                       const Report& report) {
+    const char* instead = optional ? "; ignored" : "; using built-in values";
+    std::error_code ec;
+    fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) {
+        if (!optional) report("settings file " + file.string() + " not found" + instead);
+        return false;
+    }
+    // A directory opens as a stream that reads nothing: it is said, not taken for an
+    // empty file.
+    if (fs::is_directory(status)) {
+        report("settings file " + file.string() + " cannot be read (it is a directory)" + instead);
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        if (!optional) report("settings file " + file.string() + " not found; using built-in values");
+        report("settings file " + file.string() + " cannot be read" + instead);
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        report("settings file " + file.string() + " cannot be read" + instead);
+        return false;
+    }
     std::vector<int> bad = settings.parse(text.str());
     // A file of garbage gives a few lines and a count, not a line of output for each.
     for (std::size_t i = 0; i < bad.size() && i < kBadLinesShown; ++i)

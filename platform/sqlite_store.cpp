@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -106,6 +107,23 @@ bool keptReadOnly(const fs::path& file, const fs::path& dir) {
     return ::stat(dir.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
 }
 
+// A path as the path of a "file:" address: every byte that is not plainly safe there
+// (the '?' and '#' that would end it, '%', spaces, non-ASCII) as %XX.
+std::string uriPath(const fs::path& file) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 std::string stamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -149,7 +167,24 @@ bool SqliteStoreBackend::openReadOnly() {
         say("the save folder " + dir_.string() + " cannot be written; progress cannot be kept in this run");
         return false;
     }
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    // A file in WAL mode needs its -shm file even to be read, and a folder that cannot
+    // be written cannot hold one ("attempt to write a readonly database"). With no
+    // journal beside it (a clean exit leaves none), the file alone holds the whole save:
+    // it is opened as immutable, which reads it without locks or companions. A journal
+    // that is there holds changes of its own and is read the ordinary way.
+    bool journalBeside = false;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        fs::path companion = file_;
+        companion += suffix;
+        journalBeside = journalBeside || fs::exists(companion, ec);
+    }
+    int rc = SQLITE_OK;
+    if (journalBeside) {
+        rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        std::string uri = "file:" + uriPath(file_) + "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     std::string failure;
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 2000);

@@ -74,6 +74,34 @@ TEST_F(SettingsDirs, AMissingShippedFileIsSaidAndDefaultsHold) {
     EXPECT_NE(messages[0].find("not found"), std::string::npos);
 }
 
+// A settings file that is there but cannot be read is said, like a missing shipped one,
+// and the other file still counts.
+TEST_F(SettingsDirs, ASettingsFileThatIsADirectoryIsSaidAndTheOtherStillCounts) {
+    struct Case {
+        const char* name;
+        fs::path directory;  // made a directory
+        fs::path file;       // written as a file
+        std::string probe;   // what probe.url reads afterwards
+    };
+    const Case cases[] = {
+        {"the shipped file", "program/settings.ini", "config/com.hollowmere.game/settings.ini", "http://user.example"},
+        {"the user's file", "config/com.hollowmere.game/settings.ini", "program/settings.ini", "http://shipped.example"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        fs::remove_all(root / "program");
+        fs::remove_all(root / "config");
+        fs::create_directories(root / c.directory);
+        write(root / c.file, "probe.url = " + c.probe + "\n");
+        rt::Settings s = load(true);
+        EXPECT_EQ(s.get("probe.url"), c.probe);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find((root / c.directory).string()), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("is a directory"), std::string::npos) << messages[0];
+    }
+}
+
 TEST_F(SettingsDirs, ValuesThatWouldMisleadThePlatformAreReplaced) {
     struct Case {
         const char* line;

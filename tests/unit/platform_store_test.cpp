@@ -228,26 +228,45 @@ std::vector<std::string> keysOnDisk(const fs::path& file) {
 TEST_F(SaveDir, ASaveThatCannotBeWrittenIsPlayedAndLeftAsItIs) {
     struct Case {
         const char* name;
+        bool byTheGame;              // written and closed by the game (WAL mode), else by hand
         std::function<bool()> lock;  // false: this machine cannot do it
         std::function<void()> unlock;
     };
     const fs::path file = dir / SqliteStoreBackend::kFileName;
+    auto readOnlyFolder = [&] {
+        fs::permissions(file, fs::perms(0444));
+        fs::permissions(dir, fs::perms(0555));
+        return true;
+    };
+    auto writableFolder = [&] { fs::permissions(dir, fs::perms(0700)); };
     const Case cases[] = {
-        {"file 444 in a folder 555",
-         [&] {
-             fs::permissions(file, fs::perms(0444));
-             fs::permissions(dir, fs::perms(0555));
-             return true;
-         },
-         [&] { fs::permissions(dir, fs::perms(0700)); }},
-        {"immutable file", [&] { return std::system(("chattr +i " + file.string() + " 2>/dev/null").c_str()) == 0; },
+        {"file 444 in a folder 555", false, readOnlyFolder, writableFolder},
+        // A clean exit leaves the file in WAL mode with nothing beside it: reading it
+        // must not need the -shm file that the folder cannot hold.
+        {"the game's own save, file 444 in a folder 555", true, readOnlyFolder, writableFolder},
+        // The same where even root cannot make a file beside it.
+        {"the game's own save in an immutable folder", true,
+         [&] { return std::system(("chattr +i " + dir.string() + " 2>/dev/null").c_str()) == 0; },
+         [&] { (void)!std::system(("chattr -i " + dir.string() + " 2>/dev/null").c_str()); }},
+        {"immutable file", false,
+         [&] { return std::system(("chattr +i " + file.string() + " 2>/dev/null").c_str()) == 0; },
          [&] { (void)!std::system(("chattr -i " + file.string() + " 2>/dev/null").c_str()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
         fs::remove(file);
-        writeSaveByHand(file, "INSERT INTO entries VALUES ('game', 'stc2', 'bool', 1), ('game', 'countTimes', 'int', 4);");
+        if (c.byTheGame) {
+            {
+                auto backend = open();
+                ASSERT_TRUE(backend.save("game", {{"stc2", rt::Value{true}}, {"countTimes", rt::Value{std::int64_t{4}}}}));
+            }
+            ASSERT_EQ(contentsOf(file).substr(18, 2), std::string("\x02\x02")) << "not in WAL mode";
+            for (const char* beside : {"-wal", "-shm"}) ASSERT_FALSE(fs::exists(fs::path(file.string() + beside)));
+            messages.clear();
+        } else {
+            writeSaveByHand(file, "INSERT INTO entries VALUES ('game', 'stc2', 'bool', 1), ('game', 'countTimes', 'int', 4);");
+        }
         if (!c.lock()) {
             std::printf("(skipped '%s': not possible on this file system)\n", c.name);
             continue;

@@ -24,10 +24,9 @@ protected:
     void onFrame(int frame) override {
         if (frame != 30) return;
         stop();
-        rt::Clip* host = up(Levels);
-        if (!dynamic_cast<Host*>(host)) host = ancestor<Host>();  // placed at another depth
-        if (host)
-            if (rt::Clip* sc = host->child("sc")) sc->gotoAndStop(2);
+        auto* host = dynamic_cast<Host*>(up(Levels));
+        if (!host) host = ancestor<Host>();  // placed at another depth
+        if (host) host->showClear();
     }
 };
 

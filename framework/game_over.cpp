@@ -52,8 +52,8 @@ void selectFailurePicture(rt::Clip& gimg, int picture) {
 void GameOverPanel::onFrame(int frame) {
     rt::Stage& st = stage();
     if (frame == 1) {
-        pauseMusic(st);
-        showAdBackdrop(st, 2);
+        pauseMusic(*this);
+        showAdBackdrop(*this, true);
         jflag = false;
         monitor = startProbe(st);
         if (monitor) {
@@ -102,8 +102,8 @@ void GameOverPanel::reBtnClick() {
 }
 
 void GameOverPanel::reSet() {
-    unpauseMusic(stage());
-    showAdBackdrop(stage(), 1);
+    unpauseMusic(*this);
+    showAdBackdrop(*this, false);
     for (auto [name, key] : {std::pair{"beBtn", "beBtnClick"}, {"reBtn", "reBtnClick"}})
         if (Clip* c = child(name)) c->unlisten(rt::EventType::TouchEnd, key);
     disarmHintButton(*this, rt::EventType::TouchEnd);

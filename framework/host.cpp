@@ -6,6 +6,7 @@
 #include "framework/art.h"
 #include "framework/game_over.h"
 #include "framework/item.h"
+#include "framework/panels.h"
 #include "framework/scene.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -114,11 +115,31 @@ void Host::addItem(const std::shared_ptr<Item>& item) {
     setup();
 }
 
+bool Host::panelOpened() const {
+    for (const char* name : {"gover", "sc"})
+        if (const Clip* c = child(name); c && c->currentFrame() > 1) return true;
+    return false;
+}
+
+void Host::closeMenu() {
+    if (Clip* root = stage().root())
+        if (auto* menu = dynamic_cast<StageMenu*>(root->child("me")); menu && menu->currentFrame() == 2)
+            menu->closeBtnClick();
+}
+
 void Host::showGameOver(int picture) {
     Clip* gover = child("gover");
-    if (!gover) return;
+    if (!gover || panelOpened()) return;
+    closeMenu();
     gover->gotoAndStop(2);
     if (Clip* gimg = gover->find("gmc.gimg")) selectFailurePicture(*gimg, picture);
+}
+
+void Host::showClear() {
+    Clip* sc = child("sc");
+    if (!sc || panelOpened()) return;
+    closeMenu();
+    sc->gotoAndStop(2);
 }
 
 std::optional<std::string> Host::inspect(std::string_view field) const {

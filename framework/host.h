@@ -8,6 +8,8 @@
 //            the item window `itWin`, the tutorial holder `tyu` (stage 1), the game-over
 //            holder `gover` and the clear panel `sc`, drawn in that order. Items are
 //            children added by code, so they are drawn above all of these.
+//            Of `gover` and `sc`, only the first that a play opens opens: one play, one
+//            outcome, one result counted.
 //
 // What varies between the stages is one table (hostRow): the event on which the menu
 // button opens the menu, and whether the stage has the first-play tutorial.
@@ -69,8 +71,14 @@ public:
     /// Appends a new item (already a child) and lays the bar out.
     void addItem(const std::shared_ptr<Item>& item);
     /// Opens the game-over panel on failure picture n (1..29): `gover` frame 2, then
-    /// `gover.gmc.gimg` frame n, which records the picture.
+    /// `gover.gmc.gimg` frame n, which records the picture. Nothing once a panel has
+    /// opened in this play.
     void showGameOver(int picture);
+    /// Opens the clear panel `sc` (stage 25: its ending trigger). Nothing once a panel
+    /// has opened in this play, so a failure never also clears.
+    void showClear();
+    /// Whether the game-over panel or the clear panel has opened in this play.
+    [[nodiscard]] bool panelOpened() const;
 
     /// The stage this host runs (1..25).
     [[nodiscard]] int stageNumber() const;
@@ -84,6 +92,8 @@ protected:
 private:
     void playStartUp();
     void dropLeftovers();
+    /// The panel that ends a play is never hidden under the in-stage menu: it closes.
+    void closeMenu();
 };
 
 /// Declares the hosts st01hostmc..st25hostmc and the intro.

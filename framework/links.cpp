@@ -1,6 +1,7 @@
 #include "framework/links.h"
 
 #include "shell/music.h"
+#include "shell/root.h"
 #include "shell/services/service_ids.h"
 #include "shell/services/vosk_ad_sdk.h"
 
@@ -13,17 +14,22 @@ shell::MusicClip* music(rt::Stage& stage) {
 }
 }  // namespace
 
-void pauseMusic(rt::Stage& stage) {
-    if (auto* m = music(stage)) m->Pause();
+void pauseMusic(const rt::Clip& holder) {
+    if (auto* m = music(holder.stage())) m->pauseFor(holder);
 }
 
-void unpauseMusic(rt::Stage& stage) {
-    if (auto* m = music(stage)) m->unPause();
+void unpauseMusic(const rt::Clip& holder) {
+    if (auto* m = music(holder.stage())) m->releaseFor(holder);
 }
 
-void showAdBackdrop(rt::Stage& stage, int frame) {
-    if (rt::Clip* root = stage.root())
-        if (rt::Clip* ad = root->child("adMc")) ad->gotoAndStop(frame);
+void showAdBackdrop(const rt::Clip& holder, bool shown) {
+    rt::Clip* root = holder.stage().root();
+    auto* ad = root ? dynamic_cast<shell::AdBackdrop*>(root->child("adMc")) : nullptr;
+    if (!ad) return;
+    if (shown)
+        ad->showFor(holder);
+    else
+        ad->hideFor(holder);
 }
 
 void loadRewardedVideo(rt::Stage& stage) {

@@ -13,11 +13,13 @@ namespace framework {
 inline constexpr const char* kProbeSetting = "probe.url";
 inline constexpr const char* kDefaultProbe = "http://www.wikipedia.org";
 
-/// The root's music clip: Pause / unPause (nothing when the root has none).
-void pauseMusic(rt::Stage& stage);
-void unpauseMusic(rt::Stage& stage);
-/// The root's advertisement backdrop `adMc` shows frame n.
-void showAdBackdrop(rt::Stage& stage, int frame);
+/// The root's music clip stops while `holder` keeps it stopped, and starts again once
+/// nothing does (nothing when the root has no music clip).
+void pauseMusic(const rt::Clip& holder);
+void unpauseMusic(const rt::Clip& holder);
+/// The root's advertisement backdrop `adMc` shows (frame 2) while some holder asks for
+/// it and is on the stage, and hides (frame 1) once none is.
+void showAdBackdrop(const rt::Clip& holder, bool shown);
 /// `VoskADSDK` LoadVideo with the advertising and rewarded-video identifiers.
 void loadRewardedVideo(rt::Stage& stage);
 /// `VoskADSDK` ShowVideo.

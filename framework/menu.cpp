@@ -98,7 +98,7 @@ void StageMenu::onFrame(int frame) {
     parentObject = st.root();
     sound = shell::muted(so);
     if (!sound) setVolume(st, 0);
-    showAdBackdrop(st, 2);
+    showAdBackdrop(*this, true);
     st.onEnterFrame(*this, "moveStage", [this] { moveStage(); });
     loadRewardedVideo(st);
     if (Clip* hint = child("hintBtn")) hint->alpha = 0.3f;
@@ -163,7 +163,7 @@ void StageMenu::reSet() {
     rt::Stage& st = stage();
     sound = shell::muted(shell::openSave(st));
     if (!sound) setVolume(st, shell::kVolumeOn);
-    showAdBackdrop(st, 1);
+    showAdBackdrop(*this, false);
     for (auto [name, key] : {std::pair{"home", "homeClick"}, {"closeBtn", "closeBtnClick"}, {"reBtn", "reBtnClick"}})
         if (Clip* c = child(name)) c->unlisten(EventType::TouchEnd, key);
     disarmHintButton(*this, EventType::Click);

@@ -27,6 +27,7 @@ void Scene::onFrame(int frame) {
     parentObject = dynamic_cast<Host*>(parent());
     armed_.clear();
     ended_ = false;
+    decided_ = false;
     started_ = true;
     armTargets();
 }
@@ -120,6 +121,7 @@ std::optional<std::string> Scene::inspect(std::string_view field) const {
     }
     if (field == "itemflag") return itemflag ? "true" : "false";
     if (field == "ended") return ended_ ? "true" : "false";
+    if (field == "decided") return outcomeDecided() ? "true" : "false";
     return std::nullopt;
 }
 

@@ -15,7 +15,9 @@
 // Reset() ends play: the bar is emptied (while itemflag is true), the arrows and the
 // bar show their end-of-play frame, the menu button is hidden and the scene's own
 // targets are disarmed. It acts once per play and not before the start-up; after it,
-// givers no longer give (see giver.h).
+// givers no longer give (see giver.h), and the play's outcome is decided: the kinds'
+// traps and targets still hear touches but start nothing, and the host opens only the
+// first panel a play asks for.
 
 #include <functional>
 #include <memory>
@@ -55,6 +57,15 @@ public:
     [[nodiscard]] bool started() const { return started_; }
     /// True once Reset has run in this play.
     [[nodiscard]] bool playEnded() const { return ended_; }
+    /// True once this play's outcome is decided: by its first Reset, or by a success
+    /// road that calls none (decideOutcome). From then on no trap, armed target or
+    /// decisive touch starts another failure or success: a play has one outcome.
+    [[nodiscard]] bool outcomeDecided() const { return ended_ || decided_; }
+    /// Decides the outcome without ending play, for a success road that lets play run
+    /// on under its clear panel.
+    void decideOutcome() {
+        if (started_) decided_ = true;
+    }
 
     // Steps that stage rules use on their objects, by a path from the scene.
     /// Shows frame n of the clip at `path` (nothing if the scene lacks it).
@@ -122,6 +133,7 @@ private:
     std::vector<Armed> armed_;
     bool started_{false};
     bool ended_{false};
+    bool decided_{false};
 };
 
 /// Declares a blank scene `stNNbgmc` for every stage 1..25 that has none yet, so that

@@ -23,8 +23,11 @@ void MusicClip::onFrame(int frame) {
         SoundSwich();
         stage().onApp(rt::AppEventType::Deactivate, *this, "onDeactivate",
                       [this](rt::AppEvent&) { Pause(); });
-        stage().onApp(rt::AppEventType::Activate, *this, "onActivate",
-                      [this](rt::AppEvent&) { unPause(); });
+        stage().onApp(rt::AppEventType::Activate, *this, "onActivate", [this](rt::AppEvent&) {
+            dropGoneHolders();
+            if (holders_.empty()) unPause();
+        });
+        stage().onEnterFrame(*this, "holders", [this] { dropGoneHolders(); });
         if (!sflag_) startMusic();
         stage().setInputMode(rt::InputMode::TouchPoint);
         armRipple();
@@ -83,6 +86,28 @@ void MusicClip::unPause() {
     startMusic();
 }
 
+void MusicClip::pauseFor(const rt::Clip& holder) {
+    dropGoneHolders();
+    holders_.push_back(holder.weak_from_this());
+    Pause();
+}
+
+void MusicClip::releaseFor(const rt::Clip& holder) {
+    std::erase_if(holders_, [&](const auto& h) { return h.lock().get() == &holder; });
+    dropGoneHolders();
+    if (holders_.empty()) unPause();
+}
+
+void MusicClip::dropGoneHolders() {
+    // A holder taken off the stage without letting go (a screen change under its panel)
+    // lets go all the same: the music follows what the screen shows.
+    const auto gone = std::erase_if(holders_, [](const auto& h) {
+        auto c = h.lock();
+        return !c || !c->onStage();
+    });
+    if (gone > 0 && holders_.empty()) unPause();
+}
+
 void MusicClip::moff() {
     stage().offApp(rt::AppEventType::Deactivate, *this, "onDeactivate");
     stage().offApp(rt::AppEventType::Activate, *this, "onActivate");
@@ -113,7 +138,7 @@ std::optional<std::string> MusicClip::inspect(std::string_view field) const {
 namespace {
 // The corner mark: what can be heard now, in white on a dark plate.
 rt::Look cornerMark(rt::Color plate, std::string text, int fontSize = 16) {
-    rt::Look l = art::picture({548, 1100, 84, 28}, plate, std::move(text), fontSize, rt::Shape::RoundRect);
+    rt::Look l = art::picture({504, 1100, 128, 28}, plate, std::move(text), fontSize, rt::Shape::RoundRect);
     l.labelColor = 0xffffffff;
     return l;
 }
@@ -121,14 +146,14 @@ rt::Look cornerMark(rt::Color plate, std::string text, int fontSize = 16) {
 
 const rt::Look* MusicClip::look() const {
     if (currentFrame() != 1) return rt::Clip::look();
-    // Muted by the sound switch, or silenced while the menu is open: nothing is heard.
+    // Muted by the sound switch; silenced while the menu is open, or stopped by a panel.
     const auto* audio = stage().services().audio;
-    if (audio && audio->volume() <= 0.0f) {
-        static const rt::Look muted = cornerMark(0x424242ff, "muted");
-        return &muted;
+    if (muted(openSave(stage()))) {
+        static const rt::Look mutedMark = cornerMark(0x424242ff, "muted");
+        return &mutedMark;
     }
-    if (!sflag_) {
-        static const rt::Look paused = cornerMark(0x6d4c00ff, "music paused", 13);
+    if (!sflag_ || (audio && audio->volume() <= 0.0f)) {
+        static const rt::Look paused = cornerMark(0x6d4c00ff, "music paused");
         return &paused;
     }
     // Started, yet nothing plays: no sound device, or no music file beside the game.

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/clip.h"
 
@@ -37,12 +38,18 @@ public:
     void unPause();
     /// Sets the global volume from `soundd`: 0.4, or 0 when muted.
     void SoundSwich();
+    /// Keeps the music stopped while `holder` (a game-over panel) is on the stage. Once
+    /// no holder is left, by whatever road it left, the music starts again; leaving and
+    /// resuming the application does not start it under a holder.
+    void pauseFor(const rt::Clip& holder);
+    /// `holder` no longer keeps the music stopped.
+    void releaseFor(const rt::Clip& holder);
 
     [[nodiscard]] bool playing() const { return sflag_; }
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-    /// The corner mark says what can be heard: "muted" while the volume is 0 (the sound
-    /// switch, the open menu), "music paused" while frame 1 shows and the music is
-    /// stopped, "music off" on frame 2 or when nothing plays (no sound device or file).
+    /// The corner mark says what can be heard: "muted" while the sound switch is off,
+    /// "music paused" while a panel silences it (the game-over panel, the open menu),
+    /// "music off" on frame 2 or when nothing plays (no sound device or file).
     [[nodiscard]] const rt::Look* look() const override;
 
 protected:
@@ -56,10 +63,12 @@ private:
     void moff();
     void armRipple();
     void showRipple(const rt::InputEvent& e);
+    void dropGoneHolders();
 
     bool on_{false};      ///< frame 1 has run and frame 2 has not: the music is loaded
     bool sound_{false};   ///< `soundd` as last read
     bool sflag_{false};   ///< the music is playing
+    std::vector<std::weak_ptr<const rt::Clip>> holders_;  ///< what keeps it stopped
 };
 
 void registerMusic(rt::Registry& registry);

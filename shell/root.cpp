@@ -141,6 +141,31 @@ void InitClip::onFrame(int frame) {
     if (parentObject) parentObject->gotoAndStop("home");
 }
 
+// --- the advertisement backdrop ----------------------------------------------------
+
+void AdBackdrop::onFrame(int frame) {
+    stop();
+    if (frame == 1 && holders_.empty()) stage().onEnterFrame(*this, "follow", [this] { follow(); });
+}
+
+void AdBackdrop::showFor(const rt::Clip& holder) {
+    holders_.push_back(holder.weak_from_this());
+    follow();
+}
+
+void AdBackdrop::hideFor(const rt::Clip& holder) {
+    std::erase_if(holders_, [&](const auto& h) { return h.lock().get() == &holder; });
+    follow();
+}
+
+void AdBackdrop::follow() {
+    std::erase_if(holders_, [](const auto& h) {
+        auto c = h.lock();
+        return !c || !c->onStage();
+    });
+    gotoAndStop(holders_.empty() ? 1 : 2);
+}
+
 // --- classes ----------------------------------------------------------------------
 
 void registerRoot(rt::Registry& registry) {
@@ -151,8 +176,10 @@ void registerRoot(rt::Registry& registry) {
 
     auto ad = art::clipDef("admc", 2);
     ad.looks[1] = art::nothing();
-    ad.looks[2] = art::picture({0, 0, rt::kScreenWidth, 100}, 0x37474fe0, "advertisement", 20);
-    registry.add(std::move(ad));
+    // Below the bar and left of the corner mark: it covers no control of any screen.
+    ad.looks[2] = art::picture({0, 1052, 496, 40}, 0x37474fe0, "advertisement", 18);
+    ad.looks[2].hit = false;
+    registry.add<AdBackdrop>(std::move(ad));
 
     auto root = art::clipDef("rootmc", kEndFrame, true);
     root.labels = {{"init", kInitFrame}, {"home", kHomeFrame}, {"select", kSelectFrame},

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/clip.h"
 #include "runtime/stage.h"
@@ -52,6 +53,23 @@ private:
 
     std::int64_t splashStartTimeGet_{0};
     bool interstitialDue_{false};  // the last check saw the fifth result
+};
+
+/// `admc`, the root's advertisement backdrop `adMc`: a slim banner strip that covers no
+/// control. It shows (frame 2) while something that asked for it is on the stage (the
+/// in-stage menu, the game-over panel) and hides (frame 1) once nothing is, by whatever
+/// road they left.
+class AdBackdrop : public rt::Clip {
+public:
+    void showFor(const rt::Clip& holder);
+    void hideFor(const rt::Clip& holder);
+
+protected:
+    void onFrame(int frame) override;
+
+private:
+    void follow();
+    std::vector<std::weak_ptr<const rt::Clip>> holders_;
 };
 
 /// `initmc`: plays to its frame 10, then sets the ambient audio mode and shows "home".

@@ -33,6 +33,11 @@ void Kind::endPlay() const {
     if (auto* s = scene()) s->Reset();
 }
 
+bool Kind::outcomeDecided() const {
+    const auto* s = scene();
+    return s && s->outcomeDecided();
+}
+
 std::optional<std::string> Kind::inspect(std::string_view field) const {
     if (field == "counter") return std::to_string(counter);
     return std::nullopt;
@@ -172,6 +177,7 @@ void FailClip::onFrame(int frame) {
     runFrame(frame, params_.sounds, params_.actions);
     if (params_.branchFrame > 0 && frame == params_.branchFrame) {
         stop();
+        if (outcomeDecided()) return;
         if (params_.otherRoad && params_.otherRoad(*this)) return;
         if (auto* s = scene()) s->Reset();
         gotoAndPlay(frame + 1);
@@ -248,6 +254,7 @@ void TouchTrap::onFrame(int frame) {
 void TouchTrap::arm(const std::string& key) {
     useTouchPoints();
     armOnce(params_.area, key, [this, key] {
+        if (outcomeDecided()) return;
         const bool first = key == "onTouchEnd";
         if ((params_.variant == TrapVariant::TwoTouch && first) ||
             (params_.variant == TrapVariant::Counting && counter < params_.countLimit)) {
@@ -291,6 +298,7 @@ void ArmedTarget::onFrame(int frame) {
 }
 
 void ArmedTarget::dBoxTouchEnd() {
+    if (outcomeDecided()) return;
     if (params_.when && !params_.when(*this)) return;
     disarm(params_.area, "dBoxTouchEnd");
     if (!params_.endChild.empty()) {
@@ -411,6 +419,7 @@ void Object::onFrame(int frame) {
         rt::Clip* on = area(t.area);
         if (!on) continue;
         on->listen(EventType::TouchEnd, t.key, [this, &t](const rt::InputEvent&) {
+            if (outcomeDecided()) return;
             if (t.when && !t.when(*this)) {
                 if (t.otherwise) t.otherwise(*this);
                 return;

@@ -27,8 +27,10 @@
 // Conventions shared by all: an object finds its scene and its host from where it sits,
 // however deep; a listener's handler removes it from the clip it was armed on, so each
 // armed listener acts once; the scene's Reset removes only the scene's own listeners, so
-// traps and armed targets still answer after it, while givers give nothing once play
-// has ended.
+// traps, armed targets and objects' touches still hear touches after it. Once the play's
+// outcome is decided (its first Reset, or a success road that calls none) such a touch
+// does nothing: a play has one outcome. Animations already running play on, and givers
+// give nothing once play has ended.
 //
 // Steps on the stage's own scene are typed to its scene class: `sets(&Scene::aflag)`,
 // `holds(&Scene::aflag)`, `onScene<Scene>([](Scene& s) {...})`; no stage casts.
@@ -95,6 +97,8 @@ public:
     void playEffect(const std::string& name);
     /// Ends play: the scene's Reset.
     void endPlay() const;
+    /// Whether this play's outcome is decided: a trap or target touched now starts nothing.
+    [[nodiscard]] bool outcomeDecided() const;
 
     [[nodiscard]] virtual Facts facts() const { return {}; }
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
@@ -207,7 +211,8 @@ struct FailClipParams {
     Actions actions{};
     bool standing{false};  ///< rests at frame 1 as part of the scene until played from 2
     /// Branching: at this frame it stops and, when otherRoad says so, goes no further;
-    /// otherwise it calls the scene's Reset and plays on to L.
+    /// otherwise it calls the scene's Reset and plays on to L. It goes no further either
+    /// when another rule has decided the play's outcome meanwhile.
     int branchFrame{0};
     Condition otherRoad{};
 };

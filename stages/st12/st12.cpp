@@ -52,6 +52,8 @@ const framework::ItemRulesOf<Scene> kStickRules{
     .targets = {{"ol"}, {"oji"}},
     .blocks = {{0, already(&Scene::olflag),
                 [](Scene& s, framework::Item& item) {
+                    // Her road ends no play, yet it is this play's outcome.
+                    s.decideOutcome();
                     s.show("ol", 2);
                     s.show("ol2", 2);
                     s.show("qb", 5);

@@ -107,12 +107,44 @@ TEST(GameOver, Frame22IsThePanelWithoutAPicture) {
     kit.g.frames(59);
     EXPECT_EQ(kit.g.store().intOr("countTimes"), 1);
     for (int n = 1; n <= 29; ++n) EXPECT_FALSE(kit.g.store().has("fcat" + std::to_string(n)));
-    // a failure clip ending afterwards shows its picture on the same panel
+    // a failure clip ending afterwards finds the play's outcome shown: nothing changes
     kit.host()->showGameOver(5);
-    EXPECT_FALSE(kit.g.at("game.gover.nopic"));
-    EXPECT_EQ(kit.g.at("game.gover.gmc.gimg")->currentFrame(), 5);
-    EXPECT_EQ(kit.g.store().intOr("fcat5"), 1);
+    EXPECT_TRUE(kit.g.at("game.gover.nopic"));
+    EXPECT_FALSE(kit.g.store().has("fcat5"));
     EXPECT_EQ(kit.g.store().intOr("countTimes"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// One play, one outcome: of the game-over panel and the clear panel, the first that a
+// play asks for opens; the other asks in vain, so a failure unlocks nothing and the
+// result is counted once, and a win never ends on a game-over panel.
+TEST(Host, OnlyThePlaysFirstPanelOpens) {
+    for (bool failureFirst : {true, false}) {
+        Kit kit = plainKit();
+        framework::Host* host = kit.host();
+        const int stage = host->stageNumber();
+        const std::string unlock = "stc" + std::to_string(stage + 1);
+        if (failureFirst) {
+            host->showGameOver(3);
+            host->showClear();
+        } else {
+            host->showClear();
+            host->showGameOver(3);
+        }
+        kit.g.frames(70);
+        EXPECT_EQ(kit.g.at("game.gover")->currentFrame(), failureFirst ? 2 : 1);
+        EXPECT_EQ(kit.g.at("game.sc")->currentFrame(), failureFirst ? 1 : 2);
+        EXPECT_EQ(kit.g.store().has(unlock), !failureFirst);
+        EXPECT_EQ(kit.g.store().has("fcat3"), failureFirst);
+        EXPECT_EQ(kit.g.store().intOr("countTimes"), 1);
+        // a new play may end either way again
+        host->gotoAndStop(1);
+        host->gotoAndStop(2);
+        EXPECT_FALSE(host->panelOpened());
+    }
 }
 
 }  // namespace

@@ -65,11 +65,23 @@ TEST(TouchTrap, TouchEndsPlayOnItsFailureFrameAndActsOnce) {
     EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 1) << "a trap that has fired does not answer again";
 }
 
-TEST(TouchTrap, StillAnswersAfterAnotherRuleEndedPlay) {
-    Kit kit = trapKit();
-    kit.scene()->Reset();
-    kit.tap("plain.hMc");
-    EXPECT_EQ(kit.frame("plain"), 2);
+// One play, one outcome: once another rule has decided it, by its Reset or by a success
+// road that calls none, a trap's touch starts nothing, whatever its variant.
+TEST(TouchTrap, StartsNothingOnceAnotherRuleHasDecidedThePlay) {
+    for (bool byReset : {true, false}) {
+        Kit kit = trapKit();
+        if (byReset)
+            kit.scene()->Reset();
+        else
+            kit.scene()->decideOutcome();
+        for (const char* trap : {"plain", "two"}) {
+            kit.tap(std::string(trap) + ".hMc");
+            EXPECT_EQ(kit.frame(trap), 1) << trap << (byReset ? " after Reset" : " after decideOutcome");
+        }
+        EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 0);
+        EXPECT_FALSE(kit.scene()->aflag) << "no side effect";
+        EXPECT_EQ(kit.scene()->playEnded(), byReset);
+    }
 }
 
 TEST(TouchTrap, TwoTouchFailsOnItsSecondTouch) {
@@ -145,6 +157,18 @@ TEST(ArmedTarget, AnswersOnlyFromItsArmingFrame) {
     kit.tap("goal.hMc");
     EXPECT_EQ(kit.frame("goal"), 4);
     EXPECT_TRUE(kit.scene()->playEnded());
+}
+
+TEST(ArmedTarget, AnArmedTouchStartsNothingOnceThePlayIsDecided) {
+    Kit kit = targetKit();
+    kit.scene()->show("goal", 3);
+    kit.scene()->decideOutcome();
+    kit.tap("goal.hMc");
+    kit.tap("dqn.dBox");
+    EXPECT_EQ(kit.frame("goal"), 3);
+    EXPECT_EQ(kit.frame("dqn.dBox"), 1);
+    EXPECT_FALSE(kit.scene()->bflag);
+    EXPECT_FALSE(kit.scene()->playEnded()) << "a success road that calls no Reset keeps play going";
 }
 
 TEST(ArmedTarget, NamedChildShowsItsFrame2AndFurtherActionsRun) {

@@ -48,7 +48,7 @@ TEST(ShellArt, EveryCaptionOfTheScreensAndPanelsReadsAgainstItsPlate) {
     }
 }
 
-TEST(ShellMusic, TheCornerMarkSaysMutedWheneverNothingCanBeHeard) {
+TEST(ShellMusic, TheCornerMarkSaysWhyNothingCanBeHeard) {
     Device d;
     rt::Stage& st = d.bare();
     auto music = st.createAs<shell::MusicClip>("bgmmc", "bgmc");
@@ -64,9 +64,10 @@ TEST(ShellMusic, TheCornerMarkSaysMutedWheneverNothingCanBeHeard) {
     music->SoundSwich();
     EXPECT_EQ(label(), "music on");
 
-    // silenced by the open menu (the volume alone), the same
+    // silenced by the open menu (the volume alone): paused, not muted, as the menu's
+    // sound switch still says ON
     d.audio.setVolume(0);
-    EXPECT_EQ(label(), "muted");
+    EXPECT_EQ(label(), "music paused");
     d.audio.setVolume(shell::kVolumeOn);
     // started, but nothing plays (no sound device, no music file)
     d.audio.unloadMusic();

@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config
           libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsqlite3-dev libcurl4-openssl-dev
-          libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core lame xdg-utils)
+          libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-noto-color-emoji lame xdg-utils)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -51,6 +51,22 @@ else()
   message(WARNING "No font at ${HM_FONT_SOURCE} (Debian package fonts-dejavu-core): labels will not be drawn")
 endif()
 
+# The colour emoji font that draws the pictures; HOLLOWMERE_EMOJI_FONT in the environment
+# overrides it when the game starts.
+set(HM_EMOJI_FONT_SOURCE /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+    CACHE FILEPATH "Colour emoji font (CBDT, as Noto Color Emoji) for the pictures")
+if(EXISTS ${HM_EMOJI_FONT_SOURCE})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/assets/emoji-font.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HM_EMOJI_FONT_SOURCE} ${CMAKE_BINARY_DIR}/assets/emoji-font.ttf
+    DEPENDS ${HM_EMOJI_FONT_SOURCE})
+  list(APPEND HM_BESIDE ${CMAKE_BINARY_DIR}/assets/emoji-font.ttf)
+else()
+  message(WARNING "No emoji font at ${HM_EMOJI_FONT_SOURCE} (Debian package fonts-noto-color-emoji): "
+                  "pictures will not be drawn, only their captions")
+endif()
+
 # The music is our own: a short tune synthesized by hm_make_music and encoded by lame.
 add_executable(hm_make_music ${CMAKE_SOURCE_DIR}/platform/tools/make_music.cpp
                              ${CMAKE_SOURCE_DIR}/platform/synth.cpp)
@@ -74,7 +90,8 @@ add_dependencies(hollowmere hm_beside)
 file(GLOB HM_DRAWING_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/drawing/*.cpp)
 add_library(hm_drawing STATIC ${HM_DRAWING_SRC})
 target_link_libraries(hm_drawing PUBLIC hm_game hm_platform_desktop PNG::PNG)
-target_compile_definitions(hm_drawing PRIVATE HM_LABEL_FONT="${HM_FONT_SOURCE}")
+target_compile_definitions(hm_drawing PRIVATE HM_LABEL_FONT="${HM_FONT_SOURCE}"
+                                              HM_EMOJI_FONT="${HM_EMOJI_FONT_SOURCE}")
 
 enable_testing()
 find_package(GTest REQUIRED)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/desktop/emoji_font.h"
 #include "platform/desktop/renderer.h"
 #include "platform/gesture.h"
 #include "platform/paths.h"
@@ -57,7 +58,7 @@ DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settin
         std::fprintf(stderr, "hollowmere: no font at %s; trying %s\n", font.c_str(), kSystemFont);
         font = kSystemFont;
     }
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, font);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, font, findEmojiFont(programDir));
     audio_ = std::make_unique<SdlAudio>(programDir, mailbox_);
 
     std::string appId = appIdOf(settings);

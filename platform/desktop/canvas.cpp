@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
+
+#include "platform/desktop/emoji_font.h"
+#include "runtime/looks.h"
 
 namespace platform::desktop {
 
@@ -17,6 +21,10 @@ namespace {
 constexpr std::size_t kTextCacheSize = 256;
 constexpr std::size_t kShapeCacheSize = 1024;
 constexpr std::size_t kShapeCachePixels = 8u << 20;  // 32 MB of shapes at most
+// A glyph is 136 x 128 at the font's size (a third more with its smaller levels): some
+// 90 kB each, 256 of them at most.
+constexpr std::size_t kGlyphCacheSize = 256;
+constexpr std::size_t kGlyphCachePixels = 8u << 20;
 // Where a shape starts within a pixel, to this fraction, is part of its texture's key.
 constexpr int kPhaseSteps = 8;
 constexpr float kPi = 3.14159265f;
@@ -79,13 +87,55 @@ void fillFan(SDL_Renderer* renderer, rt::Shape shape, const rt::Rect& r, SDL_Col
     SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
+// Half the size of an ARGB8888 picture, each pixel the mean of (up to) four: colours
+// weighted by their alpha, so that a glyph's transparent surround does not darken its
+// edge.
+SDL_Surface* halved(SDL_Surface* s) {
+    const int w = (s->w + 1) / 2, h = (s->h + 1) / 2;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    auto at = [](SDL_Surface* p, int x, int y) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(p->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * p->pitch)[x];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned a = 0, r = 0, g = 0, b = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = 2 * x + dx, sy = 2 * y + dy;
+                    if (sx >= s->w || sy >= s->h) continue;
+                    const std::uint32_t p = at(s, sx, sy);
+                    const unsigned pa = p >> 24;
+                    a += pa;
+                    r += ((p >> 16) & 0xff) * pa;
+                    g += ((p >> 8) & 0xff) * pa;
+                    b += (p & 0xff) * pa;
+                    ++n;
+                }
+            std::uint32_t q = 0;
+            if (a > 0)
+                q = ((a + n / 2) / n) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 | ((b + a / 2) / a);
+            at(out, x, y) = q;
+        }
+    return out;
+}
+
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font,
+                     const std::filesystem::path& emojiFont)
     : renderer_(renderer),
       fontFile_(font),
       texts_(kTextCacheSize, std::size_t{1} << 30),
-      shapes_(kShapeCacheSize, kShapeCachePixels) {
+      shapes_(kShapeCacheSize, kShapeCachePixels),
+      glyphs_(kGlyphCacheSize, kGlyphCachePixels) {
+    if (!emojiFont.empty()) {
+        emoji_ = std::make_unique<EmojiFont>(emojiFont);
+        if (!emoji_->loaded())
+            std::fprintf(stderr, "hollowmere: %s; pictures are not drawn, only their captions (install the package %s)\n",
+                         emoji_->error().c_str(), kEmojiFontPackage);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
     if (TTF_Init() != 0) {
@@ -109,7 +159,10 @@ SdlCanvas::~SdlCanvas() {
 void SdlCanvas::dropTextures() {
     texts_.clear();
     shapes_.clear();
+    glyphs_.clear();
 }
+
+bool SdlCanvas::drawsPictures() const { return emoji_ && emoji_->loaded(); }
 
 TTF_Font* SdlCanvas::font(int size) {
     size = std::clamp(size, 6, 160);
@@ -131,6 +184,48 @@ const CachedTexture* SdlCanvas::text(const std::string& label, int size, rt::Col
     SDL_FreeSurface(s);
     if (!t.texture) return nullptr;
     return texts_.add(key, t);
+}
+
+const SdlCanvas::CachedGlyph* SdlCanvas::glyph(const std::string& emoji) {
+    if (const CachedGlyph* g = glyphs_.find(emoji)) return g;
+    if (!drawsPictures()) return nullptr;
+    // A string that renders nothing is kept too, as nothing, so that it is not tried
+    // again every frame.
+    CachedGlyph made;
+    SDL_Surface* s = emoji_->render(emoji);
+    for (int level = 0; s && level < CachedGlyph::kLevels; ++level) {
+        CachedTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+        if (!t.texture) break;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+        made.levels[made.count++] = t;
+        if (level == 0) made.w = s->w, made.h = s->h;
+        // Below some 16 pixels a glyph is a blur whatever it is made from.
+        SDL_Surface* next = std::min(s->w, s->h) >= 32 && level + 1 < CachedGlyph::kLevels ? halved(s) : nullptr;
+        SDL_FreeSurface(s);
+        s = next;
+    }
+    if (s) SDL_FreeSurface(s);
+    return glyphs_.add(emoji, made);
+}
+
+void SdlCanvas::drawGlyph(const std::string& emoji, const rt::Rect& box, float alpha) {
+    const auto a = static_cast<Uint8>(std::clamp(255.0f * alpha, 0.0f, 255.0f));
+    if (a == 0 || box.w <= 0 || box.h <= 0) return;
+    const CachedGlyph* g = glyph(emoji);
+    if (!g || g->count == 0) return;
+    const float k = std::min(box.w / static_cast<float>(g->w), box.h / static_cast<float>(g->h));
+    const float w = static_cast<float>(g->w) * k, h = static_cast<float>(g->h) * k;
+    // The smallest level still as wide as the glyph is drawn, in output pixels.
+    SDL_FPoint scale{1, 1};
+    SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    int level = 0;
+    while (level + 1 < g->count && static_cast<float>(g->levels[level + 1].w) >= w * scale.x) ++level;
+    SDL_Texture* t = g->levels[level].texture;
+    SDL_SetTextureAlphaMod(t, a);
+    const SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    ++drawn_.pictures;
 }
 
 void SdlCanvas::fillShapeDirect(rt::Shape shape, const rt::Rect& r, rt::Color color, float alpha) {
@@ -387,12 +482,19 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
         fillShape(look, r, look.fill, alpha);
         if (look.outline) outlineShape(look, r, look.outline, alpha);
     }
+    if (drawsPictures() && (!look.picture.empty() || !look.badge.empty())) {
+        const rt::Rect area = rt::pictureArea(look).moved(origin.x, origin.y);
+        for (const rt::Glyph& g : look.picture) drawGlyph(g.emoji, rt::glyphRect(g, area), alpha);
+        if (!look.badge.empty()) drawGlyph(look.badge, rt::badgeRect(area), alpha);
+    }
     if (look.label.empty()) return;
+    // Without a picture the caption area is the whole shape.
+    const rt::Rect at = rt::captionArea(look).moved(origin.x, origin.y);
     int wrap = std::max(16, static_cast<int>(r.w) - 8);
     const CachedTexture* t = text(look.label, look.fontSize, look.labelColor, wrap);
     if (!t) return;
     SDL_SetTextureAlphaMod(t->texture, toSdl(look.labelColor, alpha).a);
-    SDL_FRect dst{r.x + (r.w - static_cast<float>(t->w)) / 2, r.y + (r.h - static_cast<float>(t->h)) / 2,
+    SDL_FRect dst{at.x + (at.w - static_cast<float>(t->w)) / 2, at.y + (at.h - static_cast<float>(t->h)) / 2,
                   static_cast<float>(t->w), static_cast<float>(t->h)};
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     ++drawn_.labels;

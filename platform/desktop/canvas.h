@@ -1,10 +1,12 @@
 #pragma once
-// Draws clips' placeholder looks with SDL's renderer: filled shapes with their alpha,
-// outlines, and captions through SDL2_ttf. Captions and the fills of rounded rectangles
-// and ellipses are made once into textures and then drawn as one copy each.
+// Draws clips' looks with SDL's renderer: filled shapes with their alpha, outlines,
+// pictures of colour emoji glyphs and captions through SDL2_ttf. Captions, glyphs and the
+// fills of rounded rectangles and ellipses are made once into textures and then drawn as
+// one copy each; a glyph is rendered once at the emoji font's own size and scaled.
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <cstdint>
 #include <tuple>
@@ -19,11 +21,16 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform::desktop {
 
+class EmojiFont;
+
 class SdlCanvas : public rt::Canvas {
 public:
     /// `font`: the TrueType file for captions; without one, captions are left out
-    /// (said once on stderr).
-    SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font);
+    /// (said once on stderr). `emojiFont`: the colour emoji font for the looks'
+    /// pictures; without it only their captions are drawn (said once on stderr, with
+    /// the package that holds it, unless no file was given at all).
+    SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font,
+              const std::filesystem::path& emojiFont = {});
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -37,10 +44,15 @@ public:
     /// textures; the cached shapes must draw the very same pixels.
     void drawShapesDirectly(bool direct) { direct_ = direct; }
 
-    /// What the last drawFrame() drew: filled or outlined shapes, and captions.
+    /// True when the emoji font is there and pictures are drawn.
+    [[nodiscard]] bool drawsPictures() const;
+
+    /// What the last drawFrame() drew: filled or outlined shapes, captions, and the
+    /// glyphs of pictures and badges.
     struct Drawn {
         long shapes{0};
         long labels{0};
+        long pictures{0};
     };
     [[nodiscard]] const Drawn& drawn() const { return drawn_; }
 
@@ -77,6 +89,21 @@ private:
             destroyTexture(s.cornerTexture);
         }
     };
+    /// A glyph rendered once at the emoji font's size, and the same picture halved and
+    /// halved again (each pixel the mean of four, weighted by their alpha): a glyph drawn
+    /// small is scaled down from the level at most twice its size, and so keeps its
+    /// lines instead of losing the pixels that a straight scaling skips.
+    struct CachedGlyph {
+        static constexpr int kLevels = 4;
+        CachedTexture levels[kLevels];
+        int count{0};  // levels made; none for a string that renders nothing
+        int w{0};      // the full size's
+        int h{0};
+        friend void destroyEntry(CachedGlyph& g) {
+            for (auto& level : g.levels)
+                if (level.texture) destroyTexture(level.texture);
+        }
+    };
     /// Where a shape's texture lies and how its triangles are moved into it.
     struct ShapeFrame {
         rt::Shape shape;
@@ -106,6 +133,9 @@ private:
     void outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha);
     TTF_Font* font(int size);
     const CachedTexture* text(const std::string& label, int size, rt::Color color, int wrap);
+    const CachedGlyph* glyph(const std::string& emoji);
+    /// The glyph scaled to fit `box` (keeping its proportions), centred there.
+    void drawGlyph(const std::string& emoji, const rt::Rect& box, float alpha);
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontFile_;
@@ -115,6 +145,8 @@ private:
     std::map<int, TTF_Font*> fonts_;
     TextureCache<TextKey> texts_;
     TextureCache<ShapeKey, CachedShape> shapes_;
+    std::unique_ptr<EmojiFont> emoji_;
+    TextureCache<std::string, CachedGlyph> glyphs_;
     Drawn drawn_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "main/game_classes.h"
 #include "platform/desktop/renderer.h"
+#include "runtime/looks.h"
 #include "runtime/render.h"
 #include "shell/album_clips.h"
 
@@ -127,8 +128,51 @@ PlayedScreen::~PlayedScreen() {
 }
 
 std::filesystem::path labelFont() { return HM_LABEL_FONT; }
+std::filesystem::path emojiFont() { return HM_EMOJI_FONT; }
 
-DummyScreen::DummyScreen() {
+std::vector<PictureCards::Card> PictureCards::cards() {
+    static const char* const kGlyphs[] = {
+        "🧓", "🧃", "🌳", "🍯", "🐝", "🐒", "🔑", "🧑‍🍳", "🐈", "🚪", "📦", "🍌",
+        "🧟", "🛴", "🧑‍🌾", "🐕", "🎈", "🪜", "🍎", "💪", "🧸", "📺", "🪑", "🧹",
+    };
+    static const char* const kBadges[] = {"💤", "💢", "😊", "💫"};
+    constexpr int kColumns = 5, kRows = 8, kGlyphCount = sizeof kGlyphs / sizeof kGlyphs[0];
+    std::vector<Card> out;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        rt::Look look = rt::card({0, 0, 116, 130}, 0xf2e8d5ff, "thing " + std::to_string(i) + " (idle)", true, 16);
+        // One, two or three glyphs: a thing, a thing with something on it, a small scene.
+        const int n = 1 + i % 3;
+        const rt::Glyph layouts[3][3] = {{{"", 0.5f, 0.5f, 1.0f}},
+                                         {{"", 0.45f, 0.55f, 0.9f}, {"", 0.75f, 0.35f, 0.45f}},
+                                         {{"", 0.3f, 0.6f, 0.7f}, {"", 0.7f, 0.6f, 0.6f}, {"", 0.5f, 0.25f, 0.4f}}};
+        for (int k = 0; k < n; ++k) {
+            rt::Glyph g = layouts[n - 1][k];
+            g.emoji = kGlyphs[(i * 3 + k) % kGlyphCount];
+            look.picture.push_back(g);
+        }
+        if (i % 3 == 0) look.badge = kBadges[(i / 3) % 4];
+        out.push_back({look, {static_cast<float>(i % kColumns) * 128 + 6, static_cast<float>(i / kColumns) * 142 + 6}});
+    }
+    return out;
+}
+
+PictureCards::PictureCards() {
+    rt::ClipDef root{.name = "pictureCards", .frames = 1};
+    const auto all = cards();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string cls = "pictureCard" + std::to_string(i);
+        registry_.add<rt::Clip>({.name = cls, .frames = 1, .looks = {{1, all[i].look}}});
+        root.placements.push_back({"card" + std::to_string(i), cls, 1, 1, all[i].at.x, all[i].at.y});
+    }
+    registry_.add<rt::Clip>(std::move(root));
+    rt::Services services;
+    services.storage = &store_;
+    services.mailbox = &mailbox_;
+    stage_ = std::make_unique<rt::Stage>(registry_, services);
+    stage_->setRoot("pictureCards");
+}
+
+DummyScreen::DummyScreen(const std::filesystem::path& emoji) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -144,7 +188,7 @@ DummyScreen::DummyScreen() {
     }
     SDL_RenderSetLogicalSize(renderer_, static_cast<int>(rt::kScreenWidth), static_cast<int>(rt::kScreenHeight));
     if (!std::filesystem::exists(labelFont())) error_ = "no label font at " + labelFont().string();
-    canvas_ = std::make_unique<platform::desktop::SdlCanvas>(renderer_, labelFont());
+    canvas_ = std::make_unique<platform::desktop::SdlCanvas>(renderer_, labelFont(), emoji);
 }
 
 DummyScreen::~DummyScreen() {

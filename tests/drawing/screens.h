@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/desktop/canvas.h"
+#include "platform/headless/headless.h"
 #include "platform/runner/runner.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -60,12 +61,39 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
+/// A screen made up for measuring pictures before the game's own have them: 40 cards in
+/// 5 columns of 8, each a picture of one to three glyphs over a two-word caption, every
+/// third with a state badge; 24 different glyphs in all.
+class PictureCards {
+public:
+    PictureCards();
+    [[nodiscard]] rt::Stage& stage() const { return *stage_; }
+    /// The cards' looks, in drawing order, and where each is drawn.
+    struct Card {
+        rt::Look look;
+        rt::Point at;
+    };
+    static std::vector<Card> cards();
+
+private:
+    rt::Registry registry_;
+    platform::headless::MemoryStore store_;
+    rt::Mailbox mailbox_;
+    std::unique_ptr<rt::Stage> stage_;
+};
+
+/// The game's label font (the file the build copies beside the program).
+std::filesystem::path labelFont();
+/// The colour emoji font the build was set up with (it may be missing).
+std::filesystem::path emojiFont();
+
 /// A hidden 640 x 1136 window on the dummy video driver (set here, so that this runs
 /// headless), its renderer chosen as the game chooses it with SDL_RENDER_DRIVER=software,
-/// and the desktop canvas with the game's label font.
+/// and the desktop canvas with the game's label font and `emoji` for pictures (whether
+/// that font is there is the canvas's drawsPictures(), not an error here).
 class DummyScreen {
 public:
-    DummyScreen();
+    explicit DummyScreen(const std::filesystem::path& emoji = emojiFont());
     ~DummyScreen();
     DummyScreen(const DummyScreen&) = delete;
     DummyScreen& operator=(const DummyScreen&) = delete;
@@ -89,8 +117,5 @@ private:
     std::unique_ptr<platform::desktop::SdlCanvas> canvas_;
     std::string error_;
 };
-
-/// The game's label font (the file the build copies beside the program).
-std::filesystem::path labelFont();
 
 }  // namespace drawing

@@ -1,6 +1,7 @@
 #pragma once
-// What each stage says about itself that the framework shows: the caption of every item
-// picture it gives, the caption of every failure picture it shows, and its hint pages.
+// What each stage says about itself that the framework shows: the picture and name of
+// every item it gives, the picture and caption of every failure picture it shows, and
+// its hint pages.
 //
 // A stage fills its own StageContent while it declares its classes (stages/classes.cpp
 // hands each stage its entry); the framework reads the book when it declares the item
@@ -12,13 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "runtime/looks.h"
+
 namespace framework {
 
 struct StageContent {
-    /// Item picture number (1..124) -> what the item is ("scissors").
-    std::map<int, std::string> itemPictures;
-    /// Failure picture number (1..29) -> what went wrong ("Stung by the beehive").
-    std::map<int, std::string> failurePictures;
+    /// Item picture number (1..124) -> the item's glyphs and what it is ("scissors").
+    std::map<int, rt::Picture> itemPictures;
+    /// Failure picture number (1..29) -> a small scene of glyphs that shows what went
+    /// wrong, and its caption ("Stung by the beehive").
+    std::map<int, rt::Picture> failurePictures;
     /// Page 1 is a nudge, the last page the whole solution.
     std::vector<std::string> hintPages;
 };
@@ -30,9 +34,12 @@ public:
     [[nodiscard]] const StageContent* find(int n) const;
     [[nodiscard]] const std::map<int, StageContent>& stages() const { return stages_; }
 
-    /// The caption of item picture n, from whichever stage gives it.
+    /// Item picture n, from whichever stage gives it.
+    [[nodiscard]] const rt::Picture* itemPicture(int picture) const;
+    /// Failure picture n, from the lowest stage that shows it.
+    [[nodiscard]] const rt::Picture* failurePicture(int picture) const;
+    /// Their captions.
     [[nodiscard]] std::optional<std::string> itemCaption(int picture) const;
-    /// The caption of failure picture n, from the lowest stage that captions it.
     [[nodiscard]] std::optional<std::string> failureCaption(int picture) const;
 
 private:

@@ -137,9 +137,15 @@ void registerGameOver(rt::Registry& registry, const StageBook& book) {
     rt::ClipDef pics{.name = "gimgmc", .frames = 29};
     // Each picture says what went wrong, in the words of the stage that shows it; the
     // album shows the same caption.
-    for (int n = 1; n <= 29; ++n)
-        pics.looks[n] = art::card({0, 0, 300, 300}, art::kPaper,
-                                  book.failureCaption(n).value_or("Failure " + std::to_string(n)), false, 30);
+    for (int n = 1; n <= 29; ++n) {
+        const rt::Picture* p = book.failurePicture(n);
+        pics.looks[n] = rt::look({.rect = {0, 0, 300, 300},
+                                  .fill = art::kPaper,
+                                  .caption = p ? p->caption : "Failure " + std::to_string(n),
+                                  .picture = p ? p->glyphs : rt::Glyphs{},
+                                  .fontSize = 22,
+                                  .hit = false});
+    }
     registry.add<FailurePicture>(std::move(pics));
     registry.add({.name = "gonopicmc",
                   .frames = 1,

@@ -86,9 +86,14 @@ void registerItemWindow(rt::Registry& registry, const StageBook& book) {
                                         {2, art::card({120, 245, 400, 320}, 0xfffdf2ff, "", false, 24)}}});
     rt::ClipDef pics{.name = "itempicmc", .frames = 124};
     for (int n = 1; n <= 124; ++n) {
-        // The window names the item as the bar and the scene do.
-        std::string caption = book.itemCaption(n).value_or("item picture " + std::to_string(n));
-        pics.looks[n] = art::card({0, 0, 200, 190}, 0xfff7c2ff, caption, false, 26);
+        // The window shows the item large and names it as the bar and the scene do.
+        const rt::Picture* item = book.itemPicture(n);
+        pics.looks[n] = rt::look({.rect = {0, 0, 200, 190},
+                                  .fill = 0xfff7c2ff,
+                                  .caption = item ? item->caption : "item picture " + std::to_string(n),
+                                  .picture = item ? item->glyphs : rt::Glyphs{},
+                                  .fontSize = 24,
+                                  .hit = false});
     }
     registry.add(std::move(pics));
     registry.add({.name = "itwinclosebtnmc",

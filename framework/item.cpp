@@ -9,9 +9,13 @@
 
 namespace framework {
 
-rt::Look itemLook(std::string caption) {
+rt::Look itemLook(const rt::Picture& item) {
     const float h = kItemSize / 2;
-    return art::card({-h, -h, kItemSize, kItemSize}, 0xfff7c2ff, std::move(caption), true, 20);
+    return rt::look({.rect = {-h, -h, kItemSize, kItemSize},
+                     .fill = 0xfff7c2ff,
+                     .caption = item.caption,
+                     .picture = item.glyphs,
+                     .fontSize = 16});
 }
 
 Scene* Item::scene() const { return parentObject ? parentObject->scene() : nullptr; }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "runtime/looks.h"
 
 namespace framework {
 
@@ -148,9 +149,9 @@ protected:
     void runRules(Scene&) override {}
 };
 
-/// The placeholder look of an item: a captioned card centred on the item's origin,
-/// one slot wide.
-[[nodiscard]] rt::Look itemLook(std::string caption);
+/// The look of an item in the bar: its picture above its name, on a card centred on the
+/// item's origin, one slot wide.
+[[nodiscard]] rt::Look itemLook(const rt::Picture& item);
 /// An item is this wide and high (its card, centred on its origin).
 inline constexpr float kItemSize = 100;
 

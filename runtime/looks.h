@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "runtime/clip.h"
 
@@ -50,6 +51,67 @@ inline Look card(Rect rect, Color fill, std::string label, bool hit = true,
     l.hit = hit;
     return l;
 }
+
+/// A picture: glyphs composed inside a card, bottom to top.
+using Glyphs = std::vector<Glyph>;
+
+/// A card, named field by field: its rect (the hit bounds, when it takes touches), its
+/// fill, its picture and badge, and its caption (in the strip at its foot when it has a
+/// picture, else centred).
+struct Card {
+    Rect rect;
+    Color fill{0xf4efe2ff};
+    std::string caption{};
+    Glyphs picture{};
+    std::string badge{};
+    int fontSize{20};
+    bool hit{true};
+    Color ink{kAutoInk};
+    Shape shape{Shape::RoundRect};
+};
+
+/// The look of a card.
+inline Look look(const Card& c) {
+    Look l = card(c.rect, c.fill, c.caption, c.hit, c.fontSize, c.ink);
+    l.shape = c.shape;
+    l.picture = c.picture;
+    l.badge = c.badge;
+    return l;
+}
+
+/// A picture with its caption: a failure picture, an item's picture and name.
+struct Picture {
+    Glyphs glyphs;
+    std::string caption;
+};
+
+/// Something a player must recognise, named once: its name, said alike wherever it shows,
+/// and its picture.
+struct Thing {
+    std::string name;
+    Glyphs picture;
+
+    /// "name", or "name (state)" on one line when that fits the width, else the state on
+    /// lines of its own.
+    [[nodiscard]] std::string captioned(const std::string& state, float width, int fontSize) const {
+        if (state.empty()) return name;
+        const std::string one = name + " (" + state + ")";
+        // DejaVu Sans averages a little over half its size per character.
+        const bool fits = state.find('\n') == std::string::npos &&
+                          static_cast<float>(one.size()) * static_cast<float>(fontSize) * 0.56f <= width - 8;
+        return fits ? one : name + "\n(" + state + ")";
+    }
+
+    /// Its card in a state: `state.caption` holds the state's words ("" for none), and
+    /// `state.picture` the glyphs the state adds to the thing's own (drawn above them).
+    [[nodiscard]] Look look(Card state) const {
+        state.caption = captioned(state.caption, state.rect.w, state.fontSize);
+        Glyphs all = picture;
+        all.insert(all.end(), state.picture.begin(), state.picture.end());
+        state.picture = std::move(all);
+        return rt::look(state);
+    }
+};
 
 /// How many lines a caption has ("" has none).
 inline int captionLines(const std::string& label) {

@@ -463,8 +463,8 @@ rt::ClipDef sceneClass(SceneDef def) {
 }
 
 void addPlainItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name) {
-    content.itemPictures[name.picture] = name.caption;
-    registry.add<framework::PlainItem>({.name = name.cls, .looks = {{1, framework::itemLook(name.caption)}}});
+    content.itemPictures[name.picture] = name.shown();
+    registry.add<framework::PlainItem>({.name = name.cls, .looks = {{1, framework::itemLook(name.shown())}}});
 }
 
 }  // namespace stages::common

@@ -606,19 +606,24 @@ void addScene(rt::Registry& registry, SceneDef def, SceneTouches<S> touches = {.
 // Items
 // =================================================================================
 
-/// An item class, its picture in the item window and what it is ("scissors"): the bar,
-/// the window and the scene call it by the same name.
+/// An item class, its picture number in the item window, what it is ("scissors") and
+/// its glyphs: the bar, the window and the scene show and call it alike.
 struct ItemName {
     std::string cls;
     int picture{0};
     std::string caption;
+    rt::Glyphs glyphs{};
+
+    /// The item as a thing of the scene (a giver shows what it offers).
+    [[nodiscard]] rt::Thing thing() const { return {caption, glyphs}; }
+    [[nodiscard]] rt::Picture shown() const { return {glyphs, caption}; }
 };
 
 /// Declares an item class with the rules R on the scene class S, and captions its picture.
 template <class S, const framework::ItemRulesOf<S>& R>
 void addItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name) {
-    content.itemPictures[name.picture] = name.caption;
-    registry.add<framework::ItemWith<S, R>>({.name = name.cls, .looks = {{1, framework::itemLook(name.caption)}}});
+    content.itemPictures[name.picture] = name.shown();
+    registry.add<framework::ItemWith<S, R>>({.name = name.cls, .looks = {{1, framework::itemLook(name.shown())}}});
 }
 
 /// Declares an item without targets (every release returns it to its slot).

@@ -94,23 +94,43 @@ const FailClipParams kFail3{.last = 58, .picture = 3, .actions = {{18, sceneTo("
 const TouchTrapParams kTrap{.area = "hMc"};
 
 // Picture 1 is stage 16's bag too: one name serves both.
-const ItemName kItemA{"amc", 1, "bag"};
-const ItemName kItemJJ{"jjmc", 27, "juice"};
+const ItemName kItemA{"amc", 1, "bag", {{.emoji = "👜"}}};
+const ItemName kItemJJ{"jjmc", 27, "juice", {{.emoji = "🧃"}}};
 const TouchGiverParams kAm{.item = kItemA.cls, .picture = kItemA.picture};
 const TouchGiverParams kJj{.item = kItemJJ.cls, .picture = kItemJJ.picture};
 
 namespace {
 
+const rt::Thing kPeople[] = {{"person 1", {{.emoji = "🧑"}}},
+                              {"person 2", {{.emoji = "👩"}}},
+                              {"person 3", {{.emoji = "👨‍🦳"}}}};
+const rt::Thing kBeehive{"beehive",
+                         {{.emoji = "🌳", .cx = 0.45f, .cy = 0.55f, .size = 0.9f},
+                          {.emoji = "🍯", .cx = 0.72f, .cy = 0.42f, .size = 0.35f},
+                          {.emoji = "🐝", .cx = 0.22f, .cy = 0.2f, .size = 0.3f}}};
+
+// What a person holds is drawn in its hand.
+const rt::Glyph kInHand{.cx = 0.78f, .cy = 0.75f, .size = 0.4f};
+rt::Glyphs holding(const ItemName& item) {
+    rt::Glyph g = kInHand;
+    g.emoji = item.glyphs.front().emoji;
+    return {g};
+}
+
 // A person says who it is and what it holds.
 class Person : public rt::Clip {
 public:
     [[nodiscard]] const rt::Look* look() const override {
-        static const char* const kStates[] = {"", "holds\nnothing", "holds\nthe bag", "holds\nthe juice",
-                                              "upset!", "upset!", "delighted!"};
-        std::string who = name() == "dBox" ? "Person 1" : name() == "dBox2" ? "Person 2" : "Person 3";
-        const int f = currentFrame();
-        rt::Color fill = f == 6 ? 0xb9e4a8ff : (f == 4 || f == 5) ? 0xf0b0a8ff : 0xd8cfe8ff;
-        look_ = art::card({0, 0, 180, 300}, fill, who + "\n" + kStates[f], true, 24);
+        const rt::Thing& who = kPeople[name() == "dBox" ? 0 : name() == "dBox2" ? 1 : 2];
+        const rt::Rect r{0, 0, 180, 300};
+        switch (currentFrame()) {
+            case 2: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the bag", .picture = holding(kItemA)}); break;
+            case 3: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the juice", .picture = holding(kItemJJ)}); break;
+            case 4:
+            case 5: look_ = who.look({.rect = r, .fill = kUpsetFill, .caption = "upset!", .badge = badge::kAngry}); break;
+            case 6: look_ = who.look({.rect = r, .fill = kDoneFill, .caption = "delighted!", .badge = badge::kHappy}); break;
+            default: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "holds nothing"}); break;
+        }
         return &look_;
     }
 
@@ -120,9 +140,22 @@ private:
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {1, "Stung by\nthe beehive"},
-        {2, "A person was\nasked before the\nbag and the juice\nwere both given"},
-        {3, "The other two\npersons did not\nboth hold\nsomething"},
+        {1, {.glyphs = {{.emoji = "🌳", .cx = 0.25f, .cy = 0.55f, .size = 0.55f},
+                        {.emoji = "🐝", .cx = 0.45f, .cy = 0.2f, .size = 0.25f},
+                        {.emoji = "🐝", .cx = 0.62f, .cy = 0.35f, .size = 0.2f},
+                        {.emoji = "🐝", .cx = 0.85f, .cy = 0.2f, .size = 0.22f},
+                        {.emoji = "😵", .cx = 0.72f, .cy = 0.65f, .size = 0.5f}},
+             .caption = "Stung by\nthe beehive"}},
+        {2, {.glyphs = {{.emoji = "🧑", .cx = 0.3f, .cy = 0.55f, .size = 0.6f},
+                        {.emoji = "❓", .cx = 0.62f, .cy = 0.25f, .size = 0.3f},
+                        {.emoji = "👜", .cx = 0.72f, .cy = 0.68f, .size = 0.28f},
+                        {.emoji = "🧃", .cx = 0.9f, .cy = 0.68f, .size = 0.28f}},
+             .caption = "Asked before the\nbag and the juice\nwere both given"}},
+        {3, {.glyphs = {{.emoji = "👩", .cx = 0.25f, .cy = 0.5f, .size = 0.5f},
+                        {.emoji = "👨‍🦳", .cx = 0.75f, .cy = 0.5f, .size = 0.5f},
+                        {.emoji = "🤲", .cx = 0.5f, .cy = 0.82f, .size = 0.3f},
+                        {.emoji = "❌", .cx = 0.5f, .cy = 0.2f, .size = 0.25f}},
+             .caption = "The other two\ndid not both\nhold something"}},
     };
     content.hintPages = {
         "Take the bag and the juice.\nGive one person the bag\nand another the juice.\n"
@@ -162,23 +195,25 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addHitArea(registry, "st01hmc", {0, 0, 160, 280});
 
     const rt::Rect bubble{-20, -70, 220, 60};
-    add<kFail1>(registry, {.name = "st01fail1mc", .looks = {{1, art::card(bubble, 0xffe066ff, "Bzzz! Stung!", false)}}});
+    add<kFail1>(registry, {.name = "st01fail1mc",
+                           .looks = {{1, rt::look({.rect = bubble, .fill = 0xffe066ff, .caption = "Bzzz! Stung!",
+                                                   .badge = "🐝", .hit = false})}}});
     add<kFail2>(registry,
                 {.name = "st01fail2mc", .looks = {{1, said(bubble, "\"Nothing for me?\"", 20)}}});
     add<kFail3>(registry,
                 {.name = "st01fail3mc", .looks = {{1, said(bubble, "\"Not me, silly!\"", 20)}}});
 
+    const rt::Rect hive{0, 0, 180, 240};
     add<kTrap>(registry, {.name = "st01trapmc",
                           .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},
-                          .looks = {{1, art::card({0, 0, 180, 240}, 0xe0a030ff, "beehive\n(do not\ntouch!)", true)},
-                                    {2, art::card({0, 0, 180, 240}, 0xe07030ff, "beehive\n(BZZZZ!)", true, 26)}}});
+                          .looks = {{1, kBeehive.look({.rect = hive, .fill = 0xf6d8a8ff, .caption = "buzzing"})},
+                                    {2, kBeehive.look({.rect = hive, .fill = 0xe07030ff, .caption = "BZZZZ!",
+                                                       .badge = badge::kAngry})}}});
     addHitArea(registry, "st01traphmc", {0, 0, 160, 220});
 
     const rt::Rect giver{0, 0, 160, 160};
-    add<kAm>(registry, {.name = "st01ammc",
-.looks = giverLooks(giver, kItemA.caption)});
-    add<kJj>(registry, {.name = "st01jjmc",
-.looks = giverLooks(giver, kItemJJ.caption)});
+    add<kAm>(registry, {.name = "st01ammc", .looks = giverLooks(giver, kItemA)});
+    add<kJj>(registry, {.name = "st01jjmc", .looks = giverLooks(giver, kItemJJ)});
 
     addItem<Scene, kAmc>(registry, content, kItemA);
     addItem<Scene, kJjmc>(registry, content, kItemJJ);

@@ -74,7 +74,7 @@ public:
 
 void fillContent(framework::StageContent& content) {
     // Picture 4 is also the failure of stage 16, where a boy is bothered too soon.
-    content.failurePictures = {{4, "Pestered someone\nwho wanted to be\nleft alone"}};
+    content.failurePictures = {{4, {.caption = "Pestered someone\nwho wanted to be\nleft alone"}}};
     content.hintPages = {
         "Someone nearby is hungry.\nWhat could you cook here?",
         "The box holds a stove.\nA frying pan lies on the\nshelf, popcorn in the\nlast view.",
@@ -157,8 +157,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st02fpangetmc", 1, 1, kPanX, kPanY}},
                   // the shelf is the board under the pan, its caption clear of it
                   .looks = {{1, art::card({0, kShelfH - 50, kShelfW, 50}, kShelfFill, "shelf", false)}}});
-    add<kFpanGet>(registry, {.name = "st02fpangetmc", .looks = giverLooks(giver, kPan.caption)});
-    add<kPopGet>(registry, {.name = "st02popgetmc", .looks = giverLooks(giver, kPopcorn.caption)});
+    add<kFpanGet>(registry, {.name = "st02fpangetmc", .looks = giverLooks(giver, kPan)});
+    add<kPopGet>(registry, {.name = "st02popgetmc", .looks = giverLooks(giver, kPopcorn)});
 
     addItem<Scene, kFpanmc>(registry, content, kPan);
     addItem<Scene, kPopmc>(registry, content, kPopcorn);

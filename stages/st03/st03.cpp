@@ -81,7 +81,7 @@ constexpr rt::Color kMetal = 0xb8c4d0ff, kSlotFill = 0x8a97a6ff;
 
 void fillContent(framework::StageContent& content) {
     // Picture 5 is also the failure of stage 6, where something else blows up.
-    content.failurePictures = {{5, "Boom!\nThe wrong thing\nwent in and\nit blew up"}};
+    content.failurePictures = {{5, {.caption = "Boom!\nThe wrong thing\nwent in and\nit blew up"}}};
     content.hintPages = {
         "The robot is not finished.\nWhat is it missing?",
         "Three robot parts lie about\nin the views. Each one goes\ninto the robot's slot.\n"
@@ -140,7 +140,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the things to take ------------------------------------------------------------
     const rt::Rect giverRect{0, 0, kGiverSize, kGiverSize};
     auto giver = [&](const char* cls, const ItemName& item) {
-        return rt::ClipDef{.name = cls, .looks = giverLooks(giverRect, item.caption)};
+        return rt::ClipDef{.name = cls, .looks = giverLooks(giverRect, item)};
     };
     add<kCm>(registry, giver("st03cmmc", kBattery));
     add<kBuhin4Get>(registry, giver("st03buhin4getmc", kArm));

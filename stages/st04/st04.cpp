@@ -108,7 +108,7 @@ namespace {
 constexpr rt::Color kGlass = 0xd6eef5ff, kMachine = 0xe06060ff, kDark = 0x9a9a9aff;
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{6, "The blender\nwas full and\nthe boy drank\nthe awful mix"}};
+    content.failurePictures = {{6, {.caption = "The blender\nwas full and\nthe boy drank\nthe awful mix"}}};
     content.hintPages = {
         "The vending machine could\ngive you something.\nHow do you start it?",
         "Its button does nothing\nuntil the machine has a coin.\nAnd mind the blender: the\nboy drinks whatever is\n"
@@ -167,18 +167,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the things to take --------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    add<kIGet>(registry, {.name = "st04igetmc", .looks = giverLooks(giver, kIce.caption)});
-    add<kKGet>(registry, {.name = "st04kgetmc", .looks = giverLooks(giver, kKetchup.caption)});
+    add<kIGet>(registry, {.name = "st04igetmc", .looks = giverLooks(giver, kIce)});
+    add<kKGet>(registry, {.name = "st04kgetmc", .looks = giverLooks(giver, kKetchup)});
     add<kJBox>(registry,
                {.name = "st04jboxmc",
                 .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
                 .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "cupboard (closed)", true)},
                           {2, art::card({0, 0, kCupboardW, 80}, kWoodFill, "cupboard (open)", true)}}});
-    add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam.caption)});
+    add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam)});
     registry.add({.name = "st04tablemc",
                   .placements = {{"", "st04w4getmc", 1, 1, kCoinX, kCoinY}},
                   .looks = {{1, art::card({0, kTableH - 50, kTableW, 50}, kWoodFill, "table", false)}}});
-    add<kW4Get>(registry, {.name = "st04w4getmc", .looks = giverLooks(giver, kCoin.caption)});
+    add<kW4Get>(registry, {.name = "st04w4getmc", .looks = giverLooks(giver, kCoin)});
 
     // --- the vending machine, its lamp, its button, its tray -----------------------------
     const rt::Rect machine{0, 0, kMachineW, kMachineH};
@@ -212,7 +212,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {2, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray", false)},
                                     {3, art::card(tray, kDoneFill, "can of juice\n(yours!)", false)}}});
     registry.add({.name = "st04canmc",
-                  .looks = {{1, offered({0, 0, kTrayW - 40, 120}, "can of juice")}}});
+                  .looks = {{1, art::card({0, 0, kTrayW - 40, 120}, kGiverFill, "can of juice\n(tap it)", true)}}});
 
     addItem<Scene, kImc>(registry, content, kIce);
     addItem<Scene, kJmc>(registry, content, kJam);

@@ -58,7 +58,7 @@ namespace {
 constexpr rt::Color kRoad = 0x9a9a9aff, kLidFill = 0x7d8a99ff, kTruckFill = 0x6fa8dcff;
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{7, "The truck fell\ninto the crack:\nthe lid was\nnot on it"}};
+    content.failurePictures = {{7, {.caption = "The truck fell\ninto the crack:\nthe lid was\nnot on it"}}};
     content.hintPages = {
         "The truck has to cross the\nroad. Is the road safe to\ndrive on?",
         "The crack in the road needs\na cover before the truck\ndrives. Look in the shed.",
@@ -86,8 +86,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                           {"", "st05hibigetmc", 2, 2, kCrackedLidX, kLidsY}},
                            .looks = {{1, art::card({0, 0, kShedW, kShedH}, kWoodFill, "shed (closed)", true, 26)},
                                      {2, art::card({0, 0, kShedW, kShedPlateH}, kWoodFill, "shed (open)", true, 26)}}});
-    add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(giver, kLid.caption)});
-    add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(giver, kCrackedLid.caption)});
+    add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(giver, kLid)});
+    add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(giver, kCrackedLid)});
 
     // --- the crack in the road ----------------------------------------------------------
     const rt::Rect crack{0, 0, kCrackW, kCrackH};

@@ -152,10 +152,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- givers ----------------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    add<kGetM>(registry, {.name = "st06mgetmc", .looks = giverLooks(giver, kItemM.caption)});
-    add<kGetN>(registry, {.name = "st06ngetmc", .looks = giverLooks(giver, kItemN.caption)});
-    add<kGetO>(registry, {.name = "st06ogetmc", .looks = giverLooks(giver, kItemO.caption)});
-    add<kGetDice>(registry, {.name = "st06saigetmc", .looks = giverLooks(giver, kDice.caption)});
+    add<kGetM>(registry, {.name = "st06mgetmc", .looks = giverLooks(giver, kItemM)});
+    add<kGetN>(registry, {.name = "st06ngetmc", .looks = giverLooks(giver, kItemN)});
+    add<kGetO>(registry, {.name = "st06ogetmc", .looks = giverLooks(giver, kItemO)});
+    add<kGetDice>(registry, {.name = "st06saigetmc", .looks = giverLooks(giver, kDice)});
     registry.add({.name = "st06shelfmc",
                   .placements = {{"", "st06ngetmc", 1, 1, kShelfGiverX, kShelfGiverY}},
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kShelfFill, "shelf\n\n\n\n\n\n", false)}}});

@@ -60,8 +60,8 @@ constexpr rt::Color kMonkeyFill = 0xd9b38cff, kMukiFill = 0xe8b4a0ff, kLockFill 
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {25, "The muscle man\ndid not like\nbeing poked"},
-        {28, "The hungry\nmonkey bit you"},
+        {25, {.caption = "The muscle man\ndid not like\nbeing poked"}},
+        {28, {.caption = "The hungry\nmonkey bit you"}},
     };
     content.hintPages = {
         "The monkey is hungry.\nFeed it before you\ntouch it.",
@@ -100,7 +100,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                 // the note goes once the banana is eaten, where the animation rests
                                 .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)},
                                           {kMonkeyEats.last, art::nothing()}}});
-    add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks(giver, kHalf1.caption)});
+    add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks(giver, kHalf1)});
     add<kFail28>(registry, {.name = "st07fail28mc", .looks = {{1, art::card(strip, kFailFill, "CHOMP!", false)}}});
 
     // --- the chest -------------------------------------------------------------------
@@ -130,9 +130,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card({0, 0, kMukiW, 40}, kFailFill, "WHAM!", false)}}});
 
     // --- givers ----------------------------------------------------------------------
-    add<kGetBanana>(registry, {.name = "st07item38getmc", .looks = giverLooks(giver, kBanana.caption)});
-    add<kFloorHalf>(registry, {.name = "st07ku2getmc", .looks = giverLooks(giver, kHalf2.caption)});
-    add<kGetPebble>(registry, {.name = "st07w2getmc", .looks = giverLooks(giver, kPebble.caption)});
+    add<kGetBanana>(registry, {.name = "st07item38getmc", .looks = giverLooks(giver, kBanana)});
+    add<kFloorHalf>(registry, {.name = "st07ku2getmc", .looks = giverLooks(giver, kHalf2)});
+    add<kGetPebble>(registry, {.name = "st07w2getmc", .looks = giverLooks(giver, kPebble)});
 
     addItem<Scene, kItem38>(registry, content, kBanana);
     addItem<Scene, kKu3>(registry, content, kKey);

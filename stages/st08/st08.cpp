@@ -76,9 +76,9 @@ rt::Look catLook(const Kind& cat) {
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {8, "The hungry\nswordfish\nlashed out"},
-        {9, "The cat had\nhad enough"},
-        {24, "Slipped into\nthe pond"},
+        {8, {.caption = "The hungry\nswordfish\nlashed out"}},
+        {9, {.caption = "The cat had\nhad enough"}},
+        {24, {.caption = "Slipped into\nthe pond"}},
     };
     content.hintPages = {
         "The swordfish is hungry,\nand it does not like to be\ntouched. Look inside the\ncooler box.",
@@ -126,7 +126,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .placements = {{"", "st08honegetmc", 1, 31, kBoneX, kBoneY - (kFishH - 50)}},
                             .looks = {{1, art::card(strip, kBusyFill, "gulp gulp...", false, 18)},
                                       {31, art::card(strip, kDoneFill, "all eaten: take the bone", false, 18)}}});
-    add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(giver, kBone.caption)});
+    add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(giver, kBone)});
 
     // --- the cooler box ------------------------------------------------------------
     const rt::Rect cooler{0, 0, kCoolerW, kCoolerH};
@@ -136,8 +136,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(cooler, kCoolerFill, "cooler box\n(closed)")},
                                       {2, art::card(cooler, kCoolerFill, "cooler box\n(open: a big\nfish inside)")},
                                       {3, art::card(cooler, kCoolerFill, "cooler box\n(fish cut up)")}}});
-    add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(giver, kFillet.caption)});
-    add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife.caption)});
+    add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(giver, kFillet)});
+    add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife)});
 
     // --- the cat -------------------------------------------------------------------
     addDrawn<kCat, catLook>(registry, {.name = "st08necomc",

@@ -107,7 +107,7 @@ std::map<int, rt::Look> buildLooks() {
 }
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{10, "The wrestler was\ntoo light to win"}};
+    content.failurePictures = {{10, {.caption = "The wrestler was\ntoo light to win"}}};
     content.hintPages = {
         "The wrestler is too light\nto win. Feed him up before\nyou strike the gong.",
         "Give him the rice ball\nthree times, and let him\nfinish each meal. The diet\npill does the opposite.",
@@ -173,8 +173,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st09tablemc",
                   .placements = {{"", "st09dangetmc", 1, 1, kTableGiverX, kTableGiverY}},
                   .looks = {{1, art::card({0, 0, kTableW, kTableH}, kTableFill, "table\n\n\n\n\n\n", false)}}});
-    add<kGetRiceBall>(registry, {.name = "st09dangetmc", .looks = giverLooks(giver, kRiceBall.caption)});
-    add<kGetPill>(registry, {.name = "st09yasegetmc", .looks = giverLooks(giver, kPill.caption)});
+    add<kGetRiceBall>(registry, {.name = "st09dangetmc", .looks = giverLooks(giver, kRiceBall)});
+    add<kGetPill>(registry, {.name = "st09yasegetmc", .looks = giverLooks(giver, kPill)});
 
     addItem<Scene, kDanmc>(registry, content, kRiceBall);
     addItem<Scene, kYasemc>(registry, content, kPill);

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/figures.h"
 #include "stages/common/looks.h"
 
 namespace stages::st10 {
@@ -60,7 +61,7 @@ namespace {
 void fillContent(framework::StageContent& content) {
     // Picture 11 also ends stage 13 (a girl touched again after she was taken): the
     // caption is true of both.
-    content.failurePictures = {{11, "You poked\nsomeone who\nwanted to be\nleft alone"}};
+    content.failurePictures = {{11, {.caption = "You poked\nsomeone who\nwanted to be\nleft alone"}}};
     content.hintPages = {
         "The woodcarver has\nnothing to carve yet.\nDo not bother him\nempty-handed.",
         "Open the wooden box\nand wait a moment:\nsomething comes out.",
@@ -123,7 +124,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- scenery -----------------------------------------------------------------------
     registry.add({.name = "st10mukimc",
-                  .looks = {{1, bystander("muscle man")}}});
+                  .looks = {{1, bystander(figures::kMuscleMan)}}});
 
     addItem<Scene, kWoodRules>(registry, content, kWood);
 }

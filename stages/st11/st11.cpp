@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/figures.h"
 #include "stages/common/looks.h"
 
 namespace stages::st11 {
@@ -61,7 +62,7 @@ const framework::ItemRulesOf<Scene> kWaterRules{
 namespace {
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{12, "You threw cold\nwater on the man"}};
+    content.failurePictures = {{12, {.caption = "You threw cold\nwater on the man"}}};
     content.hintPages = {
         "The man is too cold to\nwelcome his guest.\nWhat could warm him?",
         "Each match warms him\na little. Keep the cold\nwater away from him!",
@@ -123,7 +124,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- givers and the cupboard ---------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     auto looks = [&](const ItemName& item) {
-        return std::map<int, rt::Look>{{1, offered(giver, item.caption, kGiverFill, 20)},
+        return std::map<int, rt::Look>{{1, offered(giver, item, kGiverFill, 20)},
                                        {2, art::card(giver, kTakenFill, item.caption + "\n(taken)", true)}};
     };
     add<kMatchGet>(registry, {.name = "st11matchgetmc", .looks = looks(kMatch)});
@@ -140,7 +141,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- scenery -------------------------------------------------------------------------
     registry.add({.name = "st11mukimc",
-                  .looks = {{1, bystander("muscle man")}}});
+                  .looks = {{1, bystander(figures::kMuscleMan)}}});
 
     addItem<Scene, kMatchRules>(registry, content, kMatch);
     addItem<Scene, kWaterRules>(registry, content, kWater);

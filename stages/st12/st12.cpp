@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/figures.h"
 #include "stages/common/looks.h"
 
 namespace stages::st12 {
@@ -74,7 +75,7 @@ const framework::ItemRulesOf<Scene> kStickRules{
 namespace {
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{13, "The old man got\nthe stick"}};
+    content.failurePictures = {{13, {.caption = "The old man got\nthe stick"}}};
     content.hintPages = {
         "Two people would take the\nstick, but only one should.\nThe switch decides whose\nturn it is.",
         "Tap the switch to turn it on\nand wait. After that, every\ntap changes whose turn it is.",
@@ -150,11 +151,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                               .looks = {{1, art::card(stand, kStandFill, "umbrella\nstand", false)},
                                         {2, art::card(stand, kStandFill, "umbrella\nstand\n(empty)", false)}}});
     registry.add({.name = "st12stkimc",
-                  .looks = {{1, offered({0, 0, kStickSize, kStickSize}, kStick.caption, kStickFill, 20)}}});
+                  .looks = {{1, offered({0, 0, kStickSize, kStickSize}, kStick, kStickFill, 20)}}});
 
     // --- scenery -----------------------------------------------------------------------------
     registry.add({.name = "st12mukimc",
-                  .looks = {{1, bystander("muscle man")}}});
+                  .looks = {{1, bystander(figures::kMuscleMan)}}});
 
     addItem<Scene, kStickRules>(registry, content, kStick);
 }

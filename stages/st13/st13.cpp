@@ -98,7 +98,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // A girl in Mum's arm is offered; once taken, the arm is left empty.
     const rt::Rect arm{0, 0, kArmW, kArmH};
     auto armLooks = [&](const ItemName& girl) {
-        return std::map<int, rt::Look>{{1, offered(arm, girl.caption, kGiverFill, 20)},
+        return std::map<int, rt::Look>{{1, offered(arm, girl, kGiverFill, 20)},
                                        {2, art::card(arm, kTakenFill, "Mum's arm\n(empty)", true, 20)}};
     };
     add<kBigGet>(registry, {.name = "st13anegetmc", .looks = armLooks(kBig)});

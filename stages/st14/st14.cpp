@@ -139,14 +139,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, said(words, "\"Too little!\nOff you go!\"")}}});
 
     const rt::Rect coin{0, 0, kCoinSize, kCoinSize};
-    add<kH30Get>(registry, {.name = "st14h30getmc", .looks = giverLooks(coin, kCoin30.caption)});
-    add<kH10Get>(registry, {.name = "st14h10getmc", .looks = giverLooks(coin, kCoin10.caption)});
+    add<kH30Get>(registry, {.name = "st14h30getmc", .looks = giverLooks(coin, kCoin30)});
+    add<kH10Get>(registry, {.name = "st14h10getmc", .looks = giverLooks(coin, kCoin10)});
 
     addItem<Scene, kH30>(registry, content, kCoin30);
     addItem<Scene, kH10>(registry, content, kCoin10);
 
     // Picture 14 is shown by stage 16 too, when granny is touched before she has her bag.
-    content.failurePictures = {{14, "Told off:\nyou did not bring\nwhat was wanted"}};
+    content.failurePictures = {{14, {.caption = "Told off:\nyou did not bring\nwhat was wanted"}}};
     content.hintPages = {
         "The bun seller wants 40.\nLook for money\nin every view.",
         "There is a 30 coin and\na 10 coin. Both go on\nthe seller's coin tray.",

@@ -126,11 +126,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add(place("st15p5mc", "scooter's\nbasket\n(empty)", "basket\n(flowers in)", kDoneFill));
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kSpray.caption)});
-    add<kP2Get>(registry, {.name = "st15p2getmc", .looks = giverLooks(giver, kEgg.caption)});
-    add<kP3Get>(registry, {.name = "st15p3getmc", .looks = giverLooks(giver, kFuel.caption)});
-    add<kP4Get>(registry, {.name = "st15p4getmc", .looks = giverLooks(giver, kKey.caption)});
-    add<kP5Get>(registry, {.name = "st15p5getmc", .looks = giverLooks(giver, kFlowers.caption)});
+    add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kSpray)});
+    add<kP2Get>(registry, {.name = "st15p2getmc", .looks = giverLooks(giver, kEgg)});
+    add<kP3Get>(registry, {.name = "st15p3getmc", .looks = giverLooks(giver, kFuel)});
+    add<kP4Get>(registry, {.name = "st15p4getmc", .looks = giverLooks(giver, kKey)});
+    add<kP5Get>(registry, {.name = "st15p5getmc", .looks = giverLooks(giver, kFlowers)});
 
     addItem<Scene, kP1>(registry, content, kSpray);
     addItem<Scene, kP2>(registry, content, kEgg);
@@ -139,7 +139,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kP5>(registry, content, kFlowers);
 
     // Picture 15 is also the muscle man's here and a tough guy's in stage 16.
-    content.failurePictures = {{15, "A tough guy\nlost his temper"}};
+    content.failurePictures = {{15, {.caption = "A tough guy\nlost his temper"}}};
     content.hintPages = {
         "Your scooter won't go yet.\nLeave the gangster's\nthings and the\nmuscle man alone.",
         "The scooter needs fuel\nand its key.",

@@ -132,7 +132,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st16handsmc",
                   .looks = {{1, art::card({0, 0, kHandsW, kHandsH}, kHands, "granny's hands", true, 18)}}});
     add<kAme2Get>(registry, {.name = "st16ame2getmc", .looks = {{1, art::nothing()}}});
-    add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kGiverCard, kBagName.caption)});
+    add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kGiverCard, kBagName)});
 
     // --- the boy --------------------------------------------------------------------
     add<kBoy>(registry, {.name = "st16boymc",
@@ -158,8 +158,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSyuStep2>(registry, {.name = "st16syustep2mc", .looks = {{1, art::nothing()}}});
     add<kSyuStep3>(registry, {.name = "st16syustep3mc", .looks = {{1, art::nothing()}}});
     add<kFail14>(registry, {.name = "st16fail14mc", .looks = say("\"No bag, no candy!\"")});
-    add<kHu1aGet>(registry, {.name = "st16hu1agetmc", .looks = giverLooks(kGiverCard, kBlue.caption)});
-    add<kHu2aGet>(registry, {.name = "st16hu2agetmc", .looks = giverLooks(kGiverCard, kRed.caption)});
+    add<kHu1aGet>(registry, {.name = "st16hu1agetmc", .looks = giverLooks(kGiverCard, kBlue)});
+    add<kHu2aGet>(registry, {.name = "st16hu2agetmc", .looks = giverLooks(kGiverCard, kRed)});
 
     // --- the thug, his gate and his motorbike ---------------------------------------
     add<kDqn>(registry, {.name = "st16dqnmc",

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/figures.h"
 #include "stages/common/looks.h"
 
 namespace stages::st17 {
@@ -84,13 +85,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // Scenery: they take no touches.
     registry.add({.name = "st17mukimc",
-                  .looks = {{1, bystander("muscle man", {0, 0, kMukiW, kBoyH}, kScenery)}}});
+                  .looks = {{1, bystander(figures::kMuscleMan, {0, 0, kMukiW, kBoyH}, kScenery)}}});
     registry.add({.name = "st17tagmc",
                   .looks = {{1, art::card({0, 0, kSignW, kSignH}, kScenery, "sign:\n\"Thorns ahead!\nWear shoes.\"", false)}}});
 
     addItem<Scene, kKts>(registry, content, kShoes);
 
-    content.failurePictures = {{17, "Walked on\nthorns barefoot"}};
+    content.failurePictures = {{17, {.caption = "Walked on\nthorns barefoot"}}};
     content.hintPages = {
         "The path is full of thorns,\nand the boy has no shoes.",
         "The shoe box opens with\none touch; a second touch\ntakes what is inside.",

@@ -103,7 +103,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{1, art::card(shout, kFailFill, "\"And where are\nYOU going?\"", false, 18)}}});
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{18, "Auntie caught\nyou at\nthe door"}};
+    content.failurePictures = {{18, {.caption = "Auntie caught\nyou at\nthe door"}}};
     content.hintPages = {
         "Auntie never takes her\neyes off the door.\nCould someone keep\nher busy?",
         "The handsome man\nloves to dance,\nbut he needs music.",

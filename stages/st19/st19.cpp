@@ -165,14 +165,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // The basket's name sits on a strip along its top edge, above the carrot it holds.
     registry.add({.name = "st19basketcapmc",
                   .looks = {{1, art::card({0, 0, kBasketW, 60}, kBasket, "basket", false, 20)}}});
-    add<kNinjinGet>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot.caption)});
-    auto looks2 = giverLooks(giver, kCarrot.caption);
+    add<kNinjinGet>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot)});
+    auto looks2 = giverLooks(giver, kCarrot);
     for (auto& [f, l] : looks2) l.hit = false;  // it is touched through its hMc
     add<kNinjinGetByArea>(registry, {.name = "st19ninjinget2mc",
                                 .placements = {{"hMc", "st19giverhmc", 1, 2, 0, 0}},
                                 .looks = looks2});
     addHitArea(registry, "st19giverhmc", giver);
-    add<kNinjinGet>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot.caption)});
+    add<kNinjinGet>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot)});
 
     // --- the tail ---------------------------------------------------------------
     const rt::Rect tail{0, 0, kTailW, kTailH};
@@ -186,7 +186,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kNinjin>(registry, content, kCarrot);
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{29, "You got too\nclose to\nthe horse"}};
+    content.failurePictures = {{29, {.caption = "You got too\nclose to\nthe horse"}}};
     content.hintPages = {
         "The horse is hungry,\nbut it eats only from\nits troughs. Keep your\nhands off its mouth\nand its tail.",
         "The troughs take one\ncarrot each, in the\norder 1, 2, 3. Let the\nhorse finish eating\nbefore the next one.",

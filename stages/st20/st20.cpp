@@ -134,8 +134,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, art::card(vase, kVase, "vase", false)},
                             {2, art::card(vase, kVase, "vase (broken;\nsomething fell out)", false, 18)}}});
     registry.add({.name = "st20vaseinsidemc", .placements = {{"", "st20katu1getmc", 1, 1, 0, 0}}});
-    add<kKatu1Get>(registry, {.name = "st20katu1getmc", .looks = giverLooks(giver, kFineWig.caption)});
-    add<kHaeGet>(registry, {.name = "st20haegetmc", .looks = giverLooks(giver, kHammer.caption)});
+    add<kKatu1Get>(registry, {.name = "st20katu1getmc", .looks = giverLooks(giver, kFineWig)});
+    add<kHaeGet>(registry, {.name = "st20haegetmc", .looks = giverLooks(giver, kHammer)});
 
     // --- the wardrobe: the suit and the cheap wig -----------------------------------
     const rt::Rect wardrobe{0, 0, kWardrobeW, kWardrobeH};
@@ -144,8 +144,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                              {"", "st20katu2getmc", 2, 2, kWardrobeW - kGiverSize, kShelfY}},
                               .looks = {{1, art::card(wardrobe, kWoodFill, "wardrobe\n(closed)")},
                                         {2, art::card(wardrobe, kWoodFill, "wardrobe (open)")}}});
-    add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(giver, kSuit.caption)});
-    add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(giver, kCheapWig.caption)});
+    add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(giver, kSuit)});
+    add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(giver, kCheapWig)});
 
     // --- the camera -----------------------------------------------------------------
     const rt::Rect camera{0, 0, kCameraW, kCameraH};
@@ -169,7 +169,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kHuku>(registry, content, kSuit);
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{19, "He was not\ndressed right\nfor the photo"}};
+    content.failurePictures = {{19, {.caption = "He was not\ndressed right\nfor the photo"}}};
     content.hintPages = {
         "Your friend needs a\nwig and a suit for\nhis photo. The wig in\nthe wardrobe looks\nrather cheap...",
         "A fine wig is hidden\nsomewhere. What could\nthe hammer break?",

@@ -138,7 +138,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st21shelfcapmc", .looks = {{1, art::card({0, 0, kShelfW, 60}, kWood, "shelf", false, 20)}}});
     const rt::Rect giver{0, 0, 150, 130};
     add<kOmaGet>(registry, {.name = "st21omagetmc",
-                            .looks = giverLooks(giver, kAmulet.caption)});
+                            .looks = giverLooks(giver, kAmulet)});
 
     // --- the three doors -------------------------------------------------------------
     const rt::Rect door{0, 0, kDoorW, kDoorH};
@@ -226,9 +226,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // What the game-over panel and the hint panel say for this stage.
     content.failurePictures = {
-        {16, "Something\njumped out\nat you"},
-        {20, "A ghost\ngot you"},
-        {21, "The haunted\npainting\nscared you"},
+        {16, {.caption = "Something\njumped out\nat you"}},
+        {20, {.caption = "A ghost\ngot you"}},
+        {21, {.caption = "The haunted\npainting\nscared you"}},
     };
     content.hintPages = {
         "This house is haunted:\na ghost waits behind\nevery door. You need\nprotection, or another\nway out.",

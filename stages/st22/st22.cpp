@@ -147,8 +147,8 @@ rt::Look thugLook(const Kind& thug) {
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {22, "The angry thug\nchased you off"},
-        {23, "The crab ate\nthe only fish"},
+        {22, {.caption = "The angry thug\nchased you off"}},
+        {23, {.caption = "The crab ate\nthe only fish"}},
     };
     content.hintPages = {
         "The thug is hungry, and\nthe boxes hide things\nunder water. Open the\ncupboard twice.",

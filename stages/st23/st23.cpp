@@ -259,7 +259,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- bait givers and the cooler ------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    add<kEbiGet>(registry, {.name = "st23ebigetmc", .looks = giverLooks(giver, kBait.caption)});
+    add<kEbiGet>(registry, {.name = "st23ebigetmc", .looks = giverLooks(giver, kBait)});
     const rt::Rect cooler{0, 0, kOpenerSize, kOpenerSize};
     add<kOpener>(registry, {.name = "st23openermc",
                             .looks = {{1, art::card(cooler, 0x80cbc4ff, "cooler\n(closed)", true)},

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/figures.h"
 #include "stages/common/looks.h"
 
 namespace stages::st24 {
@@ -84,7 +85,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xf3e5f5ff});
     // An onlooker that no rule needs.
     registry.add({.name = "st24mukimc",
-                  .looks = {{1, bystander("old man", {0, 0, 170, 220}, 0xd7ccc8ff)}}});
+                  .looks = {{1, bystander(figures::kOldMan, {0, 0, 170, 220}, 0xd7ccc8ff)}}});
 
     // --- the box and its stove -----------------------------------------------------
     const rt::Rect box{0, 0, kBoxW, kBoxH};
@@ -107,7 +108,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- givers --------------------------------------------------------------------
     const rt::Rect pot{0, 0, kPotSize, kPotSize};
-    add<kNabe1Get>(registry, {.name = "st24nabe1getmc", .looks = giverLooks(pot, kPot.caption)});
+    add<kNabe1Get>(registry, {.name = "st24nabe1getmc", .looks = giverLooks(pot, kPot)});
     const rt::Rect fridge{0, 0, kFridgeW, kFridgeH};
     constexpr rt::Color kFridge = 0xe3f2fdff;
     add<kPetGet>(registry, {.name = "st24petgetmc",

@@ -7,8 +7,8 @@ namespace stages::st25 {
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     content.failurePictures = {
         // Each picture also ends one of the stage's other failures: the words fit both.
-        {26, "Sprang a trap:\nthe trap itself,\nor head 5 on\nfigure 1 too soon"},
-        {27, "Touched too\nsoon: the doll\nbefore the cut,\nor the last box\nbefore the doll"},
+        {26, {.caption = "Sprang a trap:\nthe trap itself,\nor head 5 on\nfigure 1 too soon"}},
+        {27, {.caption = "Touched too\nsoon: the doll\nbefore the cut,\nor the last box\nbefore the doll"}},
     };
     content.hintPages = {
         "The last box wants something.\nLook at what each figure\nwears on its head.",

@@ -41,9 +41,9 @@ Kit itemKit() {
                 {"giver", "kittargetmc", 1, 2, 500, 100}},
                [](rt::Registry& r) {
                    r.add({.name = "kittargetmc", .frames = 2, .looks = {{1, kindfix::box(100, 100)}}});
-                   r.add<DropItem>({.name = "kitdropmc", .frames = 1, .looks = {{1, framework::itemLook("drop")}}});
-                   r.add<EndItem>({.name = "kitendmc", .frames = 1, .looks = {{1, framework::itemLook("end")}}});
-                   r.add<framework::PlainItem>({.name = "kitplainmc", .frames = 1, .looks = {{1, framework::itemLook("p")}}});
+                   r.add<DropItem>({.name = "kitdropmc", .frames = 1, .looks = {{1, framework::itemLook({.caption = "drop"})}}});
+                   r.add<EndItem>({.name = "kitendmc", .frames = 1, .looks = {{1, framework::itemLook({.caption = "end"})}}});
+                   r.add<framework::PlainItem>({.name = "kitplainmc", .frames = 1, .looks = {{1, framework::itemLook({.caption = "p"})}}});
                });
 }
 

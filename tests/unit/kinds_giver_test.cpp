@@ -79,7 +79,7 @@ Kit giverKit() {
                    r.add<Frame>({.name = "kitframemc", .frames = 10, .plays = true, .loops = false});
                    r.add<When>({.name = "kitwhenmc", .frames = 5, .plays = true, .loops = false});
                    for (const char* item : {"kitamc", "kitbmc", "kitcombmc"})
-                       r.add<framework::PlainItem>({.name = item, .frames = 1, .looks = {{1, framework::itemLook(item)}}});
+                       r.add<framework::PlainItem>({.name = item, .frames = 1, .looks = {{1, framework::itemLook({.caption = item})}}});
                });
 }
 

@@ -92,14 +92,15 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
     // One picture, one caption: a picture that two stages give or show is captioned once.
     std::map<int, std::pair<int, std::string>> itemCaptions, failureCaptions;
     for (const auto& [n, content] : book.stages()) {
-        for (const auto& [picture, caption] : content.itemPictures) {
+        for (const auto& [picture, shown] : content.itemPictures) {
+            const std::string& caption = shown.caption;
             auto [at, fresh] = itemCaptions.try_emplace(picture, n, caption);
             if (!fresh && at->second.second != caption)
                 say(sceneOf(n), "captions item picture " + std::to_string(picture) + " \"" + caption + "\", stage " +
                                     std::to_string(at->second.first) + " \"" + at->second.second + "\"");
         }
-        for (const auto& [picture, caption] : content.failurePictures) {
-            auto [at, fresh] = failureCaptions.try_emplace(picture, n, caption);
+        for (const auto& [picture, shown] : content.failurePictures) {
+            auto [at, fresh] = failureCaptions.try_emplace(picture, n, shown.caption);
             if (!fresh)
                 say(sceneOf(n), "captions failure picture " + std::to_string(picture) + ", which stage " +
                                     std::to_string(at->second.first) + " captions already");

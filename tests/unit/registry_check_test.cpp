@@ -67,10 +67,10 @@ TEST(RegistryCheck, FindsAnItemTargetItsSceneNeverHoldsAndMissingHints) {
 TEST(RegistryCheck, FindsAPictureTwoStagesCaptionApart) {
     rt::Registry registry;
     framework::StageBook book;
-    book.stage(2).itemPictures[1] = "bag";
-    book.stage(16).itemPictures[1] = "item A";
-    book.stage(3).failurePictures[5] = "Boom!";
-    book.stage(6).failurePictures[5] = "It blew up";
+    book.stage(2).itemPictures[1] = {.caption = "bag"};
+    book.stage(16).itemPictures[1] = {.caption = "item A"};
+    book.stage(3).failurePictures[5] = {.caption = "Boom!"};
+    book.stage(6).failurePictures[5] = {.caption = "It blew up"};
     const auto found = regcheck::problems(registry, book);
     EXPECT_TRUE(mentions(found, "st16bgmc: captions item picture 1 \"item A\", stage 2 \"bag\"")) << joined(found);
     EXPECT_TRUE(mentions(found, "st06bgmc: captions failure picture 5, which stage 3 captions already")) << joined(found);

@@ -3,10 +3,13 @@
 // video driver, 640 x 1136; and, in the same run, a bare SDL loop of 120 filled and
 // outlined rectangles and 60 cached labels at the same size, which every screen is
 // measured against. One iteration is one displayed frame's picture: clear, draw, present.
+// A sixth screen, picture_cards, is 40 cards of one to three emoji glyphs each (a third
+// with a badge) over their captions: what a stage full of pictures costs.
 //
 // Each benchmark keeps the median and the worst frame of its run as counters, with the
-// shapes and labels drawn; after the table each screen's median is printed as a ratio to
-// the bare loop's, and each first frame (nothing cached yet) to the screen's steady one.
+// shapes, labels and picture glyphs drawn; after the table each screen's median is
+// printed as a ratio to the bare loop's, and each first frame (nothing cached yet) to the
+// screen's steady one.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -93,18 +96,7 @@ BENCHMARK(BM_DrawBareLoop)->Unit(benchmark::kMillisecond);
 
 /// `first`: every frame with nothing cached (the fonts stay open), as the first frame of
 /// a screen newly shown is drawn.
-void drawScreen(benchmark::State& state, const drawing::Screen& which, bool first) {
-    drawing::DummyScreen screen;
-    if (!screen.error().empty()) {
-        state.SkipWithError(screen.error().c_str());
-        return;
-    }
-    drawing::PlayedScreen played(which);
-    if (!played.error().empty()) {
-        state.SkipWithError(played.error().c_str());
-        return;
-    }
-    const rt::Clip& top = played.stage().top();
+void drawTop(benchmark::State& state, drawing::DummyScreen& screen, const rt::Clip& top, bool first) {
     screen.draw(top);  // a steady frame has been drawn before
     screen.present();
     FrameTimes times;
@@ -118,6 +110,36 @@ void drawScreen(benchmark::State& state, const drawing::Screen& which, bool firs
     times.report(state);
     state.counters["shapes"] = static_cast<double>(screen.canvas().drawn().shapes);
     state.counters["labels"] = static_cast<double>(screen.canvas().drawn().labels);
+    state.counters["pictures"] = static_cast<double>(screen.canvas().drawn().pictures);
+}
+
+void drawScreen(benchmark::State& state, const drawing::Screen& which, bool first) {
+    drawing::DummyScreen screen;
+    if (!screen.error().empty()) {
+        state.SkipWithError(screen.error().c_str());
+        return;
+    }
+    drawing::PlayedScreen played(which);
+    if (!played.error().empty()) {
+        state.SkipWithError(played.error().c_str());
+        return;
+    }
+    drawTop(state, screen, played.stage().top(), first);
+}
+
+void drawPictureCards(benchmark::State& state, bool first) {
+    drawing::DummyScreen screen;
+    if (!screen.error().empty()) {
+        state.SkipWithError(screen.error().c_str());
+        return;
+    }
+    if (!screen.canvas().drawsPictures()) {
+        const std::string why = "no emoji font at " + drawing::emojiFont().string();
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    drawing::PictureCards cards;
+    drawTop(state, screen, cards.stage().top(), first);
 }
 
 const bool kRegistered = [] {
@@ -129,6 +151,12 @@ const bool kRegistered = [] {
                                      [&s](benchmark::State& st) { drawScreen(st, s, true); })
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_DrawScreen/picture_cards",
+                                 [](benchmark::State& st) { drawPictureCards(st, false); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DrawFirstFrame/picture_cards",
+                                 [](benchmark::State& st) { drawPictureCards(st, true); })
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

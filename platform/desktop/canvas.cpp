@@ -15,16 +15,19 @@
 namespace platform::desktop {
 
 void destroyTexture(SDL_Texture* texture) { SDL_DestroyTexture(texture); }
+void freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
 
 namespace {
 
 constexpr std::size_t kTextCacheSize = 256;
 constexpr std::size_t kShapeCacheSize = 1024;
 constexpr std::size_t kShapeCachePixels = 8u << 20;  // 32 MB of shapes at most
-// A glyph is 136 x 128 at the font's size (a third more with its smaller levels): some
-// 90 kB each, 256 of them at most.
+// A glyph is 136 x 128 at the font's size, some 70 kB: 256 of them at most; and the
+// sizes they are drawn at, 16 MB of them at most.
 constexpr std::size_t kGlyphCacheSize = 256;
 constexpr std::size_t kGlyphCachePixels = 8u << 20;
+constexpr std::size_t kSizedGlyphCacheSize = 1024;
+constexpr std::size_t kSizedGlyphCachePixels = 4u << 20;
 // Where a shape starts within a pixel, to this fraction, is part of its texture's key.
 constexpr int kPhaseSteps = 8;
 constexpr float kPi = 3.14159265f;
@@ -87,36 +90,68 @@ void fillFan(SDL_Renderer* renderer, rt::Shape shape, const rt::Rect& r, SDL_Col
     SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
-// Half the size of an ARGB8888 picture, each pixel the mean of (up to) four: colours
-// weighted by their alpha, so that a glyph's transparent surround does not darken its
-// edge.
-SDL_Surface* halved(SDL_Surface* s) {
-    const int w = (s->w + 1) / 2, h = (s->h + 1) / 2;
+// For each of `to` pixels along one side of a picture `from` pixels long, the source
+// pixels it covers and how much of each, summing to 1.
+std::vector<std::vector<std::pair<int, float>>> coverage(int from, int to) {
+    std::vector<std::vector<std::pair<int, float>>> taps(static_cast<std::size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * step, b = (i + 1) * step;
+        for (int k = static_cast<int>(a); k < from && k < b; ++k) {
+            const double w = (std::min<double>(k + 1, b) - std::max<double>(k, a)) / step;
+            if (w > 1e-6) taps[static_cast<std::size_t>(i)].push_back({k, static_cast<float>(w)});
+        }
+    }
+    return taps;
+}
+
+// An ARGB8888 picture at `w` x `h`. Made smaller, each pixel is the mean of the pixels it
+// covers, their colours weighted by their alpha (the transparent surround of a glyph
+// must not darken its edge), so that thin lines keep their weight; made larger, it is
+// SDL's linear scaling.
+SDL_Surface* scaledGlyph(SDL_Surface* s, int w, int h) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    auto at = [](SDL_Surface* p, int x, int y) -> std::uint32_t& {
+    if (w >= s->w || h >= s->h) {
+        if (SDL_SoftStretchLinear(s, nullptr, out, nullptr) == 0) return out;
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    auto pixel = [](SDL_Surface* p, int x, int y) -> std::uint32_t& {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(p->pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * p->pitch)[x];
     };
+    // Premultiplied, then across each row, then down each column.
+    struct Px {
+        float a{0}, r{0}, g{0}, b{0};
+    };
+    const int sw = s->w, sh = s->h;
+    std::vector<Px> src(static_cast<std::size_t>(sw) * sh), rows(static_cast<std::size_t>(w) * sh);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x) {
+            const std::uint32_t p = pixel(s, x, y);
+            const float a = static_cast<float>(p >> 24);
+            src[static_cast<std::size_t>(y) * sw + x] = {a, static_cast<float>((p >> 16) & 0xff) * a,
+                                                          static_cast<float>((p >> 8) & 0xff) * a,
+                                                          static_cast<float>(p & 0xff) * a};
+        }
+    auto add = [](Px& to, const Px& p, float k) {
+        to.a += p.a * k;
+        to.r += p.r * k;
+        to.g += p.g * k;
+        to.b += p.b * k;
+    };
+    const auto across = coverage(sw, w), down = coverage(sh, h);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < w; ++x)
+            for (auto [sx, k] : across[static_cast<std::size_t>(x)])
+                add(rows[static_cast<std::size_t>(y) * w + x], src[static_cast<std::size_t>(y) * sw + sx], k);
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            unsigned a = 0, r = 0, g = 0, b = 0, n = 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx) {
-                    const int sx = 2 * x + dx, sy = 2 * y + dy;
-                    if (sx >= s->w || sy >= s->h) continue;
-                    const std::uint32_t p = at(s, sx, sy);
-                    const unsigned pa = p >> 24;
-                    a += pa;
-                    r += ((p >> 16) & 0xff) * pa;
-                    g += ((p >> 8) & 0xff) * pa;
-                    b += (p & 0xff) * pa;
-                    ++n;
-                }
-            std::uint32_t q = 0;
-            if (a > 0)
-                q = ((a + n / 2) / n) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 | ((b + a / 2) / a);
-            at(out, x, y) = q;
+            Px q;
+            for (auto [sy, k] : down[static_cast<std::size_t>(y)]) add(q, rows[static_cast<std::size_t>(sy) * w + x], k);
+            pixel(out, x, y) = q.a <= 0.5f ? 0 : byte(q.a) << 24 | byte(q.r / q.a) << 16 | byte(q.g / q.a) << 8 | byte(q.b / q.a);
         }
     return out;
 }
@@ -129,7 +164,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const std::filesystem::path& font,
       fontFile_(font),
       texts_(kTextCacheSize, std::size_t{1} << 30),
       shapes_(kShapeCacheSize, kShapeCachePixels),
-      glyphs_(kGlyphCacheSize, kGlyphCachePixels) {
+      glyphs_(kGlyphCacheSize, kGlyphCachePixels),
+      sizedGlyphs_(kSizedGlyphCacheSize, kSizedGlyphCachePixels) {
     if (!emojiFont.empty()) {
         emoji_ = std::make_unique<EmojiFont>(emojiFont);
         if (!emoji_->loaded())
@@ -159,7 +195,8 @@ SdlCanvas::~SdlCanvas() {
 void SdlCanvas::dropTextures() {
     texts_.clear();
     shapes_.clear();
-    glyphs_.clear();
+    sizedGlyphs_.clear();
+    glyphs_.clear();  // not textures, but a first frame is measured with nothing made yet
 }
 
 bool SdlCanvas::drawsPictures() const { return emoji_ && emoji_->loaded(); }
@@ -192,39 +229,43 @@ const SdlCanvas::CachedGlyph* SdlCanvas::glyph(const std::string& emoji) {
     // A string that renders nothing is kept too, as nothing, so that it is not tried
     // again every frame.
     CachedGlyph made;
-    SDL_Surface* s = emoji_->render(emoji);
-    for (int level = 0; s && level < CachedGlyph::kLevels; ++level) {
-        CachedTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
-        if (!t.texture) break;
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-        made.levels[made.count++] = t;
-        if (level == 0) made.w = s->w, made.h = s->h;
-        // Below some 16 pixels a glyph is a blur whatever it is made from.
-        SDL_Surface* next = std::min(s->w, s->h) >= 32 && level + 1 < CachedGlyph::kLevels ? halved(s) : nullptr;
-        SDL_FreeSurface(s);
-        s = next;
-    }
-    if (s) SDL_FreeSurface(s);
+    made.picture = emoji_->render(emoji);
+    if (made.picture) made.w = made.picture->w, made.h = made.picture->h;
     return glyphs_.add(emoji, made);
 }
 
 void SdlCanvas::drawGlyph(const std::string& emoji, const rt::Rect& box, float alpha) {
     const auto a = static_cast<Uint8>(std::clamp(255.0f * alpha, 0.0f, 255.0f));
     if (a == 0 || box.w <= 0 || box.h <= 0) return;
-    const CachedGlyph* g = glyph(emoji);
-    if (!g || g->count == 0) return;
-    const float k = std::min(box.w / static_cast<float>(g->w), box.h / static_cast<float>(g->h));
-    const float w = static_cast<float>(g->w) * k, h = static_cast<float>(g->h) * k;
-    // The smallest level still as wide as the glyph is drawn, in output pixels.
+    // The glyph's size and place in output pixels, whole ones: copied as it is, it keeps
+    // the sharpness its scaling gave it.
     SDL_FPoint scale{1, 1};
     SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
-    int level = 0;
-    while (level + 1 < g->count && static_cast<float>(g->levels[level + 1].w) >= w * scale.x) ++level;
-    SDL_Texture* t = g->levels[level].texture;
-    SDL_SetTextureAlphaMod(t, a);
-    const SDL_FRect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    const CachedGlyph* g = glyph(emoji);
+    if (!g || !g->picture) return;
+    const float k = std::min(box.w * scale.x / static_cast<float>(g->w), box.h * scale.y / static_cast<float>(g->h));
+    const int w = static_cast<int>(std::lround(static_cast<float>(g->w) * k));
+    const int h = static_cast<int>(std::lround(static_cast<float>(g->h) * k));
+    if (w < 1 || h < 1) return;
+    SizedKey key{emoji, w, h};
+    const CachedTexture* t = sizedGlyphs_.find(key);
+    if (!t) {
+        SDL_Surface* s = scaledGlyph(g->picture, w, h);
+        CachedTexture made{s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr, w, h};
+        if (s) SDL_FreeSurface(s);
+        if (!made.texture) return;
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        t = sizedGlyphs_.add(key, made);
+    }
+    SDL_SetTextureAlphaMod(t->texture, a);
+    const float x = std::round((box.x + box.w / 2) * scale.x - static_cast<float>(w) / 2);
+    const float y = std::round((box.y + box.h / 2) * scale.y - static_cast<float>(h) / 2);
+    // A hair over, so that a renderer that cuts its rectangles to whole pixels (SDL's
+    // software one) keeps the place and the size after the scale's rounding.
+    constexpr float kHair = 0.01f;
+    const SDL_FRect dst{(x + kHair) / scale.x, (y + kHair) / scale.y, (static_cast<float>(w) + kHair) / scale.x,
+                        (static_cast<float>(h) + kHair) / scale.y};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     ++drawn_.pictures;
 }
 
@@ -482,7 +523,8 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
         fillShape(look, r, look.fill, alpha);
         if (look.outline) outlineShape(look, r, look.outline, alpha);
     }
-    if (drawsPictures() && (!look.picture.empty() || !look.badge.empty())) {
+    const bool pictured = !look.picture.empty() || !look.badge.empty();
+    if (pictured && drawsPictures()) {
         const rt::Rect area = rt::pictureArea(look).moved(origin.x, origin.y);
         for (const rt::Glyph& g : look.picture) drawGlyph(g.emoji, rt::glyphRect(g, area), alpha);
         if (!look.badge.empty()) drawGlyph(look.badge, rt::badgeRect(area), alpha);
@@ -496,6 +538,9 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     SDL_SetTextureAlphaMod(t->texture, toSdl(look.labelColor, alpha).a);
     SDL_FRect dst{at.x + (at.w - static_cast<float>(t->w)) / 2, at.y + (at.h - static_cast<float>(t->h)) / 2,
                   static_cast<float>(t->w), static_cast<float>(t->h)};
+    // The strip holds the caption's own lines; one that wraps at the card's width as well
+    // rises into the picture's foot rather than hanging below the card.
+    if (pictured && dst.y + dst.h > at.bottom()) dst.y = std::max(r.y, at.bottom() - dst.h);
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     ++drawn_.labels;
 }

@@ -17,11 +17,15 @@
 
 struct SDL_Renderer;
 struct SDL_Color;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform::desktop {
 
 class EmojiFont;
+
+/// SDL_FreeSurface, kept out of this header as SDL itself is.
+void freeSurface(SDL_Surface* surface);
 
 class SdlCanvas : public rt::Canvas {
 public:
@@ -89,21 +93,16 @@ private:
             destroyTexture(s.cornerTexture);
         }
     };
-    /// A glyph rendered once at the emoji font's size, and the same picture halved and
-    /// halved again (each pixel the mean of four, weighted by their alpha): a glyph drawn
-    /// small is scaled down from the level at most twice its size, and so keeps its
-    /// lines instead of losing the pixels that a straight scaling skips.
+    /// A glyph rendered once at the emoji font's size (null for a string that renders
+    /// nothing), from which each size it is drawn at is scaled.
     struct CachedGlyph {
-        static constexpr int kLevels = 4;
-        CachedTexture levels[kLevels];
-        int count{0};  // levels made; none for a string that renders nothing
-        int w{0};      // the full size's
+        SDL_Surface* picture{nullptr};
+        int w{0};
         int h{0};
-        friend void destroyEntry(CachedGlyph& g) {
-            for (auto& level : g.levels)
-                if (level.texture) destroyTexture(level.texture);
-        }
+        friend void destroyEntry(CachedGlyph& g) { freeSurface(g.picture); }
     };
+    /// A glyph at one size, in output pixels.
+    using SizedKey = std::tuple<std::string, int, int>;
     /// Where a shape's texture lies and how its triangles are moved into it.
     struct ShapeFrame {
         rt::Shape shape;
@@ -134,7 +133,10 @@ private:
     TTF_Font* font(int size);
     const CachedTexture* text(const std::string& label, int size, rt::Color color, int wrap);
     const CachedGlyph* glyph(const std::string& emoji);
-    /// The glyph scaled to fit `box` (keeping its proportions), centred there.
+    /// The glyph scaled to fit `box` (keeping its proportions), centred there. Each size
+    /// is scaled once, from the one rendering, and then copied as it is: a texture scaled
+    /// while it is copied costs SDL's software renderer two passes through temporary
+    /// pictures every frame, more than the copy itself.
     void drawGlyph(const std::string& emoji, const rt::Rect& box, float alpha);
 
     SDL_Renderer* renderer_;
@@ -147,6 +149,7 @@ private:
     TextureCache<ShapeKey, CachedShape> shapes_;
     std::unique_ptr<EmojiFont> emoji_;
     TextureCache<std::string, CachedGlyph> glyphs_;
+    TextureCache<SizedKey, CachedTexture> sizedGlyphs_;
     Drawn drawn_;
 };
 

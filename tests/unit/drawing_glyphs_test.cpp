@@ -171,6 +171,20 @@ TEST(DrawingGlyphs, CanvasDrawsGlyphsInTheirRectsAndTheCaptionInItsStrip) {
     }
 }
 
+// A caption that wraps at the card's width takes more than its strip: it rises into the
+// picture rather than hanging below the card.
+TEST(DrawingGlyphs, WrappedCaptionStaysOnTheCard) {
+    SKIP_WITHOUT_EMOJI_FONT();
+    drawing::DummyScreen screen;
+    ASSERT_EQ(screen.error(), "");
+    rt::Look look = pictureCard({{"🧓", 0.5f, 0.5f, 1.0f}}, "", "grandpa (thirsty)");
+    look.rect = {0, 0, 120, 200};
+    const Card card = drawCard(screen, look, {200, 200});
+    const rt::Rect below{look.rect.x, look.rect.bottom() + 1, look.rect.w, 40};
+    EXPECT_EQ(card.count(below, [&](int x, int y) { return card.px(x, y)[0] != 0; }), 0);
+    EXPECT_GT(card.count(rt::captionArea(look), [&](int x, int y) { return card.inked(x, y); }), 50);
+}
+
 // Without the font a card with a picture is its shape and its caption, in the strip at
 // its foot where the caption stands with a picture.
 TEST(DrawingGlyphs, WithoutTheFontOnlyTheCaptionIsDrawn) {

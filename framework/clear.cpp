@@ -62,8 +62,15 @@ public:
 
     [[nodiscard]] const rt::Look* look() const override {
         const int f = currentFrame();
-        look_ = art::card({120, 180, 400, 160}, 0x2e7d32ff, f < 60 ? "STAGE CLEAR" : "STAGE CLEAR!", false,
-                          40 + (f < 30 ? f / 3 : 10), 0xffffffff);
+        look_ = rt::look({.rect = {120, 120, 400, 300},
+                          .fill = 0x2e7d32ff,
+                          .caption = f < 60 ? "STAGE CLEAR" : "STAGE CLEAR!",
+                          .picture = {{.emoji = "🏆", .cx = 0.5f, .cy = 0.5f, .size = 0.4f + (f < 30 ? f : 30) / 60.0f},
+                                      {.emoji = "🎉", .cx = 0.15f, .cy = 0.3f, .size = 0.4f},
+                                      {.emoji = "✨", .cx = 0.85f, .cy = 0.3f, .size = 0.4f}},
+                          .fontSize = 40,
+                          .hit = false,
+                          .ink = 0xffffffff});
         return &look_;
     }
 

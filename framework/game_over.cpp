@@ -63,6 +63,9 @@ void GameOverPanel::onFrame(int frame) {
             });
         }
         if (Clip* hint = child("hintBtn")) hint->alpha = 0.3f;
+        // Retry and Back answer only from frame 60: until then they look it.
+        for (const char* name : {"reBtn", "beBtn"})
+            if (Clip* b = child(name)) b->alpha = 0.35f;
     }
     if (frame == 10) sePlay();
     if (frame == 60) {
@@ -71,6 +74,8 @@ void GameOverPanel::onFrame(int frame) {
         parentObject = ancestor<Host>();
         st.onEnterFrame(*this, "moveStage", [this] { moveStage(); });
         loadRewardedVideo(st);
+        for (const char* name : {"reBtn", "beBtn"})
+            if (Clip* b = child(name)) b->alpha = 1;
         if (Clip* be = child("beBtn")) be->listen(rt::EventType::TouchEnd, "beBtnClick", [this](const rt::InputEvent&) { beBtnClick(); });
         if (Clip* re = child("reBtn")) re->listen(rt::EventType::TouchEnd, "reBtnClick", [this](const rt::InputEvent&) { reBtnClick(); });
     }
@@ -133,7 +138,7 @@ void registerGameOver(rt::Registry& registry, const StageBook& book) {
          .loops = false});
     registry.add({.name = "gotitlemc",
                   .frames = 1,
-                  .looks = {{1, art::card({120, 120, 400, 100}, 0xb3261eff, "GAME OVER", false, 48, 0xffffffff)}}});
+                  .looks = {{1, art::card({120, 100, 400, 100}, 0xb3261eff, "GAME OVER", false, 48, 0xffffffff)}}});
     rt::ClipDef pics{.name = "gimgmc", .frames = 29};
     // Each picture says what went wrong, in the words of the stage that shows it; the
     // album shows the same caption.

@@ -167,10 +167,14 @@ public:
     [[nodiscard]] const rt::Look* look() const override {
         const auto* host = dynamic_cast<const Host*>(parent());
         int n = host ? host->stageNumber() : 0;
-        int left = 60 - currentFrame();
-        look_ = art::card({120, 420, 400, 200}, art::kPaper,
-                          "Stage " + std::to_string(n) + "\nget ready" + std::string(left / 20 + 1, '.'),
-                          false, 40);
+        // A count of the second left before play, 3 to 1.
+        const int left = (60 - currentFrame()) / 20 + 1;
+        look_ = rt::look({.rect = {120, 380, 400, 280},
+                          .fill = art::kPaper,
+                          .caption = "Stage " + std::to_string(n) + ": get ready! " + std::to_string(left),
+                          .picture = {{.emoji = "🔔", .size = 0.9f}},
+                          .fontSize = 30,
+                          .hit = false});
         return &look_;
     }
 
@@ -196,8 +200,7 @@ void registerHosts(rt::Registry& registry) {
     registry.add<BottomBar>({.name = "botmbmc",
                              .frames = 2,
                              .looks = {{1, art::card({0, 0, 640, 130}, 0x5b4636ff, "", false)},
-                                       {2, art::card({0, 0, 640, 130}, 0x3a3a3aff, "play over", false, 22,
-                                                     0xddddddff)}}});
+                                       {2, art::card({0, 0, 640, 130}, 0x3a3a3aff, "", false)}}});
 
     for (int n = 1; n <= shell::keys::kStages; ++n) {
         const std::string nn = shell::twoDigits(n);

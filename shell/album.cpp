@@ -218,7 +218,8 @@ void AlbumEntryMc::onFrame(int frame) {
         setUp();
         if (auto* btn = child("st1Btn")) {
             // Entry 18's picture button is a press-feedback face; it says what it does too.
-            if (auto* face = dynamic_cast<PressButton*>(btn)) face->setCaption("view");
+            // The thumbnail drawn over it says what it opens: no words needed.
+            if (auto* face = dynamic_cast<PressButton*>(btn)) face->setCaption("");
             btn->listen(rt::EventType::Click, "st1BtnClick", [this](const rt::InputEvent&) { st1BtnClick(); });
         }
         break;
@@ -252,14 +253,33 @@ std::optional<std::string> AlbumEntryMc::inspect(std::string_view field) const {
 // AlbumDetailMc
 // ============================================================================================
 
+namespace {
+/// The game-over panel's look of failure picture n: its glyphs and its caption.
+const rt::Look* failurePictureLook(const rt::Stage& stage, int n) {
+    const auto* pictures = stage.registry().find(kFailurePictureClass);
+    if (!pictures) return nullptr;
+    auto it = pictures->def.looks.find(n);
+    return it == pictures->def.looks.end() ? nullptr : &it->second;
+}
+}  // namespace
+
 const rt::Look* AlbumDetailMc::look() const {
     const rt::Look* base = rt::Clip::look();
     if (!base || picture() < 1) return base;
     look_ = *base;
-    if (const auto* pictures = stage().registry().find(kFailurePictureClass)) {
-        auto it = pictures->def.looks.find(picture());
-        if (it != pictures->def.looks.end() && !it->second.label.empty()) look_.label = it->second.label;
+    if (const rt::Look* shown = failurePictureLook(stage(), picture())) {
+        if (!shown->label.empty()) look_.label = shown->label;
+        look_.picture = shown->picture;
     }
+    return &look_;
+}
+
+const rt::Look* AlbumThumbPicMc::look() const {
+    const rt::Look* base = rt::Clip::look();
+    const auto* entry = dynamic_cast<const AlbumEntryMc*>(parent());
+    if (!base || !entry) return base;
+    look_ = *base;
+    if (const rt::Look* shown = failurePictureLook(stage(), entry->picture())) look_.picture = shown->picture;
     return &look_;
 }
 
@@ -307,6 +327,7 @@ void addEntries(rt::Registry& reg, std::integer_sequence<int, Ns...>) {
         def.placements = {
             {"numMc", "albumnum" + twoDigits(picture) + "mc", 1, 2, 0, 0},
             {"st1Btn", picture == kPressFacePicture ? "albumbtnmc" : "albumthumbmc", 2, 2, kThumbX, kThumbY},
+            {"pic", "albumthumbpicmc", 2, 2, kThumbX, kThumbY},
             {"newMc", "albumnewmc", 2, 2, kEntryW - 66, kEntryH - 44},
         };
         reg.add<AlbumEntryOf<decltype(n)::value>>(std::move(def));
@@ -379,7 +400,14 @@ void registerAlbum(rt::Registry& registry) {
     control("albumleftbtnmc", {0, 0, 130, 100}, 0x6fa8dcff, "< prev");
     control("albumrightbtnmc", {0, 0, 130, 100}, 0x6fa8dcff, "next >");
     control("albumbackbtnmc", {0, 0, 200, 90}, 0xe6b85cff, "back");
-    control("albumthumbmc", {0, 0, kThumbW, kThumbH}, 0xfff8e8ff, "view");
+    control("albumthumbmc", {0, 0, kThumbW, kThumbH}, 0xfff8e8ff, "");
+    {
+        rt::ClipDef def;
+        def.name = "albumthumbpicmc";
+        def.looks[1] = rt::look({.rect = {0, 0, kThumbW, kThumbH}, .fill = 0, .hit = false});
+        def.looks[1].outline = 0;
+        registry.add<AlbumThumbPicMc>(std::move(def));
+    }
     control("albumclosebtnmc", {0, 0, 140, 70}, 0xd9534fff, "close");
     {
         rt::ClipDef def;

@@ -103,6 +103,16 @@ inline constexpr const char* kFailurePictureClass = "gimgmc";
 /// The detail view `plof1Mc`: closed at frame 1, failure picture N at frame N + 1. Its
 /// caption is read from the registry at run time, so the album always says what the
 /// game-over panel said; a picture nobody captions keeps its number.
+/// An album entry's thumbnail: the failure picture's glyphs, drawn over the entry's
+/// picture button, which takes the tap.
+class AlbumThumbPicMc : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override;
+
+private:
+    mutable rt::Look look_;
+};
+
 class AlbumDetailMc : public rt::Clip {
 public:
     [[nodiscard]] int picture() const { return currentFrame() - 1; }

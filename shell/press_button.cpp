@@ -51,8 +51,8 @@ const rt::Look* PressButton::look() const {
     const rt::Look* base = rt::Clip::look();
     if (!base) return nullptr;
     look_ = *base;
-    std::string caption = !caption_.empty() ? caption_ : !base->label.empty() ? base->label : name();
-    look_.label = pressed() ? "[" + caption + "]" : caption;
+    std::string caption = caption_ ? *caption_ : !base->label.empty() ? base->label : name();
+    look_.label = pressed() && !caption.empty() ? "[" + caption + "]" : caption;
     if (size_) {
         look_.rect.w = size_->w;
         look_.rect.h = size_->h;

@@ -34,7 +34,8 @@ class PressButton : public rt::Clip {
 public:
     /// An action run on every press, after the click sound and the class's own action.
     void setAction(std::function<void()> action) { holderAction_ = std::move(action); }
-    /// The caption drawn on the button; by default its class's, else its instance name.
+    /// The caption drawn on the button ("" for none); by default its class's, else its
+    /// instance name.
     void setCaption(std::string caption) { caption_ = std::move(caption); }
     /// The face's size where the holder lines the button up with its own (same origin).
     void setSize(float width, float height) { size_ = rt::Rect{0, 0, width, height}; }
@@ -56,7 +57,7 @@ protected:
 
 private:
     std::function<void()> holderAction_;
-    std::string caption_;
+    std::optional<std::string> caption_;
     std::optional<rt::Rect> size_;
     mutable rt::Look look_;
 };

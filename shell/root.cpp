@@ -170,7 +170,7 @@ void AdBackdrop::follow() {
 
 void registerRoot(rt::Registry& registry) {
     auto init = art::clipDef("initmc", kInitClipLastFrame, true);
-    init.looks[1] = art::picture({220, 1000, 200, 40}, 0x00000000, "starting...", 20);
+    init.looks[1] = art::picture({170, 1000, 300, 40}, 0x00000000, "Loading...", 20);
     init.looks[1].labelColor = art::kLightInk;  // on the start-up's near-black screen
     registry.add<InitClip>(std::move(init));
 
@@ -186,7 +186,14 @@ void registerRoot(rt::Registry& registry) {
                    {"album", kAlbumFrame}, {"end", kEndFrame}};
     for (int n = 1; n <= keys::kStages; ++n) root.labels[stagePosition(n)] = kFirstStageFrame + n - 1;
 
-    root.looks[1] = art::backdrop(0x1a237eff, "HOLLOWMERE  (splash)");
+    root.looks[1] = rt::look({.rect = {0, 0, rt::kScreenWidth, rt::kScreenHeight},
+                              .fill = 0x1a237eff,
+                              .caption = "HOLLOWMERE",
+                              .picture = {{.emoji = "🏞️", .cy = 0.55f, .size = 0.5f}},
+                              .fontSize = 48,
+                              .hit = false,
+                              .shape = rt::Shape::Rect});
+    root.looks[1].outline = 0;
     root.looks[kInitFrame] = art::backdrop(0x101010ff);
 
     auto& p = root.placements;

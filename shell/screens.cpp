@@ -51,7 +51,7 @@ const rt::Look* EndingClip::look() const {
     if (!base) return nullptr;
     look_ = *base;
     // What the ending is, whichever frame of it shows; the thanks come once it has run.
-    look_.label = "THE END\n\nThe last box is open:\nall 25 stages are solved.";
+    look_.label = "The last box is open:\nall 25 stages are solved.";
     if (currentFrame() >= kFrames) look_.label += "\n\nThank you for playing!";
     return &look_;
 }
@@ -89,20 +89,41 @@ void registerScreens(rt::Registry& registry) {
 
     auto title = art::clipDef("titlemc", 1);
     title.looks[1] = art::backdrop(0x283593ff, "");
-    title.placements.push_back({"logo", "titlelogomc", 1, 1, 70, 220});
+    title.placements.push_back({"logo", "titlelogomc", 1, 1, 70, 160});
     title.placements.push_back({"stBtn", "stbtnmc", 1, 1, 170, 700});
     title.placements.push_back({"badge", "endbadgemc", 1, 1, 200, 880});
     registry.add<TitleClip>(std::move(title));
 
+    // A mere full of puzzles: what the 25 stages are about, at a glance.
     auto logo = art::clipDef("titlelogomc", 1);
-    logo.looks[1] = art::picture({0, 0, 500, 200}, 0x5c6bc0ff, "HOLLOWMERE", 56, rt::Shape::RoundRect);
+    logo.looks[1] = rt::look({.rect = {0, 0, 500, 300},
+                              .fill = 0x5c6bc0ff,
+                              .caption = "HOLLOWMERE",
+                              .picture = {{.emoji = "🏞️", .cx = 0.5f, .cy = 0.5f, .size = 1.0f},
+                                          {.emoji = "🧩", .cx = 0.18f, .cy = 0.62f, .size = 0.5f},
+                                          {.emoji = "🔍", .cx = 0.82f, .cy = 0.62f, .size = 0.5f}},
+                              .fontSize = 56,
+                              .hit = false});
     registry.add(std::move(logo));
 
     auto ending = art::clipDef("endmc", EndingClip::kFrames, true);
     ending.loops = false;
-    ending.looks[1] = art::backdrop(0x3e2723ff, "THE END");
+    ending.looks[1] = art::backdrop(0x3e2723ff);
+    ending.placements.push_back({"art", "endartmc", 1, EndingClip::kFrames, 70, 60});
     ending.placements.push_back({"closeBtn", "endhomebtnmc", 1, EndingClip::kFrames, 230, 980});
     registry.add<EndingClip>(std::move(ending));
+
+    // Home at last, the stages behind you.
+    auto endArt = art::clipDef("endartmc", 1);
+    endArt.looks[1] = rt::look({.rect = {0, 0, 500, 400},
+                                .fill = 0x5d4037ff,
+                                .caption = "THE END",
+                                .picture = {{.emoji = "🌅", .cx = 0.5f, .cy = 0.5f, .size = 0.75f},
+                                            {.emoji = "🎉", .cx = 0.12f, .cy = 0.15f, .size = 0.28f},
+                                            {.emoji = "🏆", .cx = 0.88f, .cy = 0.15f, .size = 0.28f}},
+                                .fontSize = 48,
+                                .hit = false});
+    registry.add(std::move(endArt));
 
     auto cmBtn = art::clipDef("cmwindbtnmc", 2);
     cmBtn.labels = {{"off", 1}, {"on", 2}};

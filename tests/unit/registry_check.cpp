@@ -1,5 +1,6 @@
 #include "tests/unit/registry_check.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -115,6 +116,61 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
             say(scene, "has " + std::to_string(content.hintPages.size()) + " hint pages, not " + std::to_string(pages));
         for (const auto& page : content.hintPages)
             if (page.empty()) say(scene, "has an empty hint page");
+    }
+    return found;
+}
+
+namespace {
+
+bool hasPicture(const rt::ClipDef& def) {
+    return std::any_of(def.looks.begin(), def.looks.end(), [](const auto& l) { return !l.second.picture.empty(); });
+}
+
+/// A touch area: a class that is nothing but a see-through rectangle that takes touches.
+bool isTouchArea(const rt::ClipDef& def) {
+    return !def.looks.empty() && def.placements.empty() &&
+           std::all_of(def.looks.begin(), def.looks.end(), [](const auto& l) {
+               return l.second.hit && (l.second.fill & 0xff) == 0 && l.second.picture.empty();
+           });
+}
+
+}  // namespace
+
+std::vector<std::string> pictureProblems(const rt::Registry& registry, const framework::StageBook& book,
+                                         const Provides& provides) {
+    std::vector<std::string> found;
+    auto say = [&](const std::string& who, const std::string& what) { found.push_back(who + ": " + what); };
+    auto glyphs = [&](const std::string& who, const rt::Glyphs& picture, const std::string& badge) {
+        for (const auto& g : picture)
+            if (!provides(g.emoji)) say(who, "names the glyph \"" + g.emoji + "\", which the picture font does not draw");
+        if (!badge.empty() && !provides(badge))
+            say(who, "names the badge \"" + badge + "\", which the picture font does not draw");
+    };
+
+    for (const auto& [name, entry] : registry.entries()) {
+        const rt::ClipDef& def = entry.def;
+        for (const auto& [frame, look] : def.looks) glyphs(name + " frame " + std::to_string(frame), look.picture, look.badge);
+        if (def.looks.empty() || hasPicture(def)) continue;
+        const auto clip = entry.make();
+        const auto* kind = dynamic_cast<const stages::common::Kind*>(clip.get());
+        if (kind && !kind->facts().gives.empty()) say(name, "gives an item but shows no picture of what it offers");
+        for (const auto& p : def.placements)
+            if (const rt::Registry::Entry* area = registry.find(p.cls); area && isTouchArea(area->def)) {
+                say(name, "answers touches on \"" + p.name + "\" but has no picture");
+                break;
+            }
+    }
+
+    for (const auto& [n, content] : book.stages()) {
+        const std::string stage = "stage " + std::to_string(n);
+        for (const auto& [picture, item] : content.itemPictures) {
+            glyphs(stage + " item picture " + std::to_string(picture), item.glyphs, "");
+            if (item.glyphs.empty()) say(stage, "item " + item.caption + " has no picture");
+        }
+        for (const auto& [picture, shown] : content.failurePictures) {
+            glyphs(stage + " failure picture " + std::to_string(picture), shown.glyphs, "");
+            if (shown.glyphs.empty()) say(stage, "failure picture " + std::to_string(picture) + " has no picture");
+        }
     }
     return found;
 }

@@ -4,7 +4,9 @@
 // scene never holds, or a missing caption or hint page is found the day a stage lands,
 // not by a player. Each problem is one line naming the class.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/content.h"
@@ -13,5 +15,16 @@
 namespace regcheck {
 
 [[nodiscard]] std::vector<std::string> problems(const rt::Registry& registry, const framework::StageBook& book);
+
+/// Whether the picture font draws a glyph string as a real glyph.
+using Provides = std::function<bool(std::string_view)>;
+
+/// The pictures: every glyph a class's looks or the stage content name is one the font
+/// draws (no empty boxes), and every thing a player must recognise has a picture: each
+/// item and failure picture, each giver, and each owner of a touch area. A class whose
+/// look follows its state (no looks of its own) is drawn by code and left to the play
+/// tests.
+[[nodiscard]] std::vector<std::string> pictureProblems(const rt::Registry& registry, const framework::StageBook& book,
+                                                       const Provides& provides);
 
 }  // namespace regcheck

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "main/game_classes.h"
+#include "platform/desktop/emoji_font.h"
+#include "framework/art.h"
 #include "stages/common/kinds.h"
 #include "tests/unit/registry_check.h"
 
@@ -27,6 +29,39 @@ TEST(RegistryCheck, EveryClassOfTheGameHoldsTogether) {
     const framework::StageBook book = game::registerClasses(registry);
     const auto found = regcheck::problems(registry, book);
     EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+// Every thing of the game that a player must recognise is drawn, with glyphs the font has.
+TEST(RegistryCheck, EveryThingOfTheGameHasAPictureTheFontDraws) {
+    const platform::desktop::EmojiFont font(platform::desktop::kSystemEmojiFont);
+    if (!font.loaded()) GTEST_SKIP() << "no " << platform::desktop::kEmojiFontPackage << ": " << font.error();
+    rt::Registry registry;
+    const framework::StageBook book = game::registerClasses(registry);
+    const auto found = regcheck::pictureProblems(registry, book, [&](std::string_view g) { return font.provides(g); });
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+const TouchGiverParams kOffersNothingDrawn{.item = "st02keymc", .picture = 3};
+
+TEST(RegistryCheck, FindsAGlyphTheFontLacksAndThingsWithoutAPicture) {
+    rt::Registry registry;
+    framework::StageBook book;
+    book.stage(2).itemPictures[3] = {.caption = "key"};
+    book.stage(2).failurePictures[4] = {.glyphs = {{.emoji = "\xEE\x80\x80"}}, .caption = "Pestered"};
+    registry.add({.name = "st02areamc", .looks = {{1, framework::art::hitArea({0, 0, 50, 50})}}});
+    registry.add({.name = "st02manmc",
+                  .placements = {{"hMc", "st02areamc", 1, 1, 0, 0}},
+                  .looks = {{1, framework::art::card({0, 0, 100, 100}, 0xffffffff, "man")}}});
+    add<kOffersNothingDrawn>(registry, {.name = "st02keygetmc", .looks = {{1, framework::art::card({0, 0, 80, 80}, 0xffffffff, "key")}}});
+    registry.add({.name = "st02boxmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .badge = "?!"})}}});
+    // A stand-in for the font: it draws nothing but the cat.
+    const auto found = regcheck::pictureProblems(registry, book, [](std::string_view g) { return g == "🐈"; });
+    EXPECT_TRUE(mentions(found, "stage 2 failure picture 4: names the glyph")) << joined(found);
+    EXPECT_TRUE(mentions(found, "stage 2: item key has no picture")) << joined(found);
+    EXPECT_TRUE(mentions(found, "st02manmc: answers touches on \"hMc\" but has no picture")) << joined(found);
+    EXPECT_TRUE(mentions(found, "st02keygetmc: gives an item but shows no picture")) << joined(found);
+    EXPECT_TRUE(mentions(found, "st02boxmc frame 1: names the badge \"?!\"")) << joined(found);
+    EXPECT_FALSE(mentions(found, "st02areamc")) << "a touch area is drawn by its owner: " << joined(found);
 }
 
 const FailClipParams kLong{.last = 30, .picture = 4};

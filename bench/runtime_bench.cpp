@@ -126,7 +126,7 @@ public:
             const std::string& name = run.benchmark_name();
             if (name.rfind("BM_Draw", 0) == 0) {
                 draws_[name] = Draw{counter(run, "median_ms"), counter(run, "worst_ms"), counter(run, "shapes"),
-                                    counter(run, "labels")};
+                                    counter(run, "labels"), counter(run, "pictures")};
                 continue;
             }
             // In seconds whatever the unit the table shows.
@@ -148,8 +148,10 @@ public:
                     bare->second.median, bare->second.shapes, bare->second.labels);
         for (const auto& [name, d] : draws_) {
             if (name == bare->first) continue;
-            std::printf("%s: %.2f ms median (worst %.2f), %.2f times the bare loop; %.0f shapes, %.0f labels",
-                        name.c_str(), d.median, d.worst, d.median / bare->second.median, d.shapes, d.labels);
+            std::printf("%s: %.2f ms median (worst %.2f), %.2f times the bare loop; %.0f shapes, %.0f labels, "
+                        "%.0f pictures",
+                        name.c_str(), d.median, d.worst, d.median / bare->second.median, d.shapes, d.labels,
+                        d.pictures);
             const std::string first = "BM_DrawFirstFrame/";
             if (name.rfind(first, 0) == 0)
                 if (auto steady = draws_.find("BM_DrawScreen/" + name.substr(first.size()));
@@ -161,7 +163,7 @@ public:
 
 private:
     struct Draw {
-        double median, worst, shapes, labels;
+        double median, worst, shapes, labels, pictures;
     };
     static double counter(const Run& run, const char* name) {
         auto it = run.counters.find(name);

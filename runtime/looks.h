@@ -15,6 +15,10 @@ namespace rt {
 inline constexpr Color kInk = 0x111111ff;
 inline constexpr Color kLightInk = 0xffffffff;
 
+/// How wide a caption's characters are, as a fraction of its font size (DejaVu Sans
+/// averages a little over a half).
+inline constexpr float kCaptionCharWidth = 0.56f;
+
 /// Relative luminance of a colour's red, green and blue (alpha ignored), 0 black .. 1 white.
 inline double luminance(Color c) {
     auto channel = [](unsigned v) {
@@ -96,9 +100,8 @@ struct Thing {
     [[nodiscard]] std::string captioned(const std::string& state, float width, int fontSize) const {
         if (state.empty()) return name;
         const std::string one = name + " (" + state + ")";
-        // DejaVu Sans averages a little over half its size per character.
         const bool fits = state.find('\n') == std::string::npos &&
-                          static_cast<float>(one.size()) * static_cast<float>(fontSize) * 0.56f <= width - 8;
+                          static_cast<float>(one.size()) * static_cast<float>(fontSize) * kCaptionCharWidth <= width - 8;
         return fits ? one : name + "\n(" + state + ")";
     }
 
@@ -113,10 +116,20 @@ struct Thing {
     }
 };
 
-/// How many lines a caption has ("" has none).
-inline int captionLines(const std::string& label) {
+/// How many lines a caption takes on a card `width` wide ("" has none): its own lines,
+/// and those a line too long for the card wraps into.
+inline int captionLines(const std::string& label, float width = 1e9f, int fontSize = 22) {
     if (label.empty()) return 0;
-    return 1 + static_cast<int>(std::count(label.begin(), label.end(), '\n'));
+    const float perLine = std::max(1.0f, (width - 8) / (static_cast<float>(fontSize) * kCaptionCharWidth));
+    int lines = 0;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t end = label.find('\n', from);
+        const std::size_t length = (end == std::string::npos ? label.size() : end) - from;
+        lines += std::max(1, static_cast<int>(std::ceil(static_cast<float>(length) / perLine)));
+        if (end == std::string::npos) return lines;
+        from = end + 1;
+    }
 }
 
 /// The strip at the foot of a card that holds its caption, when the card has a picture;
@@ -124,7 +137,8 @@ inline int captionLines(const std::string& label) {
 inline Rect captionArea(const Look& look) {
     if (look.picture.empty() && look.badge.empty()) return look.rect;
     const float lineHeight = static_cast<float>(look.fontSize) * 1.2f;
-    const float h = std::min(look.rect.h / 2, static_cast<float>(captionLines(look.label)) * lineHeight + 6);
+    const float lines = static_cast<float>(captionLines(look.label, look.rect.w, look.fontSize));
+    const float h = std::min(look.rect.h / 2, lines * lineHeight + 6);
     return {look.rect.x, look.rect.y + look.rect.h - h, look.rect.w, h};
 }
 

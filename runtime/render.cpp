@@ -6,7 +6,10 @@ namespace {
 void drawIn(const Clip& c, Canvas& canvas, Point origin, float alpha) {
     if (!c.visible) return;
     alpha *= c.alpha;
-    if (const Look* look = c.look(); look && look->shape != Shape::None) canvas.drawLook(*look, origin, alpha);
+    // A look without a shape may still hold a picture or a badge.
+    if (const Look* look = c.look();
+        look && (look->shape != Shape::None || !look->picture.empty() || !look->badge.empty()))
+        canvas.drawLook(*look, origin, alpha);
     for (const auto& ch : c.children()) drawIn(*ch, canvas, {origin.x + ch->x, origin.y + ch->y}, alpha);
 }
 }  // namespace

@@ -529,7 +529,9 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
         for (const rt::Glyph& g : look.picture) drawGlyph(g.emoji, rt::glyphRect(g, area), alpha);
         if (!look.badge.empty()) drawGlyph(look.badge, rt::badgeRect(area), alpha);
     }
-    if (look.label.empty()) return;
+    // A card that the screen's edge cuts (an object only partly in view) shows no cut
+    // words: its caption reads whole in the view that shows it whole.
+    if (look.label.empty() || r.x < -0.5f || r.right() > rt::kScreenWidth + 0.5f) return;
     // Without a picture the caption area is the whole shape.
     const rt::Rect at = rt::captionArea(look).moved(origin.x, origin.y);
     int wrap = std::max(16, static_cast<int>(r.w) - 8);

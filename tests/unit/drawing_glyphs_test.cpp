@@ -185,6 +185,35 @@ TEST(DrawingGlyphs, WrappedCaptionStaysOnTheCard) {
     EXPECT_GT(card.count(rt::captionArea(look), [&](int x, int y) { return card.inked(x, y); }), 50);
 }
 
+// A card that a view shows only in part shows its picture but no cut words; whole on the
+// screen, even touching both edges, it shows its caption.
+TEST(DrawingGlyphs, ACardTheScreensEdgeCutsShowsNoCaption) {
+    drawing::DummyScreen screen;
+    ASSERT_EQ(screen.error(), "");
+    const rt::Look look = pictureCard({{"🔑", 0.5f, 0.5f, 1.0f}}, "", "key (tap to take)");
+    struct Case {
+        float x;
+        bool captioned;
+    };
+    for (const Case c : {Case{-60, false}, Case{480, false}, Case{0, true}, Case{420, true}}) {
+        const long before = screen.canvas().drawn().labels;
+        drawCard(screen, look, {c.x, 100});
+        EXPECT_EQ(screen.canvas().drawn().labels - before, c.captioned ? 1 : 0) << "card at x " << c.x;
+    }
+}
+
+// A caption's lines: its own, and those a line too long for its card wraps into.
+TEST(DrawingGlyphs, TheCaptionStripHoldsTheLinesTheCardWrapsItInto) {
+    struct Case {
+        const char* caption;
+        float width;
+        int lines;
+    };
+    for (const Case c : {Case{"", 200, 0}, Case{"key", 200, 1}, Case{"key\n(taken)", 200, 2},
+                         Case{"grandpa (thirsty)", 120, 2}, Case{"grandpa (thirsty)", 300, 1}})
+        EXPECT_EQ(rt::captionLines(c.caption, c.width, 22), c.lines) << c.caption << " on " << c.width;
+}
+
 // Without the font a card with a picture is its shape and its caption, in the strip at
 // its foot where the caption stands with a picture.
 TEST(DrawingGlyphs, WithoutTheFontOnlyTheCaptionIsDrawn) {

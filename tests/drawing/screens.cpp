@@ -63,6 +63,37 @@ frames 30
 )";
 }
 
+// Stage n's first view, once play has begun: one stage of each group of five.
+std::string stageStart(int n) {
+    return "store ft true\nstore stc" + std::to_string(n) + " true\n" + R"(
+launch
+until root home
+tap title.stBtn
+until root select
+frames 2
+)" + "tap select.st" + std::to_string(n) + "\ntap select.st" + std::to_string(n) + "\nuntil root st" +
+           std::to_string(n) + "\nuntil game frame 2\nframes 30\n";
+}
+
+// The game-over panel on the beehive's picture, its buttons answering.
+const char* const kGameOver = R"(
+store ft true
+launch
+until root home
+tap title.stBtn
+until root select
+frames 2
+tap select.st1
+tap select.st1
+until root st1
+until game frame 2
+frames 1
+view 2
+tap game.bg.@st01trapmc.hMc
+until game.gover frame 2 within 60
+frames 70
+)";
+
 }  // namespace
 
 const std::string& stage01WithTwoItems() {
@@ -96,6 +127,12 @@ const std::vector<Screen>& screens() {
         {"stage01_play", stage01WithTwoItems()},
         {"stage25_play", kStage25},
         {"album_all_seen", albumAllSeen()},
+        {"stage05_play", stageStart(5)},
+        {"stage09_play", stageStart(9)},
+        {"stage14_play", stageStart(14)},
+        {"stage19_play", stageStart(19)},
+        {"stage22_play", stageStart(22)},
+        {"game_over", kGameOver},
     };
     return all;
 }

@@ -33,7 +33,7 @@ void Scene::dBoxTouchEnd() {
 
 const framework::ItemRulesOf<Scene> kKts{.targets = {{"boy.hMc"}},
                                          .blocks = {takes<Scene>(0, {}, "boy", 2, &Scene::aflag)}};
-const ItemName kShoes{"ktsmc", 113, "shoes"};
+const ItemName kShoes{"ktsmc", 113, "shoes", {{.emoji = "👟"}}};
 
 // =================================================================================
 // Objects by kind
@@ -43,7 +43,39 @@ const TwoTouchGiverParams kKtsGet{.item = kShoes.cls, .picture = kShoes.picture,
 const FailClipParams kFail17{.last = 31, .picture = 17, .sounds = {{15, "gusaSE"}}};
 
 namespace {
-constexpr rt::Color kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff, kFeet = 0xf4efe2ff;
+
+constexpr rt::Color kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff;
+
+// The boy stands in the upper part of his card; his feet, where the shoes go, show what
+// they wear in the lower part, over his feet's touch area.
+const rt::Thing kBoy{figures::kBoy.name, {{.emoji = figures::kBoy.picture.front().emoji, .cy = 0.36f, .size = 0.7f}}};
+rt::Glyphs onBothFeet(const std::string& emoji) {
+    return {{.emoji = emoji, .cx = 0.34f, .cy = 0.86f, .size = 0.26f}, {.emoji = emoji, .cx = 0.66f, .cy = 0.86f, .size = 0.26f}};
+}
+const rt::Glyph kThorn{.emoji = "🌵", .cx = 0.88f, .cy = 0.8f, .size = 0.3f};
+
+const rt::Thing kShoeBox{"shoe box", {{.emoji = "📦", .cy = 0.6f, .size = 0.75f}}};
+const rt::Glyph kShoesInBox{.emoji = "👟", .cx = 0.5f, .cy = 0.28f, .size = 0.5f};
+
+const rt::Thing kThornyPath{"thorny path",
+                            {{.emoji = "🌵", .cx = 0.15f, .cy = 0.68f, .size = 0.45f},
+                             {.emoji = "🌵", .cx = 0.48f, .cy = 0.72f, .size = 0.45f},
+                             {.emoji = "🌵", .cx = 0.8f, .cy = 0.68f, .size = 0.45f}}};
+// The boy on the path: barefoot among the thorns, or across in his shoes.
+const rt::Glyphs kBoyOnPath{{.emoji = figures::kBoy.picture.front().emoji, .cx = 0.5f, .cy = 0.32f, .size = 0.45f}};
+const rt::Glyphs kBoyAcross{{.emoji = figures::kBoy.picture.front().emoji, .cx = 0.66f, .cy = 0.3f, .size = 0.42f},
+                            {.emoji = "👟", .cx = 0.74f, .cy = 0.5f, .size = 0.2f}};
+
+const rt::Thing kSign{"sign",
+                      {{.emoji = "🪧", .cx = 0.2f, .cy = 0.5f, .size = 0.9f},
+                       {.emoji = "⚠️", .cx = 0.55f, .cy = 0.5f, .size = 0.7f},
+                       {.emoji = "🌵", .cx = 0.82f, .cy = 0.5f, .size = 0.7f}}};
+
+rt::Glyphs with(rt::Glyphs a, const rt::Glyph& b) {
+    a.push_back(b);
+    return a;
+}
+
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
@@ -61,37 +93,58 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st17boymc",
                   .frames = 3,
                   .placements = {{"hMc", "st17feetmc", 1, 3, kFeetX, kFeetY}, {"", "st17fail17mc", 3, 3, 0, 0}},
-                  .looks = {{1, art::card(boy, kPersonFill, "boy\n(barefoot)", false)},
-                            {2, art::card(boy, kDoneFill, "boy\n(wearing shoes)", false)},
-                            {3, art::card(boy, kUpsetFill, "boy\n(thorns in\nhis feet!)", false)}}});
-    registry.add({.name = "st17feetmc",
-                  .looks = {{1, art::card({0, 0, kFeetW, kFeetH}, kFeet, "boy's feet", false, 20)}}});
+                  .looks = {{1, kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "barefoot",
+                                           .picture = onBothFeet("🦶"), .hit = false})},
+                            {2, kBoy.look({.rect = boy, .fill = kDoneFill, .caption = "wearing shoes",
+                                           .picture = onBothFeet(kShoes.glyphs.front().emoji), .badge = badge::kHappy,
+                                           .hit = false})},
+                            {3, kBoy.look({.rect = boy, .fill = kUpsetFill, .caption = "stepped on thorns",
+                                           .picture = with(onBothFeet("🦶"), kThorn), .badge = badge::kAngry,
+                                           .hit = false})}}});
+    // His feet: an outline over the feet of his picture, where the shoes are dropped.
+    rt::Look feet = art::hitArea({0, 0, kFeetW, kFeetH});
+    feet.hit = false;
+    registry.add({.name = "st17feetmc", .looks = {{1, feet}}});
     add<kFail17>(registry, {.name = "st17fail17mc",
                             .looks = {{1, said({0, 10, kBoyW, 60}, "\"Ouch! Ouch!\"", 20)}}});
 
     const rt::Rect box{0, 0, kBoxW, kBoxH};
-    add<kKtsGet>(registry, {.name = "st17ktsgetmc",
-                            .looks = {{1, art::card(box, kWoodFill, "shoe box\n(closed)\n(tap to open)")},
-                                      {2, art::card(box, kWoodFill, "shoe box (open):\nshoes inside\n(tap to take)")},
-                                      {3, art::card(box, kWoodFill, "shoe box\n(empty)")}}});
+    add<kKtsGet>(registry,
+                 {.name = "st17ktsgetmc",
+                  .looks = {{1, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
+                                               .badge = badge::kTap, .fontSize = 18})},
+                            {2, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "open: tap to take",
+                                               .picture = {kShoesInBox}, .badge = badge::kTap, .fontSize = 18})},
+                            {3, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "empty", .fontSize = 18})}}});
 
     const rt::Rect path{0, 0, kPathW, kPathH};
     registry.add({.name = "st17dboxmc",
                   .frames = 3,
-                  .placements = {{"", "clearcuemc", 3, 3, 110, 90}},
-                  .looks = {{1, art::card(path, kPath, "thorny path\n(tap to walk the boy across)")},
-                            {2, art::card(path, kUpsetFill, "thorny path\n(the barefoot boy\nstepped on thorns!)")},
-                            {3, art::card(path, kDoneFill, "thorny path\n(safely across!)")}}});
+                  .placements = {{"", "clearcuemc", 3, 3, 20, 92}},
+                  .looks = {{1, kThornyPath.look({.rect = path, .fill = kPath, .caption = "tap to walk the boy across",
+                                                  .badge = badge::kTap})},
+                            {2, kThornyPath.look({.rect = path, .fill = kUpsetFill, .caption = "thorns! he was barefoot",
+                                                  .picture = kBoyOnPath, .badge = badge::kAngry})},
+                            {3, kThornyPath.look({.rect = path, .fill = kDoneFill, .caption = "safely across!",
+                                                  .picture = kBoyAcross, .badge = badge::kDone})}}});
 
     // Scenery: they take no touches.
     registry.add({.name = "st17mukimc",
                   .looks = {{1, bystander(figures::kMuscleMan, {0, 0, kMukiW, kBoyH}, kScenery)}}});
     registry.add({.name = "st17tagmc",
-                  .looks = {{1, art::card({0, 0, kSignW, kSignH}, kScenery, "sign:\n\"Thorns ahead!\nWear shoes.\"", false)}}});
+                  .looks = {{1, rt::look({.rect = {0, 0, kSignW, kSignH}, .fill = kScenery,
+                                          .caption = "sign: \"Thorns ahead!\nWear shoes.\"",
+                                          .picture = kSign.picture, .fontSize = 18, .hit = false})}}});
 
     addItem<Scene, kKts>(registry, content, kShoes);
 
-    content.failurePictures = {{17, {.caption = "Walked on\nthorns barefoot"}}};
+    content.failurePictures = {{17, {.glyphs = {{.emoji = "🌵", .cx = 0.2f, .cy = 0.68f, .size = 0.4f},
+                                                {.emoji = figures::kBoy.picture.front().emoji, .cx = 0.55f, .cy = 0.4f,
+                                                 .size = 0.55f},
+                                                {.emoji = "🦶", .cx = 0.5f, .cy = 0.84f, .size = 0.28f},
+                                                {.emoji = "🌵", .cx = 0.82f, .cy = 0.75f, .size = 0.35f},
+                                                {.emoji = "💢", .cx = 0.85f, .cy = 0.18f, .size = 0.25f}},
+                                     .caption = "Walked on\nthorns barefoot"}}};
     content.hintPages = {
         "The path is full of thorns,\nand the boy has no shoes.",
         "The shoe box opens with\none touch; a second touch\ntakes what is inside.",

@@ -40,7 +40,7 @@ const FailClipParams kFail13{.last = 50, .picture = 13, .sounds = {{16, "shakinS
 // play until the clear panel covers them.
 const StepClipParams kWorkerWalks{.last = 69, .sounds = {{11, "shakinSE"}}, .end = parentTo(3)};
 
-const ItemName kStick{"stkimc", 96, "stick"};
+const ItemName kStick{"stkimc", 96, "stick", {{.emoji = "🦯", .size = 0.9f}}};
 const TouchGiverParams kStickGet{.item = kStick.cls, .picture = kStick.picture, .area = "stki"};
 
 // =================================================================================
@@ -74,8 +74,39 @@ const framework::ItemRulesOf<Scene> kStickRules{
 
 namespace {
 
+const rt::Thing kSwitchArt{"switch", {{.emoji = "🎚️", .cx = 0.5f, .cy = 0.5f, .size = 0.9f}}};
+// When it names somebody, the switch points at that person.
+rt::Glyphs pointsAt(const rt::Thing& who) {
+    return {{.emoji = "👉", .cx = 0.36f, .cy = 0.55f, .size = 0.38f},
+            {.emoji = who.picture.front().emoji, .cx = 0.64f, .cy = 0.5f, .size = 0.85f}};
+}
+const rt::Thing kNaming{"switch", {{.emoji = "🎚️", .cx = 0.14f, .cy = 0.5f, .size = 0.6f}}};
+// A person stands low in the card, leaving its top left corner for what is said.
+rt::Thing lowered(const rt::Thing& who) {
+    rt::Thing low = who;
+    for (rt::Glyph& g : low.picture) {
+        g.cx = 0.5f + (g.cx - 0.5f) * 0.75f;
+        g.cy = 0.62f + (g.cy - 0.5f) * 0.75f;
+        g.size *= 0.75f;
+    }
+    return low;
+}
+const rt::Thing kWorker = lowered({"office worker", {{.emoji = "👩‍💼"}}});
+const rt::Thing kStand{"umbrella stand",
+                       {{.emoji = "🏺", .cx = 0.5f, .cy = 0.62f, .size = 0.7f},
+                        {.emoji = "🌂", .cx = 0.62f, .cy = 0.3f, .size = 0.5f}}};
+const std::string kHurt = "🩹";
+
+// What a person holds is drawn in the hand.
+rt::Glyphs holding(const std::string& emoji) { return {{.emoji = emoji, .cx = 0.82f, .cy = 0.72f, .size = 0.42f}}; }
+
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{13, {.caption = "The old man got\nthe stick"}}};
+    content.failurePictures = {
+        {13, {.glyphs = {{.emoji = "👴", .cx = 0.3f, .cy = 0.55f, .size = 0.6f},
+                         {.emoji = "🦯", .cx = 0.62f, .cy = 0.78f, .size = 0.3f},
+                         {.emoji = "🗡️", .cx = 0.72f, .cy = 0.4f, .size = 0.45f},
+                         {.emoji = "💥", .cx = 0.9f, .cy = 0.15f, .size = 0.25f}},
+              .caption = "The old man got\nthe stick"}}};
     content.hintPages = {
         "Two people would take the\nstick, but only one should.\nThe switch decides whose\nturn it is.",
         "Tap the switch to turn it on\nand wait. After that, every\ntap changes whose turn it is.",
@@ -83,7 +114,7 @@ void fillContent(framework::StageContent& content) {
     };
 }
 
-constexpr rt::Color kSwitchFill = 0xb8d4e8ff, kStandFill = 0x9e8a6aff, kStickFill = 0xe2c290ff;
+constexpr rt::Color kSwitchFill = 0xb8d4e8ff, kStandFill = 0xc9b48eff, kStickFill = 0xe2c290ff;
 
 }  // namespace
 
@@ -102,31 +133,44 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the switch ----------------------------------------------------------------------
     const rt::Rect sw{0, 0, kSwitchW, kSwitchH};
+    const rt::Thing oldMan = lowered(figures::kOldMan);
     add<kSwitch>(registry, {.name = "st12qbmc",
                             .frames = 5,
                             .placements = {{"", "st12qbstep2mc", 2, 2, 0, 0},
                                            {"", "st12qbojimc", 3, 3, 0, 0},
                                            {"", "st12qbolmc", 4, 4, 0, 0}},
-                            .looks = {{1, art::card(sw, kSwitchFill, "switch (off)\ntap to turn on", true, 22)},
-                                      {2, art::card(sw, kSwitchFill, "switch\n(turning on...)", true)},
+                            .looks = {{1, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "off:\ntap to turn on",
+                                                        .badge = badge::kTap, .fontSize = 18})},
+                                      {2, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "turning on...",
+                                                        .badge = badge::kBusy, .fontSize = 18})},
                                       {3, art::nothing()},
-                                      {5, art::card(sw, kSwitchFill, "switch\n(stick given:\nswitched off)", true, 20)}}});
+                                      {5, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "stick given:\nswitched off",
+                                                        .badge = badge::kDone, .fontSize = 18})}}});
     add<kSwitchWakes>(registry, {.name = "st12qbstep2mc"});
     add<kNamesOldMan>(registry, {.name = "st12qbojimc",
-                                 .looks = {{1, art::card(sw, kSwitchFill, "switch: the\nOLD MAN takes\nthe stick\n(tap to change)", true, 20)}}});
+                                 .looks = {{1, kNaming.look({.rect = sw, .fill = kSwitchFill,
+                                                             .caption = "the OLD MAN's turn\ntap to change",
+                                                             .picture = pointsAt(oldMan), .badge = badge::kTap,
+                                                             .fontSize = 18})}}});
     add<kNamesWorker>(registry, {.name = "st12qbolmc",
-                                 .looks = {{1, art::card(sw, kSwitchFill, "switch: the\nOFFICE WORKER\ntakes the stick\n(tap to change)", true, 20)}}});
+                                 .looks = {{1, kNaming.look({.rect = sw, .fill = kSwitchFill,
+                                                             .caption = "OFFICE WORKER's turn\ntap to change",
+                                                             .picture = pointsAt(kWorker), .badge = badge::kTap,
+                                                             .fontSize = 18})}}});
 
     // --- the two people and their second looks ----------------------------------------------
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, 0, kPersonW, kBubbleH};
-    const rt::Rect low{0, kPersonH - 70, kPersonW, 60};
+    // What happens to a person is said in the person's top left corner, clear of the
+    // caption and the state badge.
+    const rt::Rect low{0, 0, 130, 56};
     add<kOldMan>(registry, {.name = "st12ojimc",
                             .placements = {{"", "st12fail13mc", 2, 2, 0, 0}},
-                            .looks = {{1, art::card(person, kPersonFill, "old man", false)},
-                                      {2, art::card(person, kUpsetFill, "old man\n(with the stick)", false, 20)}}});
+                            .looks = {{1, oldMan.look({.rect = person, .fill = kPersonFill, .caption = "", .hit = false})},
+                                      {2, oldMan.look({.rect = person, .fill = kUpsetFill, .caption = "with the stick",
+                                                       .picture = holding("🗡️"), .badge = "😈", .hit = false})}}});
     add<kFail13>(registry, {.name = "st12fail13mc",
-                            .looks = {{1, said(low, "a sword hid\nin the stick!")}}});
+                            .looks = {{1, said(low, "a sword hid\nin the stick!", 16)}}});
     registry.add({.name = "st12oji2mc",
                   .frames = 2,
                   .looks = {{1, said(words, "\"That stick\nlooks handy...\"")},
@@ -134,11 +178,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st12olmc",
                   .frames = 3,
                   .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 90}},
-                  .looks = {{1, art::card(person, kPersonFill, "office worker\n(hurt her foot)", false, 20)},
-                            {2, art::card(person, kBusyFill, "office worker\n(gets up with\nthe stick)", false, 20)},
-                            {3, art::card(person, kDoneFill, "office worker\n(walking again)", false, 20)}}});
+                  .looks = {{1, kWorker.look({.rect = person, .fill = kPersonFill, .caption = "hurt her foot",
+                                              .badge = kHurt, .hit = false})},
+                            {2, kWorker.look({.rect = person, .fill = kBusyFill, .caption = "gets up",
+                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kBusy,
+                                              .hit = false})},
+                            {3, kWorker.look({.rect = person, .fill = kDoneFill, .caption = "walking again",
+                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kHappy,
+                                              .hit = false})}}});
     add<kWorkerWalks>(registry, {.name = "st12olstep2mc",
-                                 .looks = {{1, said(low, "step... step...")}}});
+                                 .looks = {{1, said(low, "step...\nstep...", 16)}}});
     registry.add({.name = "st12ol2mc",
                   .frames = 2,
                   .looks = {{1, said(words, "\"If only I had\nsomething to\nlean on...\"", 16)},
@@ -148,10 +197,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect stand{0, kStickSize + 10, kStandW, kStandH - kStickSize - 10};
     add<kStickGet>(registry, {.name = "st12stkigetmc",
                               .placements = {{"stki", "st12stkimc", 1, 1, kStickX, 0}},
-                              .looks = {{1, art::card(stand, kStandFill, "umbrella\nstand", false)},
-                                        {2, art::card(stand, kStandFill, "umbrella\nstand\n(empty)", false)}}});
+                              .looks = {{1, kStand.look({.rect = stand, .fill = kStandFill, .caption = "", .fontSize = 18,
+                                                         .hit = false})}}});
     registry.add({.name = "st12stkimc",
-                  .looks = {{1, offered({0, 0, kStickSize, kStickSize}, kStick, kStickFill, 20)}}});
+                  .looks = {{1, offered({0, 0, kStickSize, kStickSize}, kStick, kStickFill, 16)}}});
 
     // --- scenery -----------------------------------------------------------------------------
     registry.add({.name = "st12mukimc",

@@ -8,7 +8,6 @@
 
 namespace stages::st13 {
 
-namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
@@ -24,8 +23,8 @@ const FailClipParams kFail{.last = 30, .picture = 11};
 
 // Each girl is given by a touch on her; the arm she leaves empty then listens again, and
 // that second touch sends Mum to frame 2.
-const ItemName kBig{"anemc", 98, "big sister"};
-const ItemName kLittle{"imomc", 97, "little sister"};
+const ItemName kBig{"anemc", 98, "big sister", {{.emoji = "👧", .size = 0.9f}}};
+const ItemName kLittle{"imomc", 97, "little sister", {{.emoji = "👶", .size = 0.85f}}};
 const TouchGiverParams kBigGet{.item = kBig.cls, .picture = kBig.picture, .staysLive = true};
 const TouchGiverParams kLittleGet{.item = kLittle.cls, .picture = kLittle.picture, .staysLive = true};
 
@@ -72,6 +71,30 @@ void fillContent(framework::StageContent& content) {
 }
 
 constexpr rt::Color kSkin = 0xf5d2a8ff;
+// An arm left empty is a trap: it warns in the colours of a warning sign.
+constexpr rt::Color kWarnFill = 0xffd27aff;
+const std::string kWarn = "⚠️";
+
+const rt::Thing kMumArt{"Mum", {{.emoji = "👩", .size = 0.95f}}};
+const rt::Thing kEmptyArm{"Mum's arm", {{.emoji = "🫲", .cx = 0.4f, .cy = 0.55f, .size = 0.75f}}};
+const rt::Thing kHand{"Mum's hand", {{.emoji = "🫱", .size = 0.85f}}};
+const rt::Thing kDad{"Dad", {{.emoji = "👨", .cx = 0.5f, .cy = 0.6f, .size = 0.7f}}};
+
+// The girls Dad carries, drawn on his shoulders.
+const rt::Glyph kOnLeft{.cx = 0.3f, .cy = 0.5f, .size = 0.95f};
+const rt::Glyph kOnRight{.cx = 0.7f, .cy = 0.5f, .size = 0.95f};
+rt::Glyph riding(const ItemName& girl, rt::Glyph where) {
+    where.emoji = girl.glyphs.front().emoji;
+    return where;
+}
+
+// Dad's shoulders show whoever rides on them: their look follows Dad's frame.
+class Shoulders : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        return def().lookAt(parent() ? parent()->currentFrame() : 1);
+    }
+};
 
 }  // namespace
 
@@ -91,34 +114,56 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"", "st13failmc", 2, 2, 0, kArmY},
                                         {"hMc", "st13handmc", 3, 4, kHandX, kArmY},
                                         {"", "clearcuemc", 4, 4, kHandX - 20, kArmY + kArmH + 90}},
-                         .looks = {{1, art::card(head, kPersonFill, "Mum", false)},
-                                   {2, art::card(head, kUpsetFill, "Mum (annoyed)", false)},
-                                   {3, art::card(head, kDoneFill, "Mum (ready\nto go out)", false)},
-                                   {4, art::card(head, kDoneFill, "Mum\n(off for a walk!)", false)}}});
-    // A girl in Mum's arm is offered; once taken, the arm is left empty.
+                         .looks = {{1, kMumArt.look({.rect = head, .fill = kPersonFill, .caption = "hates being poked",
+                                                  .hit = false})},
+                                   {2, kMumArt.look({.rect = head, .fill = kUpsetFill, .caption = "annoyed",
+                                                  .badge = badge::kAngry, .hit = false})},
+                                   {3, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "ready to go out",
+                                                  .hit = false})},
+                                   {4, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "off for a walk!",
+                                                  .badge = badge::kHappy, .hit = false})}}});
+    // A girl in Mum's arm is offered; once taken, the arm is left empty, and says that
+    // another poke there ends the stage.
     const rt::Rect arm{0, 0, kArmW, kArmH};
     auto armLooks = [&](const ItemName& girl) {
-        return std::map<int, rt::Look>{{1, offered(arm, girl, kGiverFill, 20)},
-                                       {2, art::card(arm, kTakenFill, "Mum's arm\n(empty)", true, 20)}};
+        return std::map<int, rt::Look>{
+            {1, offered(arm, girl, kGiverFill, 16)},
+            {2, kEmptyArm.look({.rect = arm, .fill = kWarnFill, .caption = "empty!\ndon't poke it", .badge = kWarn,
+                                .fontSize = 16})}};
     };
     add<kBigGet>(registry, {.name = "st13anegetmc", .looks = armLooks(kBig)});
     add<kLittleGet>(registry, {.name = "st13imogetmc", .looks = armLooks(kLittle)});
     add<kFail>(registry, {.name = "st13failmc",
                           .looks = {{1, said({0, 0, kMumW, 70}, "\"Stop poking me!\"", 20)}}});
     registry.add({.name = "st13handmc",
-                  .looks = {{1, art::card({0, 0, kHandW, kArmH}, kSkin, "Mum's hand\n(tap to go)", true, 20)}}});
+                  .looks = {{1, kHand.look({.rect = {0, 0, kHandW, kArmH}, .fill = kSkin, .caption = "tap to go",
+                                            .badge = badge::kTap, .fontSize = 18})}}});
 
     // --- Dad -------------------------------------------------------------------------------
+    // His shoulders are the girls' one target: a see-through band over the top of him,
+    // so that the girls he carries show through it.
     const rt::Rect dad{0, 0, kDadW, kDadH};
+    auto dadLook = [&](rt::Color fill, const std::string& state, std::string mark = {}) {
+        return kDad.look({.rect = dad, .fill = fill, .caption = state, .badge = std::move(mark), .hit = false});
+    };
     registry.add({.name = "st13katamc",
                   .frames = 4,
                   .placements = {{"hMc", "st13shouldersmc", 1, 4, kShouldersX, 0}},
-                  .looks = {{1, art::card(dad, kPersonFill, "Dad\n(shoulders free)", false)},
-                            {2, art::card(dad, kPersonFill, "Dad\n(big sister on\nhis shoulders)", false, 20)},
-                            {3, art::card(dad, kPersonFill, "Dad\n(little sister\non his shoulders)", false, 20)},
-                            {4, art::card(dad, kDoneFill, "Dad\n(both girls on\nhis shoulders)", false, 20)}}});
-    registry.add({.name = "st13shouldersmc",
-                  .looks = {{1, art::card({0, 0, kShouldersW, kShouldersH}, kSkin, "shoulders", false, 20)}}});
+                  .looks = {{1, dadLook(kPersonFill, "shoulders free")},
+                            {2, dadLook(kPersonFill, "big sister up")},
+                            {3, dadLook(kPersonFill, "little sister up")},
+                            {4, dadLook(kDoneFill, "both girls up", badge::kDone)}}});
+    const rt::Rect band{0, 0, kShouldersW, kShouldersH};
+    auto carrying = [&](rt::Glyphs riders) {
+        return rt::look({.rect = band, .fill = 0xf5d2a860, .picture = std::move(riders), .hit = false});
+    };
+    registry.add<Shoulders>(
+        {.name = "st13shouldersmc",
+         .looks = {{1, rt::look({.rect = band, .fill = 0xf5d2a860, .caption = "his shoulders", .fontSize = 18,
+                                 .hit = false})},
+                   {2, carrying({riding(kBig, kOnLeft)})},
+                   {3, carrying({riding(kLittle, kOnRight)})},
+                   {4, carrying({riding(kBig, kOnLeft), riding(kLittle, kOnRight)})}}});
 
     addItem<Scene, kBigRules>(registry, content, kBig);
     addItem<Scene, kLittleRules>(registry, content, kLittle);

@@ -72,8 +72,15 @@ const StepClipParams kSyuStep2{.last = 25, .end = sceneTo("dBox", 6)};
 const StepClipParams kDBoxStep6{.last = 31, .end = parentTo(7)};
 const FailClipParams kFail14{.last = 30, .picture = 14};
 
-const ItemName kCoin30{"h30mc", 99, "30 coin"};
-const ItemName kCoin10{"h10mc", 100, "10 coin"};
+// A coin says its worth in keycap digits under it.
+const ItemName kCoin30{"h30mc", 99, "30 coin",
+                       {{.emoji = "🪙", .cx = 0.5f, .cy = 0.4f, .size = 0.75f},
+                        {.emoji = "3️⃣", .cx = 0.36f, .cy = 0.84f, .size = 0.3f},
+                        {.emoji = "0️⃣", .cx = 0.64f, .cy = 0.84f, .size = 0.3f}}};
+const ItemName kCoin10{"h10mc", 100, "10 coin",
+                       {{.emoji = "🪙", .cx = 0.5f, .cy = 0.4f, .size = 0.75f},
+                        {.emoji = "1️⃣", .cx = 0.36f, .cy = 0.84f, .size = 0.3f},
+                        {.emoji = "0️⃣", .cx = 0.64f, .cy = 0.84f, .size = 0.3f}}};
 // A taken coin's place answers one more touch by showing the scene's frame 2, which the
 // scene already shows: nothing changes.
 const TouchGiverParams kH30Get{.item = kCoin30.cls, .picture = kCoin30.picture, .staysLive = true};
@@ -82,6 +89,32 @@ const TouchGiverParams kH10Get{.item = kCoin10.cls, .picture = kCoin10.picture, 
 namespace {
 
 constexpr rt::Color kTray = 0xf4efe2ff;
+
+const rt::Glyphs kSellerArt{{.emoji = "🧑‍🍳", .cx = 0.5f, .cy = 0.45f, .size = 0.42f},
+                            {.emoji = "🍞", .cx = 0.76f, .cy = 0.56f, .size = 0.22f}};
+const rt::Glyphs kBunHandedOver{{.emoji = "🍞", .cx = 0.27f, .cy = 0.5f, .size = 0.3f}};
+
+// The seller's words sit on a sign in his lower right corner: his own caption strip
+// would lie under the coin tray.
+class Sign : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        return def().lookAt(parent() ? parent()->currentFrame() : 1);
+    }
+};
+
+// The tray shows the coins that lie on it, whatever the seller does meanwhile.
+class Tray : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const Scene* s = ancestor<Scene>();
+        return def().lookAt(s ? 1 + (s->aflag ? 1 : 0) + (s->bflag ? 2 : 0) : 1);
+    }
+};
+
+rt::Glyph placed(const ItemName& coin, float cx) {
+    return {.emoji = coin.glyphs.front().emoji, .cx = cx, .cy = 0.5f, .size = 0.9f};
+}
 
 }  // namespace
 
@@ -97,27 +130,42 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // The seller: every frame holds the tray, your words and the two short-coin notes,
     // which the touch rule addresses whatever the seller shows.
     const rt::Rect seller{0, 0, kSellerW, kSellerH};
-    // The price stays in sight while the tray fills, so what is still missing can be read.
-    auto selling = [&](const std::string& tray) {
-        return art::card(seller, kPersonFill, "bun seller (tap to buy)\n\"A bun is 40.\"\ntray: " + tray);
+    auto sellerLook = [&](rt::Color fill, std::string mark, rt::Glyphs more = {}) {
+        rt::Glyphs all = kSellerArt;
+        all.insert(all.end(), more.begin(), more.end());
+        return rt::look({.rect = seller, .fill = fill, .picture = std::move(all), .badge = std::move(mark)});
     };
     add<kDBox>(registry,
                {.name = "st14dboxmc",
                 .placements = {{"hMc", "st14traymc", 1, 7, kTrayX, kTrayY},
+                               {"", "st14signmc", 1, 7, kShortX, kShortY},
                                {"syu", "st14syumc", 1, 7, kWordsX, kWordsY},
                                {"h30", "st14h30mc", 1, 7, kShortX, kShortY},
                                {"h10", "st14h10mc", 1, 7, kShortX, kShortY},
                                {"", "clearcuemc", 5, 5, kCueX, kCueY},
                                {"", "st14dboxstep6mc", 6, 6, 0, 0},
                                {"", "st14fail14mc", 7, 7, kLastWordsX, kWordsY}},
-                .looks = {{1, selling("empty")},
-                          {2, selling("30")},
-                          {3, selling("10")},
-                          {4, selling("30 + 10")},
-                          {5, art::card(seller, kDoneFill, "bun seller\n\"Here's\nyour bun!\"")},
-                          {6, art::card(seller, kUpsetFill, "bun seller\n(frowning...)")},
-                          {7, art::card(seller, kUpsetFill, "bun seller\n(cross!)")}}});
-    registry.add({.name = "st14traymc", .looks = {{1, art::card({0, 0, kTrayW, kTrayH}, kTray, "coin tray", true, 20)}}});
+                .looks = {{1, sellerLook(kPersonFill, badge::kTap)},
+                          {5, sellerLook(kDoneFill, badge::kHappy, kBunHandedOver)},
+                          {6, sellerLook(kUpsetFill, "")},
+                          {7, sellerLook(kUpsetFill, badge::kAngry)}}});
+    const rt::Rect sign{0, 0, kShortW, kShortH};
+    auto signLook = [&](const std::string& words) { return art::card(sign, kWordsFill, words, false, 18); };
+    registry.add<Sign>({.name = "st14signmc",
+                        .looks = {{1, signLook("bun seller\n\"A bun is 40.\"\n(tap to buy)")},
+                                  {5, signLook("bun seller\n\"Here's\nyour bun!\"")},
+                                  {6, signLook("bun seller\n(frowning...)")},
+                                  {7, signLook("bun seller\n(cross!)")}}});
+    const rt::Rect tray{0, 0, kTrayW, kTrayH};
+    auto trayLook = [&](const std::string& holds, rt::Glyphs coins) {
+        return rt::look({.rect = tray, .fill = kTray, .caption = "coin tray" + holds, .picture = std::move(coins),
+                         .fontSize = 18});
+    };
+    registry.add<Tray>({.name = "st14traymc",
+                        .looks = {{1, trayLook(" (empty)", {})},
+                                  {2, trayLook(": 30", {placed(kCoin30, 0.5f)})},
+                                  {3, trayLook(": 10", {placed(kCoin10, 0.5f)})},
+                                  {4, trayLook(": 30 + 10", {placed(kCoin30, 0.35f), placed(kCoin10, 0.65f)})}}});
 
     const rt::Rect words{0, 0, kWordsW, kWordsH};
     add<kSyu>(registry, {.name = "st14syumc",
@@ -146,7 +194,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kH10>(registry, content, kCoin10);
 
     // Picture 14 is shown by stage 16 too, when granny is touched before she has her bag.
-    content.failurePictures = {{14, {.caption = "Told off:\nyou did not bring\nwhat was wanted"}}};
+    content.failurePictures = {
+        {14, {.glyphs = {{.emoji = "😠", .cx = 0.28f, .cy = 0.55f, .size = 0.5f},
+                         {.emoji = "🗯️", .cx = 0.5f, .cy = 0.18f, .size = 0.32f},
+                         {.emoji = "😣", .cx = 0.76f, .cy = 0.5f, .size = 0.38f},
+                         {.emoji = "🤲", .cx = 0.76f, .cy = 0.85f, .size = 0.28f}},
+              .caption = "Told off:\nyou did not bring\nwhat was wanted"}}};
     content.hintPages = {
         "The bun seller wants 40.\nLook for money\nin every view.",
         "There is a 30 coin and\na 10 coin. Both go on\nthe seller's coin tray.",

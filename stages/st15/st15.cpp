@@ -3,12 +3,12 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
 namespace stages::st15 {
 
-namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
@@ -36,11 +36,13 @@ const Rules kP3{.targets = {{"p3.hMc"}}, .blocks = {takes<Scene>(0, {}, "p3", 2,
 const Rules kP4{.targets = {{"p4.hMc"}}, .blocks = {takes<Scene>(0, {}, "p4", 2, &Scene::bflag)}};
 const Rules kP5{.targets = {{"p5.hMc"}}, .blocks = {takes<Scene>(0, {}, "p5", 2)}};
 
-const ItemName kSpray{"p1mc", 101, "spray paint"};
-const ItemName kEgg{"p2mc", 102, "egg"};
-const ItemName kFuel{"p3mc", 103, "fuel can"};
-const ItemName kKey{"p4mc", 104, "scooter key"};
-const ItemName kFlowers{"p5mc", 105, "flowers"};
+const ItemName kSpray{"p1mc", 101, "spray paint",
+                     {{.emoji = "🧴", .cx = 0.42f, .cy = 0.58f, .size = 0.75f},
+                      {.emoji = "🎨", .cx = 0.78f, .cy = 0.25f, .size = 0.4f}}};
+const ItemName kEgg{"p2mc", 102, "egg", {{.emoji = "🥚", .size = 0.85f}}};
+const ItemName kFuel{"p3mc", 103, "fuel can", {{.emoji = "⛽", .size = 0.85f}}};
+const ItemName kKey{"p4mc", 104, "scooter key", {{.emoji = "🔑", .size = 0.85f}}};
+const ItemName kFlowers{"p5mc", 105, "flowers", {{.emoji = "💐", .size = 0.85f}}};
 
 // =================================================================================
 // Objects by kind
@@ -66,13 +68,31 @@ constexpr rt::Color kThing = 0xe8dcc0ff;
 
 const rt::Rect kPlace{0, 0, layout::kPlaceW, layout::kPlaceH};
 
-/// A place a thing goes onto, before and after (`done` colours the after): its hit area
-/// lies over all of it.
-rt::ClipDef place(const std::string& cls, const std::string& before, const std::string& after, rt::Color done) {
+const rt::Thing kGangster{"gangster", {{.emoji = "🕴️", .size = 0.9f}}};
+const rt::Thing kScooter{"your scooter", {{.emoji = "🛵", .size = 0.8f}}};
+const rt::Thing kCar{"gangster's car", {{.emoji = "🚗", .size = 0.8f}}};
+const rt::Thing kHat{"gangster's hat", {{.emoji = "🎩", .size = 0.8f}}};
+const rt::Thing kTank{"fuel tank", {{.emoji = "🛢️", .size = 0.8f}}};
+const rt::Thing kSlot{"key slot", {{.emoji = "🔒", .size = 0.7f}}};
+const rt::Thing kBasket{"basket", {{.emoji = "🧺", .size = 0.8f}}};
+
+/// What lands on a place is drawn over it.
+rt::Glyphs landed(const std::string& emoji) { return {{.emoji = emoji, .cx = 0.7f, .cy = 0.35f, .size = 0.55f}}; }
+
+/// A place a thing goes onto, before and after: its hit area lies over all of it.
+struct Landing {
+    std::string state;
+    rt::Color fill;
+    rt::Glyphs more{};
+    std::string badge{};
+};
+rt::ClipDef place(const std::string& cls, const rt::Thing& what, const std::string& before, const Landing& after) {
     return {.name = cls,
             .frames = 2,
             .placements = {{"hMc", "st15placehmc", 1, 2, 0, 0}},
-            .looks = {{1, art::card(kPlace, kThing, before, false)}, {2, art::card(kPlace, done, after, false)}}};
+            .looks = {{1, what.look({.rect = kPlace, .fill = kThing, .caption = before, .fontSize = 18, .hit = false})},
+                      {2, what.look({.rect = kPlace, .fill = after.fill, .caption = after.state, .picture = after.more,
+                                     .badge = after.badge, .fontSize = 18, .hit = false})}}};
 }
 
 }  // namespace
@@ -97,33 +117,47 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     const rt::Rect person{0, 0, kPersonW, kPersonH};
-    const rt::Rect words{0, kPersonH - 80, kPersonW, 70};
+    // Words said sit in the top left corner, clear of the caption.
+    const rt::Rect words{0, 0, 150, 60};
     registry.add({.name = "st15yakuzamc",
                   .frames = 2,
                   .placements = {{"", "st15fail15mc", 2, 2, 0, 0}},
-                  .looks = {{1, art::card(person, kPersonFill, "gangster\n(dozing)", false)},
-                            {2, art::card(person, kUpsetFill, "gangster\n(furious!)", false)}}});
+                  .looks = {{1, kGangster.look({.rect = person, .fill = kPersonFill, .caption = "dozing",
+                                                .badge = badge::kAsleep, .hit = false})},
+                            {2, kGangster.look({.rect = person, .fill = kUpsetFill, .caption = "furious!",
+                                                .badge = badge::kAngry, .hit = false})}}});
     add<kFail15>(registry, {.name = "st15fail15mc",
-                            .looks = {{1, said(words, "\"Who did that?!\"")}}});
-    add<kPTrap>(registry, place("st15carmc", "gangster's\nshiny car", "gangster's car\n(sprayed!)", kUpsetFill));
-    add<kPTrap>(registry, place("st15hatmc", "gangster's\nhat", "gangster's hat\n(egged!)", kUpsetFill));
+                            .looks = {{1, said(words, "\"Who did\nthat?!\"")}}});
+    add<kPTrap>(registry, place("st15carmc", kCar, "shiny",
+                                {.state = "sprayed!", .fill = kUpsetFill, .more = landed("🎨"), .badge = badge::kAngry}));
+    add<kPTrap>(registry, place("st15hatmc", kHat, "",
+                                {.state = "egged!", .fill = kUpsetFill, .more = landed("🍳"), .badge = badge::kAngry}));
     addHitArea(registry, "st15placehmc", kPlace);
 
+    const rt::Thing& mukiMan = figures::kMuscleMan;
     add<kMuki>(registry, {.name = "st15mukimc",
                           .placements = {{"", "st15fail15bmc", 2, 2, 0, 0}},
-                          .looks = {{1, art::card(person, kPersonFill, "muscle man\n(flexing)")},
-                                    {2, art::card(person, kUpsetFill, "muscle man\n(angry!)")}}});
+                          .looks = {{1, mukiMan.look({.rect = person, .fill = kPersonFill, .caption = "flexing"})},
+                                    {2, mukiMan.look({.rect = person, .fill = kUpsetFill, .caption = "angry!",
+                                                      .badge = badge::kAngry})}}});
     add<kMukiFail>(registry, {.name = "st15fail15bmc",
                               .looks = {{1, said(words, "\"Hands off!\"")}}});
 
+    const rt::Rect scooter{0, 0, kScooterW, kPersonH};
     registry.add({.name = "st15dboxmc",
                   .frames = 2,
                   .placements = {{"", "clearcuemc", 2, 2, 50, 90}},
-                  .looks = {{1, art::card({0, 0, kScooterW, kPersonH}, kThing, "your scooter\n(tap to ride off)")},
-                            {2, art::card({0, 0, kScooterW, kPersonH}, kDoneFill, "your scooter\n(off you go!)")}}});
-    registry.add(place("st15p3mc", "scooter's\nfuel tank\n(empty)", "fuel tank\n(full)", kDoneFill));
-    registry.add(place("st15p4mc", "scooter's\nkey slot\n(empty)", "key slot\n(key in)", kDoneFill));
-    registry.add(place("st15p5mc", "scooter's\nbasket\n(empty)", "basket\n(flowers in)", kDoneFill));
+                  .looks = {{1, kScooter.look({.rect = scooter, .fill = kThing, .caption = "tap to ride off",
+                                               .badge = badge::kTap})},
+                            {2, kScooter.look({.rect = scooter, .fill = kDoneFill, .caption = "off you go!",
+                                               .picture = {{.emoji = "💨", .cx = 0.12f, .cy = 0.6f, .size = 0.3f}},
+                                               .badge = badge::kHappy})}}});
+    registry.add(place("st15p3mc", kTank, "empty", {.state = "full", .fill = kDoneFill, .badge = badge::kDone}));
+    registry.add(place("st15p4mc", kSlot, "empty",
+                       {.state = "key in", .fill = kDoneFill, .more = landed(kKey.glyphs.front().emoji),
+                        .badge = badge::kDone}));
+    registry.add(place("st15p5mc", kBasket, "empty",
+                       {.state = "flowers in", .fill = kDoneFill, .more = landed(kFlowers.glyphs.front().emoji)}));
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kSpray)});
@@ -139,7 +173,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kP5>(registry, content, kFlowers);
 
     // Picture 15 is also the muscle man's here and a tough guy's in stage 16.
-    content.failurePictures = {{15, {.caption = "A tough guy\nlost his temper"}}};
+    content.failurePictures = {
+        {15, {.glyphs = {{.emoji = "🤬", .cx = 0.4f, .cy = 0.55f, .size = 0.55f},
+                         {.emoji = "💢", .cx = 0.15f, .cy = 0.2f, .size = 0.25f},
+                         {.emoji = "👊", .cx = 0.78f, .cy = 0.5f, .size = 0.35f},
+                         {.emoji = "💥", .cx = 0.85f, .cy = 0.2f, .size = 0.3f}},
+              .caption = "A tough guy\nlost his temper"}}};
     content.hintPages = {
         "Your scooter won't go yet.\nLeave the gangster's\nthings and the\nmuscle man alone.",
         "The scooter needs fuel\nand its key.",

@@ -4,6 +4,7 @@
 #include "framework/giver.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -36,15 +37,19 @@ const Rules kRedPaper{.targets = {{"syu"}}, .blocks = {takes<Scene>(0, {}, "syu"
 const Rules kBluePaper{.targets = {{"syu"}}, .blocks = {takes<Scene>(0, {}, "syu", 3)}};
 const Rules kCharm3{.targets = {{"dqn"}}, .blocks = {takes<Scene>(0, {}, "dqn", 2)}};
 
-const ItemName kBagName{"bamc", 1, "bag"};
-const ItemName kCandyName{"ame2mc", 58, "candy"};
-const ItemName kBlue{"hu1amc", 81, "blue paper"};
-const ItemName kRed{"hu2amc", 82, "red paper"};
+// The bag is stage 1's bag, item picture 1: drawn alike.
+const ItemName kBagName{"bamc", 1, "bag", {{.emoji = "👜"}}};
+const ItemName kCandyName{"ame2mc", 58, "candy", {{.emoji = "🍬", .size = 0.85f}}};
+const ItemName kBlue{"hu1amc", 81, "blue paper", {{.emoji = "🟦", .size = 0.8f}}};
+const ItemName kRed{"hu2amc", 82, "red paper", {{.emoji = "🟥", .size = 0.8f}}};
 // The charms made on the way test nothing: a release only returns them to their slot.
-const ItemName kBlueCharm{"hu1bmc", 83, "blue charm"};
-const ItemName kYellowCharm{"hu3bmc", 84, "yellow charm"};
-const ItemName kRedCharm{"hu2bmc", 85, "red charm"};
-const ItemName kAllCharms{"hu4mc", 86, "lucky charm"};
+const ItemName kBlueCharm{"hu1bmc", 83, "blue charm", {{.emoji = "💙", .size = 0.8f}}};
+const ItemName kYellowCharm{"hu3bmc", 84, "yellow charm", {{.emoji = "💛", .size = 0.8f}}};
+const ItemName kRedCharm{"hu2bmc", 85, "red charm", {{.emoji = "❤️", .size = 0.8f}}};
+const ItemName kAllCharms{"hu4mc", 86, "lucky charm",
+                          {{.emoji = "❤️", .cx = 0.3f, .cy = 0.32f, .size = 0.48f},
+                           {.emoji = "💙", .cx = 0.7f, .cy = 0.32f, .size = 0.48f},
+                           {.emoji = "💛", .cx = 0.5f, .cy = 0.72f, .size = 0.48f}}};
 
 // =================================================================================
 // Objects by kind
@@ -95,9 +100,62 @@ const FailClipParams kFail15{.last = 30, .picture = 15};
 
 namespace {
 
-constexpr rt::Color kThing = 0xe8dcc0ff, kHands = 0xf4efe2ff;
+constexpr rt::Color kThing = 0xe8dcc0ff;
 
 const rt::Rect kGiverCard{0, 0, layout::kGiverSize, layout::kGiverSize};
+
+// People stand in the upper part of their cards: their words come below them, their
+// one-line caption at the foot.
+rt::Thing standing(const rt::Thing& who) {
+    rt::Thing up = who;
+    for (rt::Glyph& g : up.picture) {
+        g.cx = 0.5f + (g.cx - 0.5f) * 0.55f;
+        g.cy = 0.36f + (g.cy - 0.5f) * 0.55f;
+        g.size *= 0.55f;
+    }
+    return up;
+}
+const rt::Thing kGranny = standing({"granny", {{.emoji = "👵"}}});
+const rt::Thing kBoyArt = standing(figures::kBoy);
+const rt::Thing kYou = standing({"you", {{.emoji = "🧑"}}});
+const rt::Thing kBike{"thug's motorbike", {{.emoji = "🏍️", .size = 0.85f}}};
+const rt::Thing kGate{"gate",
+                      {{.emoji = "⛩️", .cx = 0.5f, .cy = 0.5f, .size = 1.0f}}};
+const std::string kSulking = "😤", kWailing = "😭", kToldOff = "😣";
+
+/// What a person holds, drawn in the hand.
+rt::Glyphs holding(const ItemName& item) {
+    return {{.emoji = item.glyphs.front().emoji, .cx = 0.78f, .cy = 0.5f, .size = 0.3f}};
+}
+
+/// Glyphs laid over another card: no fill, no frame, and no touches of their own.
+rt::Look overlay(rt::Rect r, rt::Glyphs picture) {
+    rt::Look l = rt::look({.rect = r, .fill = 0x00000000, .picture = std::move(picture), .hit = false});
+    l.outline = 0;
+    return l;
+}
+
+/// Words with a picture of what they are about.
+rt::Look saying(rt::Rect r, const std::string& words, rt::Glyphs picture) {
+    return rt::look({.rect = r, .fill = kBusyFill, .caption = words, .picture = std::move(picture), .fontSize = 16,
+                     .hit = false});
+}
+
+/// Folding a paper: the paper, an arrow, the charm it becomes.
+rt::Glyphs folding(const ItemName& paper, const ItemName& charm) {
+    return {{.emoji = paper.glyphs.front().emoji, .cx = 0.3f, .size = 1.0f},
+            {.emoji = "➡️", .cx = 0.5f, .size = 0.7f},
+            {.emoji = charm.glyphs.front().emoji, .cx = 0.7f, .size = 1.0f}};
+}
+
+// The thug's words sit at his top, as his caption would lie under his gate: they follow
+// what he does.
+class ThugSays : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        return def().lookAt(parent() ? parent()->currentFrame() : 1);
+    }
+};
 
 }  // namespace
 
@@ -120,29 +178,42 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto say = [&](const std::string& text) {
         return std::map<int, rt::Look>{{1, said(words, text)}};
     };
+    auto personLook = [&](const rt::Thing& who, rt::Color fill, const std::string& state, rt::Glyphs more = {},
+                          std::string mark = {}, bool hit = true) {
+        return who.look({.rect = person, .fill = fill, .caption = state, .picture = std::move(more),
+                         .badge = std::move(mark), .fontSize = 18, .hit = hit});
+    };
 
     // --- granny and her bag -------------------------------------------------------
+    // Her hands, where the bag goes, lie over the foot of her card: they are see-through,
+    // so that her caption reads through them.
     add<kDBox2>(registry, {.name = "st16dbox2mc",
                            .placements = {{"hMc", "st16handsmc", 1, 4, kHandsX, kHandsY},
                                           {"", "st16ame2getmc", 2, 2, 0, 0}},
-                           .looks = {{1, art::card(person, kPersonFill, "granny\n\"Where is my bag?\"")},
-                                     {2, art::card(person, kBusyFill, "granny\n(finding candy...)")},
-                                     {3, art::card(person, kDoneFill, "granny\n(has her bag)")},
-                                     {4, art::card(person, kUpsetFill, "granny (cross!)\n\"My bag first!\"")}}});
+                           .looks = {{1, personLook(kGranny, kPersonFill, "wants her bag")},
+                                     {2, personLook(kGranny, kBusyFill, "finds candy", holding(kBagName), badge::kBusy)},
+                                     {3, personLook(kGranny, kDoneFill, "has her bag", holding(kBagName), badge::kHappy)},
+                                     {4, personLook(kGranny, kUpsetFill, "cross!", {}, badge::kAngry)}}});
+    const rt::Rect hands{0, 0, kHandsW, kHandsH};
     registry.add({.name = "st16handsmc",
-                  .looks = {{1, art::card({0, 0, kHandsW, kHandsH}, kHands, "granny's hands", true, 18)}}});
-    add<kAme2Get>(registry, {.name = "st16ame2getmc", .looks = {{1, art::nothing()}}});
+                  .looks = {{1, rt::look({.rect = hands, .fill = 0xf4efe250,
+                                          .picture = {{.emoji = "🤲", .cx = 0.5f, .cy = 0.38f, .size = 0.75f}}})}}});
+    add<kAme2Get>(registry, {.name = "st16ame2getmc",
+                             .looks = {{1, overlay({kHandsX, kHandsY, kHandsW, kHandsH},
+                                                   {{.emoji = kCandyName.glyphs.front().emoji, .cx = 0.82f,
+                                                     .cy = 0.38f, .size = 0.6f}})}}});
     add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kGiverCard, kBagName)});
 
     // --- the boy --------------------------------------------------------------------
     add<kBoy>(registry, {.name = "st16boymc",
                          .placements = {{"", "st16fail4mc", 2, 2, 0, 0}, {"", "st16boystep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, art::card(person, kPersonFill, "boy (sulking)\nhas a yellow\ncharm")},
-                                   {2, art::card(person, kUpsetFill, "boy\n(wailing!)")},
-                                   {3, art::card(person, kDoneFill, "boy\n(eating candy)")}}});
+                         .looks = {{1, personLook(kBoyArt, kPersonFill, "sulking", holding(kYellowCharm), kSulking)},
+                                   {2, personLook(kBoyArt, kUpsetFill, "wailing!", {}, kWailing)},
+                                   {3, personLook(kBoyArt, kDoneFill, "eating candy", holding(kCandyName),
+                                                  badge::kHappy)}}});
     add<kFail4>(registry, {.name = "st16fail4mc", .looks = say("\"Waaah!\"")});
     add<kBoyStep3>(registry, {.name = "st16boystep3mc",
-                              .looks = {{1, art::card(words, kBusyFill, "\"Yum! Have my\ncharm...\"", false, 18)},
+                              .looks = {{1, saying(words, "\"Yum! Have my charm...\"", {kYellowCharm.glyphs.front()})},
                                         {31, art::nothing()}}});
 
     // --- you, folding charms --------------------------------------------------------
@@ -151,34 +222,60 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st16syustep2mc", 2, 2, 0, 0},
                                  {"", "st16syustep3mc", 3, 3, 0, 0},
                                  {"", "st16fail14mc", 4, 4, 0, 0}},
-                  .looks = {{1, art::card(person, kPersonFill, "you\n(I can fold\npaper charms)", false)},
-                            {2, art::card(person, kBusyFill, "you\n(folding the\nred charm...)", false)},
-                            {3, art::card(person, kBusyFill, "you\n(folding the\nblue charm...)", false)},
-                            {4, art::card(person, kUpsetFill, "you\n(told off\nby granny)", false)}}});
-    add<kSyuStep2>(registry, {.name = "st16syustep2mc", .looks = {{1, art::nothing()}}});
-    add<kSyuStep3>(registry, {.name = "st16syustep3mc", .looks = {{1, art::nothing()}}});
+                  .looks = {{1, personLook(kYou, kPersonFill, "can fold paper", {}, {}, false)},
+                            {2, personLook(kYou, kBusyFill, "folding", holding(kRed), badge::kBusy, false)},
+                            {3, personLook(kYou, kBusyFill, "folding", holding(kBlue), badge::kBusy, false)},
+                            {4, personLook(kYou, kUpsetFill, "told off", {}, kToldOff, false)}}});
+    add<kSyuStep2>(registry, {.name = "st16syustep2mc",
+                              .looks = {{1, saying(words, "folding the red charm...", folding(kRed, kRedCharm))}}});
+    add<kSyuStep3>(registry, {.name = "st16syustep3mc",
+                              .looks = {{1, saying(words, "folding the blue charm...", folding(kBlue, kBlueCharm))}}});
     add<kFail14>(registry, {.name = "st16fail14mc", .looks = say("\"No bag, no candy!\"")});
     add<kHu1aGet>(registry, {.name = "st16hu1agetmc", .looks = giverLooks(kGiverCard, kBlue)});
     add<kHu2aGet>(registry, {.name = "st16hu2agetmc", .looks = giverLooks(kGiverCard, kRed)});
 
     // --- the thug, his gate and his motorbike ---------------------------------------
+    const rt::Thing& thug = figures::kThug;
+    auto thugLook = [&](rt::Color fill, float cx, rt::Glyphs more, std::string mark) {
+        rt::Glyphs all;
+        for (rt::Glyph g : thug.picture) all.push_back({.emoji = g.emoji, .cx = cx, .cy = 0.5f, .size = 0.3f});
+        all.insert(all.end(), more.begin(), more.end());
+        return rt::look({.rect = person, .fill = fill, .picture = std::move(all), .badge = std::move(mark)});
+    };
+    const rt::Glyphs admired{{.emoji = "✨", .cx = 0.74f, .cy = 0.38f, .size = 0.12f}};
     add<kDqn>(registry, {.name = "st16dqnmc",
-                         .placements = {{"dBox", "st16gatemc", 1, 3, kGateX, kGateY},
+                         .placements = {{"", "st16thugsaysmc", 1, 3, 0, 0},
+                                        {"dBox", "st16gatemc", 1, 3, kGateX, kGateY},
                                         {"", "st16dqnstep2mc", 2, 2, 0, 0}},
-                         .looks = {{1, art::card(person, kPersonFill, "thug: \"Bring me\na lucky charm of\nthree colours\"")},
-                                   {2, art::card(person, kBusyFill, "thug\n(admiring\nthe charm...)")},
-                                   {3, art::card(person, kDoneFill, "thug (steps aside)\n\"Open the gate.\"")}}});
+                         .looks = {{1, thugLook(kPersonFill, 0.5f, {}, "")},
+                                   {2, thugLook(kBusyFill, 0.5f, admired, badge::kBusy)},
+                                   {3, thugLook(kDoneFill, 0.18f, {}, badge::kHappy)}}});
+    const rt::Rect thugWords{0, 0, kPersonW, kThugWordsH};
+    auto thugSays = [&](const std::string& text) { return said(thugWords, text, 16); };
+    registry.add<ThugSays>({.name = "st16thugsaysmc",
+                            .looks = {{1, thugSays("thug\n\"Bring me a lucky charm\nof three colours!\"")},
+                                      {2, thugSays("thug\n(admiring the charm...)")},
+                                      {3, thugSays("thug (steps aside)\n\"Open the gate.\"")}}});
+    const rt::Rect gate{0, 0, kGateW, kGateH};
     registry.add({.name = "st16gatemc",
                   .frames = 2,
                   .placements = {{"", "deepclearcuemc", 2, 2, kCueX, kCueY}},
-                  .looks = {{1, art::card({0, 0, kGateW, kGateH}, kThing, "gate (closed)", true, 20)},
-                            {2, art::card({0, 0, kGateW, kGateH}, kDoneFill, "gate (open!)", true, 20)}}});
-    add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, art::nothing()}}});
+                  .looks = {{1, kGate.look({.rect = gate, .fill = kThing, .caption = "closed", .badge = badge::kLocked,
+                                            .fontSize = 18})},
+                            {2, kGate.look({.rect = gate, .fill = kDoneFill, .caption = "open!", .badge = badge::kDone,
+                                            .fontSize = 18})}}});
+    add<kDqnStep2>(registry, {.name = "st16dqnstep2mc",
+                              .looks = {{1, overlay(person, {{.emoji = kAllCharms.glyphs[0].emoji, .cx = 0.66f, .cy = 0.48f, .size = 0.1f},
+                                                             {.emoji = kAllCharms.glyphs[1].emoji, .cx = 0.76f, .cy = 0.48f, .size = 0.1f},
+                                                             {.emoji = kAllCharms.glyphs[2].emoji, .cx = 0.71f, .cy = 0.56f, .size = 0.1f}})}}});
     const rt::Rect bike{0, 0, 220, 200};
     add<kTrap>(registry, {.name = "st16trapmc",
-                          .placements = {{"", "st16fail15mc", 2, 2, 0, -20}},
-                          .looks = {{1, art::card(bike, kThing, "thug's motorbike\n(do not touch!)")},
-                                    {2, art::card(bike, kUpsetFill, "motorbike\n(knocked over!)")}}});
+                          .placements = {{"", "st16fail15mc", 2, 2, 0, -64}},
+                          .looks = {{1, kBike.look({.rect = bike, .fill = kThing, .caption = "don't touch!",
+                                                    .badge = badge::kNo, .fontSize = 18})},
+                                    {2, kBike.look({.rect = bike, .fill = kUpsetFill, .caption = "knocked over!",
+                                                    .picture = {{.emoji = "💥", .cx = 0.2f, .cy = 0.7f, .size = 0.4f}},
+                                                    .badge = badge::kAngry, .fontSize = 18})}}});
     add<kFail15>(registry, {.name = "st16fail15mc",
                             .looks = {{1, said({0, 0, 220, 60}, "\"Oi! My bike!\"")}}});
 
@@ -192,7 +289,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kCharm3>(registry, content, kAllCharms);
 
     // Picture 4 (the boy) is captioned by stage 2, picture 14 (granny) by stage 14 and
-    // picture 15 (the motorbike) by stage 15, in words true of this stage too.
+    // picture 15 (the motorbike) by stage 15, in words and pictures true of this stage too.
     content.hintPages = {
         "The thug lets nobody\nthrough the gate. He wants\na lucky charm of\nthree colours.",
         "You can fold paper into\ncharms, one at a time.\nThe boy has a yellow charm\nbut wants something sweet.",

@@ -41,7 +41,9 @@ inline constexpr float kGateX = 20, kGateY = 200, kGateW = 200, kGateH = 90;  //
 // The clear cue's card hangs 80 above its origin: it shows at the top of the thug, clear
 // of his caption and the gate's.
 inline constexpr float kCueX = 10, kCueY = -110;  // in the gate
-inline constexpr float kWordsY = 220, kWordsH = 70;          // a person's words, low on it
+// A person's words, low on it and clear of the one-line caption at its foot.
+inline constexpr float kWordsY = 200, kWordsH = 66;
+inline constexpr float kThugWordsH = 80;                     // the thug's words, at his top
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

@@ -4,6 +4,7 @@
 #include "framework/giver.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -17,11 +18,16 @@ using namespace stages::common;
 // the pebble act on nothing
 // =================================================================================
 
-const ItemName kBanana{"item38mc", 124, "banana"};
-const ItemName kHalf1{"ku1mc", 106, "key half\n(left)"};
-const ItemName kHalf2{"ku2mc", 107, "key half\n(right)"};
-const ItemName kKey{"ku3mc", 108, "key"};
-const ItemName kPebble{"w2mc", 26, "pebble"};
+const ItemName kBanana{"item38mc", 124, "banana", {{.emoji = "🍌"}}};
+// A half is the key with an arrow to the side it makes.
+const ItemName kHalf1{"ku1mc", 106, "key half\n(left)",
+                      {{.emoji = "🔑", .cx = 0.45f, .size = 0.75f},
+                       {.emoji = "⬅️", .cx = 0.15f, .cy = 0.8f, .size = 0.35f}}};
+const ItemName kHalf2{"ku2mc", 107, "key half\n(right)",
+                      {{.emoji = "🔑", .cx = 0.55f, .size = 0.75f},
+                       {.emoji = "➡️", .cx = 0.85f, .cy = 0.8f, .size = 0.35f}}};
+const ItemName kKey{"ku3mc", 108, "key", {{.emoji = "🔑"}}};
+const ItemName kPebble{"w2mc", 26, "pebble", {{.emoji = "🪨", .size = 0.7f}}};
 
 const framework::ItemRulesOf<Scene> kItem38{.targets = {{"saru"}}, .blocks = {takes<Scene>(0, {}, "saru", 2)}};
 const framework::ItemRulesOf<Scene> kKu3{.targets = {{"dBox.hMc"}}, .blocks = {takes<Scene>(0, {}, "dBox", 2)}};
@@ -58,10 +64,47 @@ namespace {
 
 constexpr rt::Color kMonkeyFill = 0xd9b38cff, kMukiFill = 0xe8b4a0ff, kLockFill = 0xa08050ff;
 
+const rt::Thing kMonkeyThing{"monkey", {{.emoji = "🐒", .cx = 0.5f, .cy = 0.42f, .size = 0.75f}}};
+// The chest's picture stays clear of its lock, which is a card of its own below it.
+const rt::Thing kChestThing{"chest", {{.emoji = "🧰", .cx = 0.45f, .cy = 0.17f, .size = 0.36f}}};
+const rt::Thing kLockThing{"lock", {}};
+
+// The lock says what a tap on it does: nothing while the chest is locked, opening it once
+// the key has turned (the chest's frame 4).
+class Lock : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const int f = parent() ? parent()->currentFrame() : 1;
+        const rt::Rect r{0, 0, layout::kLockW, layout::kLockH};
+        if (f < 4)
+            look_ = kLockThing.look({.rect = r, .fill = kLockFill, .picture = {{.emoji = "🔒"}}, .fontSize = 16});
+        else if (f == 4)
+            look_ = kLockThing.look({.rect = r, .fill = kDoneFill, .caption = "tap it",
+                                     .picture = {{.emoji = "🔓", .cx = 0.35f}, {.emoji = "👆", .cx = 0.8f, .size = 0.7f}},
+                                     .fontSize = 16});
+        else
+            look_ = kLockThing.look({.rect = r, .fill = kDoneFill, .caption = "open", .picture = {{.emoji = "🔓"}},
+                                     .fontSize = 16});
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {25, {.caption = "The muscle man\ndid not like\nbeing poked"}},
-        {28, {.caption = "The hungry\nmonkey bit you"}},
+        {25, {.glyphs = {{.emoji = "🧔‍♂️", .cx = 0.28f, .cy = 0.5f, .size = 0.55f},
+                         {.emoji = "💪", .cx = 0.52f, .cy = 0.62f, .size = 0.3f},
+                         {.emoji = "💢", .cx = 0.42f, .cy = 0.18f, .size = 0.25f},
+                         {.emoji = "💥", .cx = 0.66f, .cy = 0.5f, .size = 0.22f},
+                         {.emoji = "😵", .cx = 0.84f, .cy = 0.6f, .size = 0.32f}},
+              .caption = "The muscle man\ndid not like\nbeing poked"}},
+        {28, {.glyphs = {{.emoji = "🐒", .cx = 0.3f, .cy = 0.52f, .size = 0.55f},
+                         {.emoji = "💢", .cx = 0.22f, .cy = 0.15f, .size = 0.22f},
+                         {.emoji = "🦷", .cx = 0.6f, .cy = 0.42f, .size = 0.22f},
+                         {.emoji = "🤕", .cx = 0.8f, .cy = 0.6f, .size = 0.38f}},
+              .caption = "The hungry\nmonkey bit you"}},
     };
     content.hintPages = {
         "The monkey is hungry.\nFeed it before you\ntouch it.",
@@ -90,13 +133,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect monkey{0, 0, kMonkeyW, kMonkeyH};
     const rt::Rect strip{0, 0, kMonkeyW, 40};
     add<kMonkey>(registry, {.name = "st07sarumc",
-                            .placements = {{"", "st07saruanimmc", 2, 2, 0, kMonkeyH - 50},
-                                           {"", "st07fail28mc", 3, 3, 0, kMonkeyH - 50}},
-                            .looks = {{1, art::card(monkey, kMonkeyFill, "monkey\n(hungry)")},
-                                      {2, art::card(monkey, kDoneFill, "monkey\n(fed)")},
-                                      {3, art::card(monkey, kFailFill, "monkey\n(angry!)")}}});
+                            .placements = {{"", "st07saruanimmc", 2, 2, 0, kMonkeyNoteY},
+                                           {"", "st07fail28mc", 3, 3, 0, kMonkeyNoteY}},
+                            .looks = {{1, kMonkeyThing.look({.rect = monkey, .fill = kMonkeyFill, .caption = "hungry",
+                                                             .badge = badge::kHungry})},
+                                      {2, kMonkeyThing.look({.rect = monkey, .fill = kDoneFill, .caption = "fed",
+                                                             .badge = badge::kHappy})},
+                                      {3, kMonkeyThing.look({.rect = monkey, .fill = kFailFill, .caption = "angry!",
+                                                             .badge = badge::kAngry})}}});
     add<kMonkeyEats>(registry, {.name = "st07saruanimmc",
-                                .placements = {{"", "st07ku1getmc", 1, 30, kMonkeyHalfX, kMonkeyHalfY - (kMonkeyH - 50)}},
+                                .placements = {{"", "st07ku1getmc", 1, 30, kMonkeyHalfX, kMonkeyHalfY - kMonkeyNoteY}},
                                 // the note goes once the banana is eaten, where the animation rests
                                 .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)},
                                           {kMonkeyEats.last, art::nothing()}}});
@@ -105,27 +151,29 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the chest -------------------------------------------------------------------
     const rt::Rect chest{0, 0, kChestW, kChestH};
+    auto chestLook = [&](rt::Color fill, const char* state, const std::string& badge) {
+        return kChestThing.look({.rect = chest, .fill = fill, .caption = state, .badge = badge, .hit = false});
+    };
     add<kChest>(registry, {.name = "st07dboxmc",
                            .frames = 5,
                            .placements = {{"hMc", "st07dboxhmc", 1, 5, kLockX, kLockY},
-                                          {"", "st07dboxanimmc", 2, 2, 0, kChestH - 50},
-                                          {"", "clearcuemc", 5, 5, 30, 300}},
-                           .looks = {{1, art::card(chest, kWoodFill, "chest\n(locked)\n\n\n\n\n", false)},
-                                     {2, art::card(chest, kWoodFill, "chest\n(unlocking)\n\n\n\n\n", false)},
-                                     {4, art::card(chest, kDoneFill, "chest (unlocked):\ntouch the lock\n\n\n\n\n",
-                                                   false)},
-                                     {5, art::card(chest, kDoneFill, "chest\n(open!)\n\n\n\n\n", false)}}});
-    registry.add({.name = "st07dboxhmc",
-                  .looks = {{1, art::card({0, 0, kLockW, kLockH}, kLockFill, "lock")}}});
+                                          {"", "st07dboxanimmc", 2, 2, 0, kChestNoteY},
+                                          {"", "clearcuemc", 5, 5, 30, 86}},
+                           .looks = {{1, chestLook(kWoodFill, "locked", badge::kLocked)},
+                                     {2, chestLook(kWoodFill, "unlocking", badge::kBusy)},
+                                     {4, chestLook(kDoneFill, "unlocked", "")},
+                                     {5, chestLook(kDoneFill, "open!", badge::kHappy)}}});
+    registry.add<Lock>({.name = "st07dboxhmc"});
     add<kUnlock>(registry, {.name = "st07dboxanimmc",
                             .looks = {{1, art::card({0, 0, kChestW, 40}, kBusyFill, "click... clack...", false, 18)}}});
 
     // --- the muscle man --------------------------------------------------------------
     const rt::Rect muki{0, 0, kMukiW, kMukiH};
     add<kMuki>(registry, {.name = "st07mukimc",
-                          .placements = {{"", "st07fail25mc", 2, 2, 0, kMukiH - 50}},
-                          .looks = {{1, art::card(muki, kMukiFill, "muscle man\n(flexing)")},
-                                    {2, art::card(muki, kFailFill, "muscle man\n(furious!)")}}});
+                          .placements = {{"", "st07fail25mc", 2, 2, 0, kMukiNoteY}},
+                          .looks = {{1, figures::kMuscleMan.look({.rect = muki, .fill = kMukiFill, .caption = "flexing"})},
+                                    {2, figures::kMuscleMan.look({.rect = muki, .fill = kFailFill, .caption = "furious!",
+                                                                  .badge = badge::kAngry})}}});
     add<kFail25>(registry, {.name = "st07fail25mc",
                             .looks = {{1, art::card({0, 0, kMukiW, 40}, kFailFill, "WHAM!", false)}}});
 

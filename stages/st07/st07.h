@@ -34,11 +34,15 @@ inline constexpr float kMukiW = 220, kMukiH = 280;
 inline constexpr float kMonkeyX = 680, kMonkeyY = 120;      // view 2, its key half beside it
 inline constexpr float kMonkeyW = 220, kMonkeyH = 290;
 inline constexpr float kMonkeyHalfX = kMonkeyW + 20, kMonkeyHalfY = 70;
+// Notes (the monkey munching, the bite, the muscle man's blow) sit just above the
+// caption strip at a card's foot, so they never cover its words.
+inline constexpr float kMonkeyNoteY = kMonkeyH - 76, kMukiNoteY = kMukiH - 100;
 inline constexpr float kHalfX = 1000, kHalfY = 620;         // view 3
 inline constexpr float kPebbleX = 1380, kPebbleY = 160;     // view 4
 inline constexpr float kChestX = 1560, kChestY = 580;       // view 4
 inline constexpr float kChestW = 240, kChestH = 280;
 inline constexpr float kLockX = 50, kLockY = 130, kLockW = 140, kLockH = 95;  // the chest's hMc
+inline constexpr float kChestNoteY = kLockY - 42;  // between the chest's picture and its lock
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

@@ -5,6 +5,7 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -18,9 +19,9 @@ using namespace stages::common;
 // feeds the swordfish; the bone acts on nothing
 // =================================================================================
 
-const ItemName kKnife{"houtyoumc", 87, "kitchen\nknife"};
-const ItemName kFillet{"zanmc", 88, "fish fillet"};
-const ItemName kBone{"honemc", 89, "fish bone"};
+const ItemName kKnife{"houtyoumc", 87, "kitchen\nknife", {{.emoji = "🔪"}}};
+const ItemName kFillet{"zanmc", 88, "fish fillet", {{.emoji = "🍣"}}};
+const ItemName kBone{"honemc", 89, "fish bone", {{.emoji = "🦴"}}};
 
 // The two blocks are independent: a release over both, with the box open, cuts the fish
 // and still ends the stage through the swordfish.
@@ -64,21 +65,55 @@ const FailClipParams kFail24{.last = 30, .picture = 24, .sounds = {{1, "zabaSE"}
 namespace {
 
 constexpr rt::Color kFishFill = 0xa9c4e0ff, kCoolerFill = 0xd6e4f0ff, kCatFill = 0xe8d2b0ff, kPondFill = 0x8fc1d9ff,
-                    kRockFill = 0x9a9a8aff, kHeadFill = 0x8fb0d0ff;
+                    kRockFill = 0x9a9a8aff;
+// The head is a patch over the fish's own head: the fish shows through it.
+constexpr rt::Color kHeadFill = 0x5f88b066;
+
+// A swordfish is a fish with a blade for a nose.
+const rt::Thing kFish{"swordfish",
+                      {{.emoji = "🐟", .cx = 0.55f, .cy = 0.55f, .size = 0.8f},
+                       {.emoji = "🗡️", .cx = 0.12f, .cy = 0.5f, .size = 0.3f}}};
+const rt::Thing kCoolerThing{"cooler box", {{.emoji = "📦", .cx = 0.5f, .cy = 0.58f, .size = 0.7f},
+                                       {.emoji = "🧊", .cx = 0.2f, .cy = 0.22f, .size = 0.28f}}};
+const rt::Thing kPond{"pond", {{.emoji = "🌊", .cx = 0.1f, .cy = 0.12f, .size = 0.22f},
+                               {.emoji = "🌊", .cx = 0.9f, .cy = 0.88f, .size = 0.22f},
+                               {.emoji = "🐸", .cx = 0.9f, .cy = 0.12f, .size = 0.18f}}};
+const rt::Thing kRockThing{"rock", {{.emoji = "🪨", .cx = 0.4f, .cy = 0.6f, .size = 0.8f}}};
 
 // The cat's look says how much more it will take, so the counting can be seen.
 rt::Look catLook(const Kind& cat) {
-    static const char* const kMoods[] = {"cat\n(dozing)", "cat\n(grumpy)", "cat\n(cross)", "cat\n(one more\nand...)"};
+    struct Mood {
+        const char* words;
+        std::string badge;
+    };
+    static const Mood kMoods[] = {{"dozing", badge::kAsleep}, {"grumpy", ""}, {"cross", badge::kAngry},
+                                  {"one more\nand...", badge::kAngry}};
+    const rt::Rect r{0, 0, layout::kCatW, layout::kCatH};
     const int f = cat.currentFrame();
-    const char* text = f == 3 ? "cat\n(furious!)" : f == 2 ? "cat\n(hisses)" : kMoods[std::min(cat.counter, 3)];
-    return art::card({0, 0, layout::kCatW, layout::kCatH}, f == 3 ? kFailFill : kCatFill, text);
+    if (f == 3) return figures::kCat.look({.rect = r, .fill = kFailFill, .caption = "furious!", .badge = badge::kAngry});
+    if (f == 2) return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = "hisses", .badge = badge::kAngry});
+    const Mood& m = kMoods[std::min(cat.counter, 3)];
+    return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = m.words, .badge = m.badge});
 }
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {8, {.caption = "The hungry\nswordfish\nlashed out"}},
-        {9, {.caption = "The cat had\nhad enough"}},
-        {24, {.caption = "Slipped into\nthe pond"}},
+        {8, {.glyphs = {{.emoji = "🐟", .cx = 0.32f, .cy = 0.5f, .size = 0.5f},
+                        {.emoji = "🗡️", .cx = 0.1f, .cy = 0.45f, .size = 0.2f},
+                        {.emoji = "💢", .cx = 0.4f, .cy = 0.15f, .size = 0.22f},
+                        {.emoji = "💨", .cx = 0.6f, .cy = 0.5f, .size = 0.2f},
+                        {.emoji = "😵", .cx = 0.82f, .cy = 0.58f, .size = 0.35f}},
+             .caption = "The hungry\nswordfish\nlashed out"}},
+        {9, {.glyphs = {{.emoji = "🐈", .cx = 0.3f, .cy = 0.55f, .size = 0.5f},
+                        {.emoji = "💢", .cx = 0.3f, .cy = 0.15f, .size = 0.22f},
+                        {.emoji = "🐾", .cx = 0.58f, .cy = 0.42f, .size = 0.2f},
+                        {.emoji = "🤕", .cx = 0.8f, .cy = 0.58f, .size = 0.38f}},
+             .caption = "The cat had\nhad enough"}},
+        {24, {.glyphs = {{.emoji = "🪨", .cx = 0.25f, .cy = 0.62f, .size = 0.35f},
+                         {.emoji = "🌊", .cx = 0.62f, .cy = 0.72f, .size = 0.45f},
+                         {.emoji = "😵", .cx = 0.62f, .cy = 0.38f, .size = 0.35f},
+                         {.emoji = "💦", .cx = 0.88f, .cy = 0.2f, .size = 0.22f}},
+              .caption = "Slipped into\nthe pond"}},
     };
     content.hintPages = {
         "The swordfish is hungry,\nand it does not like to be\ntouched. Look inside the\ncooler box.",
@@ -103,29 +138,35 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
 
     // --- the swordfish -------------------------------------------------------------
+    // Its captions keep to one line, so that the strip at its foot stays clear of its head.
     const rt::Rect fish{0, 0, kFishW, kFishH};
-    const rt::Rect strip{0, 0, kFishW, 40};
-    const std::string below = "\n\n\n\n\n";
+    const rt::Rect note{0, 0, kFishNoteW, kNoteH};
+    auto fishLook = [&](rt::Color fill, const char* state, const std::string& badge, rt::Glyphs more = {}) {
+        return kFish.look({.rect = fish, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge,
+                           .fontSize = 18});
+    };
     add<kSwordfish>(registry, {.name = "st08kajikimc",
                                .placements = {{"hMc", "st08kajikihmc", 1, 6, kHeadX, kHeadY},
-                                              {"", "st08fail8mc", 2, 2, 0, kFishH - 50},
-                                              {"", "st08kajikianimmc", 3, 3, 0, kFishH - 50},
-                                              {"", "clearcuemc", 5, 5, 60, 300},
-                                              {"", "st08fail8bmc", 6, 6, 0, kFishH - 50}},
-                               .looks = {{1, art::card(fish, kFishFill, "swordfish\n(hungry)" + below)},
-                                         {2, art::card(fish, kFailFill, "swordfish\n(hates knives!)" + below)},
-                                         {3, art::card(fish, kFishFill, "swordfish\n(eating)" + below)},
-                                         {4, art::card(fish, kDoneFill, "swordfish (full):\npat its head" + below)},
-                                         {5, art::card(fish, kDoneFill, "swordfish\n(happy!)" + below)},
-                                         {6, art::card(fish, kFailFill, "swordfish\n(lashes out!)" + below)}}});
+                                              {"", "st08fail8mc", 2, 2, 0, kNoteY},
+                                              {"", "st08kajikianimmc", 3, 3, 0, kNoteY},
+                                              {"", "clearcuemc", 5, 5, 60, kNoteY + 80},
+                                              {"", "st08fail8bmc", 6, 6, 0, kNoteY}},
+                               .looks = {{1, fishLook(kFishFill, "hungry", badge::kHungry)},
+                                         {2, fishLook(kFailFill, "hates knives!", badge::kAngry,
+                                                      {{.emoji = "🔪", .cx = 0.85f, .cy = 0.75f, .size = 0.25f}})},
+                                         {3, fishLook(kFishFill, "eating", badge::kBusy)},
+                                         {4, fishLook(kDoneFill, "full", badge::kHappy)},
+                                         {5, fishLook(kDoneFill, "happy!", badge::kHappy)},
+                                         {6, fishLook(kFailFill, "lashes out!", badge::kAngry)}}});
+    // The head: its caption says what a tap there does once the fish has eaten.
     registry.add({.name = "st08kajikihmc",
-                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, kHeadFill, "head", true, 20)}}});
+                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, kHeadFill, "head\n(pat it\nwhen full)", true, 16)}}});
     for (const char* lash : {"st08fail8mc", "st08fail8bmc"})
-        add<kFail8>(registry, {.name = lash, .looks = {{1, art::card(strip, kFailFill, "SWISH!", false)}}});
+        add<kFail8>(registry, {.name = lash, .looks = {{1, art::card(note, kFailFill, "SWISH!", false)}}});
     add<kEating>(registry, {.name = "st08kajikianimmc",
-                            .placements = {{"", "st08honegetmc", 1, 31, kBoneX, kBoneY - (kFishH - 50)}},
-                            .looks = {{1, art::card(strip, kBusyFill, "gulp gulp...", false, 18)},
-                                      {31, art::card(strip, kDoneFill, "all eaten: take the bone", false, 18)}}});
+                            .placements = {{"", "st08honegetmc", 1, 31, kBoneX, kBoneY - kNoteY}},
+                            .looks = {{1, art::card(note, kBusyFill, "gulp gulp...", false, 18)},
+                                      {31, art::card(note, kDoneFill, "all eaten!", false, 18)}}});
     add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(giver, kBone)});
 
     // --- the cooler box ------------------------------------------------------------
@@ -133,31 +174,38 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kCooler>(registry, {.name = "st08zanmc",
                             .frames = 3,
                             .placements = {{"", "st08zangetmc", 3, 3, kFilletX, kFilletY}},
-                            .looks = {{1, art::card(cooler, kCoolerFill, "cooler box\n(closed)")},
-                                      {2, art::card(cooler, kCoolerFill, "cooler box\n(open: a big\nfish inside)")},
-                                      {3, art::card(cooler, kCoolerFill, "cooler box\n(fish cut up)")}}});
+                            .looks = {{1, kCoolerThing.look({.rect = cooler, .fill = kCoolerFill, .caption = "closed",
+                                                        .badge = badge::kTap})},
+                                      {2, kCoolerThing.look({.rect = cooler, .fill = kCoolerFill, .caption = "open: a big\nfish inside",
+                                                        .picture = {{.emoji = "🐟", .cx = 0.55f, .cy = 0.35f, .size = 0.45f}}})},
+                                      {3, kCoolerThing.look({.rect = cooler, .fill = kCoolerFill, .caption = "fish cut up",
+                                                        .picture = {{.emoji = "🔪", .cx = 0.8f, .cy = 0.25f, .size = 0.3f}}})}}});
     add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(giver, kFillet)});
     add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife)});
 
     // --- the cat -------------------------------------------------------------------
+    const rt::Rect catNote{0, 0, kCatNoteW, kNoteH};
     addDrawn<kCat, catLook>(registry, {.name = "st08necomc",
-                                       .placements = {{"", "st08necoanimmc", 2, 2, 0, kCatH - 50},
-                                                      {"", "st08fail9mc", 3, 3, 0, kCatH - 50}}});
+                                       .placements = {{"", "st08necoanimmc", 2, 2, 0, kNoteY},
+                                                      {"", "st08fail9mc", 3, 3, 0, kNoteY}}});
     add<kHiss>(registry, {.name = "st08necoanimmc",
-                          .looks = {{1, art::card({0, 0, kCatW, 40}, kBusyFill, "hisss...", false, 18)}}});
+                          .looks = {{1, art::card(catNote, kBusyFill, "hisss...", false, 18)}}});
     add<kFail9>(registry, {.name = "st08fail9mc",
-                           .looks = {{1, art::card({0, 0, kCatW, 40}, kFailFill, "SCRATCH!", false)}}});
+                           .looks = {{1, art::card(catNote, kFailFill, "SCRATCH!", false, 18)}}});
 
     // --- the pond and its rock -----------------------------------------------------
     registry.add({.name = "st08pondmc",
                   .placements = {{"", "st08trapmc", 1, 1, kRockX, kRockY}},
-                  .looks = {{1, art::card({0, 0, kPondW, kPondH}, kPondFill, "pond" + below + "\n", false)}}});
+                  .looks = {{1, kPond.look({.rect = {0, 0, kPondW, kPondH}, .fill = kPondFill, .hit = false})}}});
+    const rt::Rect rock{0, 0, kRockW, kRockH};
     add<kRock>(registry, {.name = "st08trapmc",
-                          .placements = {{"", "st08fail24mc", 2, 2, 0, kRockH - 40}},
-                          .looks = {{1, art::card({0, 0, kRockW, kRockH}, kRockFill, "slippery\nrock")},
-                                    {2, art::card({0, 0, kRockW, kRockH}, kFailFill, "slipped!")}}});
+                          .placements = {{"", "st08fail24mc", 2, 2, 0, kNoteY}},
+                          .looks = {{1, kRockThing.look({.rect = rock, .fill = kRockFill, .caption = "slippery",
+                                                         .picture = {{.emoji = "💧", .cx = 0.85f, .cy = 0.3f, .size = 0.3f}}})},
+                                    {2, kRockThing.look({.rect = rock, .fill = kFailFill, .caption = "slipped!",
+                                                         .picture = {{.emoji = "💦", .cx = 0.85f, .cy = 0.6f, .size = 0.4f}}})}}});
     add<kFail24>(registry, {.name = "st08fail24mc",
-                            .looks = {{1, art::card({0, 0, kRockW, 40}, kFailFill, "SPLASH!", false)}}});
+                            .looks = {{1, art::card({0, 0, kRockNoteW, kNoteH}, kFailFill, "SPLASH!", false, 18)}}});
 
     addItem<Scene, kHoutyou>(registry, content, kKnife);
     addItem<Scene, kZanmc>(registry, content, kFillet);

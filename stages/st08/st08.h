@@ -41,6 +41,10 @@ inline constexpr float kFishX = 1500, kFishY = 120;       // view 4, its bone to
 inline constexpr float kFishW = 280, kFishH = 290;
 inline constexpr float kHeadX = 20, kHeadY = 140, kHeadW = 130, kHeadH = 100;  // the fish's hMc
 inline constexpr float kBoneX = -180, kBoneY = 70;
+// Notes on a card (a meal, a lash, a hiss, a splash) sit in its picture, left of its
+// state badge and clear of the caption strip at its foot.
+inline constexpr float kNoteY = 8, kNoteH = 40;
+inline constexpr float kFishNoteW = kFishW - 100, kCatNoteW = kCatW - 80, kRockNoteW = kRockW - 50;
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

@@ -27,8 +27,8 @@ void Scene::dBoxTouchEnd() {
 // Items: both go to the wrestler
 // =================================================================================
 
-const ItemName kRiceBall{"danmc", 122, "rice ball"};
-const ItemName kPill{"yasemc", 121, "diet pill"};
+const ItemName kRiceBall{"danmc", 122, "rice ball", {{.emoji = "🍙"}}};
+const ItemName kPill{"yasemc", 121, "diet pill", {{.emoji = "💊"}}};
 
 // A rice ball starts a meal (the wrestler's frame 2; nothing while a meal runs) and comes
 // back to the bar, except the one after two meals, which is eaten up. After the pill
@@ -98,16 +98,35 @@ namespace {
 constexpr rt::Color kWrestlerFill = 0xf0d0b8ff, kGongFill = 0xe0c060ff, kTableFill = 0xd9c9a8ff,
                     kBodyFill = 0xf7e3d3ff;
 
+// The wrestler's picture sits above his build, which is a card of its own.
+const rt::Thing kWrestlerThing{"wrestler", {{.emoji = "🤼‍♂️", .cx = 0.4f, .cy = 0.22f, .size = 0.4f}}};
+const rt::Thing kGong{"gong", {{.emoji = "🔔", .cx = 0.45f, .cy = 0.35f, .size = 0.55f},
+                               {.emoji = "🔨", .cx = 0.8f, .cy = 0.6f, .size = 0.25f}}};
+
+// His build counts the meals he has eaten to their end: a rice ball for each.
 std::map<int, rt::Look> buildLooks() {
     const rt::Rect body{0, 0, layout::kBodyW, layout::kBodyH};
-    return {{1, art::card(body, kBodyFill, "build: thin", false)},
-            {2, art::card(body, kBodyFill, "build: a little\nheavier", false)},
-            {3, art::card(body, kBodyFill, "build: heavier", false)},
-            {4, art::card(body, kDoneFill, "build: huge!", false)}};
+    auto build = [&](rt::Color fill, const char* words, rt::Glyphs glyphs) {
+        return rt::look({.rect = body, .fill = fill, .caption = words, .picture = std::move(glyphs), .fontSize = 18,
+                         .hit = false});
+    };
+    const rt::Glyph ball{.emoji = "🍙", .size = 0.95f};
+    auto at = [&](float cx) {
+        rt::Glyph g = ball;
+        g.cx = cx;
+        return g;
+    };
+    return {{1, build(kBodyFill, "thin: no meal yet", {{.emoji = "🪶", .size = 0.95f}})},
+            {2, build(kBodyFill, "heavier: 1 meal", {at(0.5f)})},
+            {3, build(kBodyFill, "heavier: 2 meals", {at(0.38f), at(0.62f)})},
+            {4, build(kDoneFill, "huge: 3 meals!", {at(0.26f), at(0.5f), at(0.74f)})}};
 }
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{10, {.caption = "The wrestler was\ntoo light to win"}}};
+    content.failurePictures = {{10, {.glyphs = {{.emoji = "🪶", .cx = 0.15f, .cy = 0.25f, .size = 0.25f},
+                                                {.emoji = "🤼‍♂️", .cx = 0.45f, .cy = 0.55f, .size = 0.55f},
+                                                {.emoji = "💨", .cx = 0.82f, .cy = 0.5f, .size = 0.28f}},
+                                     .caption = "The wrestler was\ntoo light to win"}}};
     content.hintPages = {
         "The wrestler is too light\nto win. Feed him up before\nyou strike the gong.",
         "Give him the rice ball\nthree times, and let him\nfinish each meal. The diet\npill does the opposite.",
@@ -132,16 +151,21 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the wrestler --------------------------------------------------------------
     const rt::Rect wrestler{0, 0, kWrestlerW, kWrestlerH};
-    const rt::Rect strip{0, kWrestlerH - 50, kWrestlerW, 40};
-    const std::string below = "\n\n\n\n\n\n";
+    const rt::Rect strip{0, kWrestlerNoteY, kWrestlerW, kNoteH};
+    auto wrestlerLook = [&](const char* state, const std::string& badge, rt::Glyphs more = {}) {
+        return kWrestlerThing.look(
+            {.rect = wrestler, .fill = kWrestlerFill, .caption = state, .picture = std::move(more), .badge = badge});
+    };
     add<kWrestler>(registry, {.name = "st09syumc",
                               .placements = {{"body", "st09bodymc", 1, 1, kBodyX, kBodyY},
                                              {"", "st09syustep2mc", 2, 2, 0, 0},
                                              {"", "st09syustep3mc", 3, 3, 0, 0}},
-                              .looks = {{1, art::card(wrestler, kWrestlerFill, "sumo wrestler" + below)},
-                                        {2, art::card(wrestler, kWrestlerFill, "sumo wrestler\n(eating)" + below)},
-                                        {3, art::card(wrestler, kWrestlerFill, "sumo wrestler\n(on a diet)" + below)},
-                                        {4, art::card(wrestler, kWrestlerFill, "sumo wrestler\n(in the bout)" + below)}}});
+                              .looks = {{1, wrestlerLook("", "")},
+                                        {2, wrestlerLook("eating", badge::kBusy,
+                                                         {{.emoji = "🍙", .cx = 0.72f, .cy = 0.3f, .size = 0.18f}})},
+                                        {3, wrestlerLook("on a diet", badge::kNo,
+                                                         {{.emoji = "💊", .cx = 0.72f, .cy = 0.3f, .size = 0.18f}})},
+                                        {4, wrestlerLook("in the bout", "")}}});
     add<kBuild>(registry, {.name = "st09bodymc", .looks = buildLooks()});
     registry.add({.name = "st09bodypicmc", .frames = 4, .looks = buildLooks()});
     add<kMeal>(registry, {.name = "st09syustep2mc",
@@ -153,16 +177,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the gong ------------------------------------------------------------------
     const rt::Rect gong{0, 0, kGongW, kGongH};
-    const rt::Rect banner{0, kGongH - 50, kGongW, 40};
+    const rt::Rect banner{0, kGongNoteY, kGongW, 40};
+    const rt::Glyphs bong{{.emoji = "💥", .cx = 0.2f, .cy = 0.2f, .size = 0.3f}};
     registry.add({.name = "st09dboxmc",
                   .frames = 4,
                   .placements = {{"", "st09fail10mc", 2, 2, 0, 0},
                                  {"", "clearcuemc", 3, 3, 20, 100},
                                  {"", "st09fail10bmc", 4, 4, 0, 0}},
-                  .looks = {{1, art::card(gong, kGongFill, "gong\n(starts\nthe bout)")},
-                            {2, art::card(gong, kGongFill, "gong\n(BONG!)")},
-                            {3, art::card(gong, kDoneFill, "gong\n(BONG!)")},
-                            {4, art::card(gong, kGongFill, "gong\n(BONG!)")}}});
+                  .looks = {{1, kGong.look({.rect = gong, .fill = kGongFill, .caption = "starts the bout"})},
+                            {2, kGong.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})},
+                            {3, kGong.look({.rect = gong, .fill = kDoneFill, .caption = "BONG!", .picture = bong})},
+                            {4, kGong.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})}}});
     add<kFail10>(registry,
                  {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "wrestler pushed out!", false, 20)}}});
     add<kFail10b>(registry,
@@ -170,9 +195,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                    .looks = {{1, art::card(banner, kFailFill, "too thin: pushed out!", false, 18)}}});
 
     // --- givers --------------------------------------------------------------------
+    // The table's picture sits above the rice ball it holds; it needs no words.
     registry.add({.name = "st09tablemc",
                   .placements = {{"", "st09dangetmc", 1, 1, kTableGiverX, kTableGiverY}},
-                  .looks = {{1, art::card({0, 0, kTableW, kTableH}, kTableFill, "table\n\n\n\n\n\n", false)}}});
+                  .looks = {{1, rt::look({.rect = {0, 0, kTableW, kTableH}, .fill = kTableFill,
+                                          .picture = {{.emoji = "🍽️", .cy = 0.14f, .size = 0.4f}}, .hit = false})}}});
     add<kGetRiceBall>(registry, {.name = "st09dangetmc", .looks = giverLooks(giver, kRiceBall)});
     add<kGetPill>(registry, {.name = "st09yasegetmc", .looks = giverLooks(giver, kPill)});
 

@@ -39,8 +39,11 @@ inline constexpr float kTableGiverX = 20, kTableGiverY = 90;
 inline constexpr float kWrestlerX = 840, kWrestlerY = 120;  // view 3
 inline constexpr float kWrestlerW = 260, kWrestlerH = 290;
 inline constexpr float kBodyX = 30, kBodyY = 120, kBodyW = 200, kBodyH = 100;
+// Notes on the wrestler and the gong sit above the caption strip at the card's foot.
+inline constexpr float kWrestlerNoteY = kBodyY + kBodyH + 2, kNoteH = 34;
 inline constexpr float kGongX = 1180, kGongY = 580;        // view 3
 inline constexpr float kGongW = 240, kGongH = 280;
+inline constexpr float kGongNoteY = kGongH - 98;
 inline constexpr float kPillX = 1600, kPillY = 200;        // view 4
 }  // namespace layout
 

@@ -22,7 +22,7 @@ const OpenerParams kBox{.area = "hMc"};
 
 // The reveal, a giver armed at its end: the arrows stay hidden while it runs; at its
 // last frame the wood `ki` answers a touch, which gives the wood and empties the box.
-const ItemName kWood{"kimc", 93, "wood"};
+const ItemName kWood{"kimc", 93, "wood", {{.emoji = "🪵"}}};
 const TouchGiverParams kReveal{.item = kWood.cls,
                                .picture = kWood.picture,
                                .area = "ki",
@@ -60,8 +60,11 @@ namespace {
 
 void fillContent(framework::StageContent& content) {
     // Picture 11 also ends stage 13 (a girl touched again after she was taken): the
-    // caption is true of both.
-    content.failurePictures = {{11, {.caption = "You poked\nsomeone who\nwanted to be\nleft alone"}}};
+    // picture and the caption are true of both, a finger poking somebody cross.
+    content.failurePictures = {{11, {.glyphs = {{.emoji = "👉", .cx = 0.22f, .cy = 0.55f, .size = 0.35f},
+                                                {.emoji = "😠", .cx = 0.65f, .cy = 0.55f, .size = 0.55f},
+                                                {.emoji = "💢", .cx = 0.88f, .cy = 0.2f, .size = 0.25f}},
+                                     .caption = "You poked\nsomeone who\nwanted to be\nleft alone"}}};
     content.hintPages = {
         "The woodcarver has\nnothing to carve yet.\nDo not bother him\nempty-handed.",
         "Open the wooden box\nand wait a moment:\nsomething comes out.",
@@ -71,6 +74,11 @@ void fillContent(framework::StageContent& content) {
 
 // Fresh wood and the carving made of it, lighter than the box.
 constexpr rt::Color kTimberFill = 0xe2c290ff;
+
+const rt::Thing kBoxThing{"wooden box", {{.emoji = "📦", .cy = 0.45f, .size = 0.7f}}};
+const rt::Thing kCarverThing{"woodcarver", {{.emoji = "🧑", .cx = 0.45f, .cy = 0.35f, .size = 0.6f},
+                                            {.emoji = "🪚", .cx = 0.8f, .cy = 0.55f, .size = 0.3f}}};
+const rt::Thing kCarvingThing{"carving", {{.emoji = "🪆"}}};
 
 }  // namespace
 
@@ -89,34 +97,47 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .frames = 3,
                          .placements = {{"hMc", "st10boxlidmc", 1, 1, 0, 0}, {"", "st10kigetmc", 2, 2, 0, 0}},
                          .looks = {{1, art::nothing()},
-                                   {2, art::card({0, 0, kBoxW, kWoodY - 10}, kWoodFill, "wooden box\n(open)", false, 20)},
-                                   {3, art::card(box, kWoodFill, "wooden box\n(empty)", false)}}});
+                                   {2, kBoxThing.look({.rect = {0, 0, kBoxW, kWoodY - 10}, .fill = kWoodFill,
+                                                       .caption = "open", .hit = false})},
+                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "empty", .hit = false})}}});
     registry.add({.name = "st10boxlidmc",
-                  .looks = {{1, art::card(box, kWoodFill, "wooden box\n(closed:\ntap to open)", true)}}});
+                  .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
+                                                .badge = badge::kTap})}}});
     const rt::Rect wood{kWoodX, kWoodY, kWoodW, kWoodH};
+    auto stirring = [&](const char* words, const char* glyph) {
+        return rt::look({.rect = wood, .fill = kBusyFill, .caption = words, .picture = {{.emoji = glyph, .size = 0.8f}},
+                         .fontSize = 16, .hit = false});
+    };
     add<kReveal>(registry, {.name = "st10kigetmc",
                             .placements = {{"ki", "st10kimc", 1, 71, kWoodX, kWoodY}},
-                            .looks = {{1, art::card(wood, kBusyFill, "opening...", false, 18)},
-                                      {30, art::card(wood, kBusyFill, "something\ncomes out...", false, 16)},
-                                      {71, art::card(wood, kTimberFill, kWood.caption + "\n(tap to take)", false, 18)}}});
+                            .looks = {{1, stirring("opening...", "⏳")},
+                                      {30, stirring("something\ncomes out...", "✨")},
+                                      {71, kWood.thing().look({.rect = wood, .fill = kTimberFill, .caption = "tap to take",
+                                                               .badge = badge::kTap, .fontSize = 15, .hit = false})}}});
     addHitArea(registry, "st10kimc", {0, 0, kWoodW, kWoodH});
 
     // --- the woodcarver ----------------------------------------------------------------
     const rt::Rect carver{0, 0, kCarverW, kCarverH};
-    const rt::Rect bubble{0, kCarverH - 70, kCarverW, 60};
+    const rt::Rect bubble{0, kCarverBubbleY, kCarverW, kCarverBubbleH};
+    auto carverLook = [&](rt::Rect r, rt::Color fill, const char* state, const std::string& badge,
+                          rt::Glyphs more = {}) {
+        return kCarverThing.look({.rect = r, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge});
+    };
     add<kCarver>(registry,
                  {.name = "st10wamumc",
                   .placements = {{"", "st10fail11mc", 2, 2, 0, 0},
                                  {"", "st10wamustep3mc", 3, 3, 0, 0},
                                  {"hMc", "st10carvingmc", 4, 4, kCarvingX, kCarvingY},
                                  {"", "clearcuemc", 5, 5, 20, 300}},
-                  .looks = {{1, art::card(carver, kPersonFill, "woodcarver\n(nothing to\ncarve)", true)},
-                            {2, art::card(carver, kUpsetFill, "woodcarver\n(annoyed)", true)},
-                            {3, art::card(carver, kBusyFill, "woodcarver\n(carving\nthe wood)", true)},
-                            {4, art::card({0, 0, kCarverW, kCarvingY}, kDoneFill, "woodcarver\n(finished)", true)},
-                            {5, art::card(carver, kDoneFill, "woodcarver\n(delighted!)", true)}}});
+                  .looks = {{1, carverLook(carver, kPersonFill, "nothing to carve", badge::kNo)},
+                            {2, carverLook(carver, kUpsetFill, "annoyed", badge::kAngry)},
+                            {3, carverLook(carver, kBusyFill, "carving", badge::kBusy,
+                                           {{.emoji = "🪵", .cx = 0.2f, .cy = 0.6f, .size = 0.25f}})},
+                            {4, carverLook({0, 0, kCarverW, kCarvingY}, kDoneFill, "finished", badge::kDone)},
+                            {5, carverLook(carver, kDoneFill, "delighted!", badge::kHappy)}}});
     registry.add({.name = "st10carvingmc",
-                  .looks = {{1, art::card({0, 0, kCarvingW, kCarvingH}, kTimberFill, "carving\n(tap it)", true, 20)}}});
+                  .looks = {{1, kCarvingThing.look({.rect = {0, 0, kCarvingW, kCarvingH}, .fill = kTimberFill,
+                                                    .caption = "tap it", .badge = badge::kTap, .fontSize = 16})}}});
     add<kCarving>(registry, {.name = "st10wamustep3mc",
                              .looks = {{1, said(bubble, "scritch, scratch...")}}});
     add<kFail11>(registry, {.name = "st10fail11mc",

@@ -25,6 +25,8 @@ inline constexpr float kWoodX = 50, kWoodY = 120, kWoodW = 120, kWoodH = 100;  /
 inline constexpr float kCarverX = 1480, kCarverY = 130;                      // view 4
 inline constexpr float kCarverW = 240, kCarverH = 340;
 inline constexpr float kCarvingX = 60, kCarvingY = 150, kCarvingW = 120, kCarvingH = 110;  // in the carver
+// What the woodcarver says sits above the two-line caption strip at his card's foot.
+inline constexpr float kCarverBubbleY = kCarverH - 120, kCarverBubbleH = 60;
 inline constexpr float kMuscleManX = 900, kMuscleManY = 580;                 // views 2 and 3
 }  // namespace layout
 

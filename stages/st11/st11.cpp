@@ -24,16 +24,14 @@ const ObjectParams kMan{.last = 4,
 const StepClipParams kWarmUp{.last = 70, .end = parentTo(4)};
 const FailClipParams kFail12{.last = 30, .picture = 12};
 
-// `kyaku`, the guest: armed at frame 2, greeted at frame 3. Once play has ended (the
-// cold water's failure already runs) a touch on him does nothing: the stage that has
-// just failed must not clear as well.
-const ArmedTargetParams kGuest{.armFrame = 2,
-                               .endFrame = 3,
-                               .area = "hMc",
-                               .when = playGoesOn()};
+// `kyaku`, the guest: armed at frame 2, greeted at frame 3. Once the cold water's
+// failure runs, a touch on him does nothing, as with every armed target.
+const ArmedTargetParams kGuest{.armFrame = 2, .endFrame = 3, .area = "hMc"};
 
-const ItemName kMatch{"matchmc", 95, "match"};
-const ItemName kWater{"tukumc", 94, "cold water"};
+const ItemName kMatch{"matchmc", 95, "match", {{.emoji = "🔥"}}};
+const ItemName kWater{"tukumc", 94, "cold water",
+                      {{.emoji = "🪣", .cx = 0.45f, .cy = 0.55f, .size = 0.8f},
+                       {.emoji = "🧊", .cx = 0.8f, .cy = 0.25f, .size = 0.35f}}};
 const TouchGiverParams kMatchGet{.item = kMatch.cls, .picture = kMatch.picture};
 const TouchGiverParams kWaterGet{.item = kWater.cls, .picture = kWater.picture};
 
@@ -62,7 +60,10 @@ const framework::ItemRulesOf<Scene> kWaterRules{
 namespace {
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{12, {.caption = "You threw cold\nwater on the man"}}};
+    content.failurePictures = {{12, {.glyphs = {{.emoji = "🪣", .cx = 0.22f, .cy = 0.35f, .size = 0.35f},
+                                                {.emoji = "💦", .cx = 0.48f, .cy = 0.42f, .size = 0.28f},
+                                                {.emoji = "🥶", .cx = 0.72f, .cy = 0.6f, .size = 0.5f}},
+                                     .caption = "You threw cold\nwater on the man"}}};
     content.hintPages = {
         "The man is too cold to\nwelcome his guest.\nWhat could warm him?",
         "Each match warms him\na little. Keep the cold\nwater away from him!",
@@ -71,6 +72,41 @@ void fillContent(framework::StageContent& content) {
 }
 
 constexpr rt::Color kCold = 0xc4dcf0ff, kSkin = 0xf5d2a8ff;
+/// Cold: a state badge of this stage's own.
+const std::string kColdBadge = "🥶";
+
+const rt::Thing kManThing{"man", {{.emoji = "👨", .cx = 0.45f, .cy = 0.33f, .size = 0.6f}}};
+const rt::Thing kGuestThing{"guest", {{.emoji = "👩", .cx = 0.4f, .cy = 0.5f, .size = 0.8f},
+                                      {.emoji = "🧳", .cx = 0.82f, .cy = 0.72f, .size = 0.4f}}};
+const rt::Thing kHand{"hand", {{.emoji = "🤝"}}};
+const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .cx = 0.1f, .size = 0.95f}}};
+
+// The man shows how warm the matches have made him: snow while he is cold, a flame for
+// each match he was given.
+rt::Look manLook(const Kind& man) {
+    const rt::Rect r{0, 0, layout::kManW, layout::kManH};
+    const rt::Glyph snow{.emoji = "❄️", .cx = 0.12f, .cy = 0.12f, .size = 0.2f};
+    const rt::Glyph flame{.emoji = "🔥", .cx = 0.85f, .cy = 0.55f, .size = 0.22f};
+    switch (man.currentFrame()) {
+        case 2:
+            return kManThing.look({.rect = r, .fill = kUpsetFill, .caption = "soaked!",
+                                   .picture = {{.emoji = "💦", .cx = 0.2f, .cy = 0.15f, .size = 0.3f}},
+                                   .badge = kColdBadge});
+        case 3: return kManThing.look({.rect = r, .fill = kBusyFill, .caption = "warming up", .picture = {flame},
+                                       .badge = badge::kBusy});
+        case 4: return kManThing.look({.rect = r, .fill = kDoneFill, .caption = "warm again", .badge = badge::kHappy});
+        default: break;
+    }
+    const Scene* s = man.sceneAs<Scene>();
+    const int matches = s ? s->matiflag : 0;
+    rt::Glyphs shows{snow};
+    for (int i = 0; i < matches; ++i) {
+        rt::Glyph f = flame;
+        f.cy -= 0.2f * static_cast<float>(i);
+        shows.push_back(f);
+    }
+    return kManThing.look({.rect = r, .fill = kCold, .caption = "cold", .picture = shows, .badge = kColdBadge});
+}
 
 }  // namespace
 
@@ -89,16 +125,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xdde6eeff});
 
     // --- the man and his speech bubble ---------------------------------------------------
-    const rt::Rect man{0, 0, kManW, kManH};
     const rt::Rect bubble{0, kBubbleY, kManW, 65};
-    add<kMan>(registry, {.name = "st11akamc",
-                         .placements = {{"huki", "st11hukimc", 1, 1, 0, kBubbleY},
-                                        {"", "st11fail12mc", 2, 2, 0, 0},
-                                        {"", "st11akastep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, art::card(man, kCold, "man\n(cold)", true)},
-                                   {2, art::card(man, kUpsetFill, "man\n(soaked!)", true)},
-                                   {3, art::card(man, kBusyFill, "man\n(warming up)", true)},
-                                   {4, art::card(man, kDoneFill, "man\n(warm again)", true)}}});
+    addDrawn<kMan, manLook>(registry, {.name = "st11akamc",
+                                       .placements = {{"huki", "st11hukimc", 1, 1, 0, kBubbleY},
+                                                      {"", "st11fail12mc", 2, 2, 0, 0},
+                                                      {"", "st11akastep3mc", 3, 3, 0, 0}}});
     const rt::Rect words{0, 0, kManW, 65};
     registry.add({.name = "st11hukimc",
                   .frames = 3,
@@ -115,29 +146,31 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kGuest>(registry, {.name = "st11kyakumc",
                            .placements = {{"hMc", "st11guesthandmc", 1, 3, kGuestHandX, kGuestHandY},
                                           {"", "clearcuemc", 3, 3, 20, 380}},
-                           .looks = {{1, art::card(guestTop, kPersonFill, "guest (waiting\nfor the man\nto warm up)", false, 18)},
-                                     {2, art::card(guestTop, kDoneFill, "guest\n(ready to\nbe greeted)", false, 18)},
-                                     {3, art::card(guestTop, kDoneFill, "guest\n(greeted!)", false)}}});
+                           .looks = {{1, kGuestThing.look({.rect = guestTop, .fill = kPersonFill,
+                                                           .caption = "waits for the man", .badge = badge::kBusy,
+                                                           .fontSize = 18, .hit = false})},
+                                     {2, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "ready",
+                                                           .fontSize = 18, .hit = false})},
+                                     {3, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "greeted!",
+                                                           .badge = badge::kHappy, .fontSize = 18, .hit = false})}}});
     registry.add({.name = "st11guesthandmc",
-                  .looks = {{1, art::card({0, 0, kGuestHandSize, kGuestHandSize}, kSkin, "hand\n(greet)", true, 20)}}});
+                  .looks = {{1, kHand.look({.rect = {0, 0, kGuestHandSize, kGuestHandSize}, .fill = kSkin,
+                                            .caption = "greet", .fontSize = 16})}}});
 
     // --- givers and the cupboard ---------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    auto looks = [&](const ItemName& item) {
-        return std::map<int, rt::Look>{{1, offered(giver, item, kGiverFill, 20)},
-                                       {2, art::card(giver, kTakenFill, item.caption + "\n(taken)", true)}};
-    };
-    add<kMatchGet>(registry, {.name = "st11matchgetmc", .looks = looks(kMatch)});
-    add<kMatchGet>(registry, {.name = "st11matchget2mc", .looks = looks(kMatch)});
-    add<kWaterGet>(registry, {.name = "st11tukugetmc", .looks = looks(kWater)});
-    add<kWaterGet>(registry, {.name = "st11tukuget2mc", .looks = looks(kWater)});
+    add<kMatchGet>(registry, {.name = "st11matchgetmc", .looks = giverLooks(giver, kMatch, kGiverFill, 16)});
+    add<kMatchGet>(registry, {.name = "st11matchget2mc", .looks = giverLooks(giver, kMatch, kGiverFill, 16)});
+    add<kWaterGet>(registry, {.name = "st11tukugetmc", .looks = giverLooks(giver, kWater, kGiverFill, 16)});
+    add<kWaterGet>(registry, {.name = "st11tukuget2mc", .looks = giverLooks(giver, kWater, kGiverFill, 16)});
     registry.add({.name = "st11cupboardmc",
                   .placements = {{"", "st11cupboardlabelmc", 1, 1, 0, 0},
                                  {"match3", "st11matchget2mc", 1, 1, kShelfMatchX, kShelfY},
                                  {"water2", "st11tukuget2mc", 1, 1, kShelfWaterX, kShelfY}},
                   .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "", false)}}});
     registry.add({.name = "st11cupboardlabelmc",
-                  .looks = {{1, art::card({0, 0, kCupboardW, kShelfY - 10}, kWoodFill, "cupboard (open)", false)}}});
+                  .looks = {{1, kCupboard.look({.rect = {0, 0, kCupboardW, kShelfY - 10}, .fill = kWoodFill,
+                                                .caption = "open", .hit = false})}}});
 
     // --- scenery -------------------------------------------------------------------------
     registry.add({.name = "st11mukimc",

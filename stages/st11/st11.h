@@ -27,7 +27,8 @@ public:
 // 4, the guest in view 4; the muscle man is scenery in view 3.
 namespace layout {
 inline constexpr float kManX = 180, kManY = 140, kManW = 240, kManH = 340;  // view 1
-inline constexpr float kBubbleY = kManH - 75;                               // in the man
+// His speech bubble, in the man above the caption strip at his card's foot.
+inline constexpr float kBubbleY = kManH - 102;
 inline constexpr float kGiverSize = 130;
 inline constexpr float kMatch1X = 650, kMatch1Y = 170;   // view 2
 inline constexpr float kMatch2X = 960, kMatch2Y = 170;   // views 2 and 3

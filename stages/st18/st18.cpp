@@ -44,6 +44,36 @@ namespace {
 
 constexpr rt::Color kRadio = 0xbfd9c8ff;
 
+const rt::Thing kMan{"handsome man", {{.emoji = "🤵", .cy = 0.45f, .size = 0.8f}}};
+const rt::Thing kRadioSet{"radio", {{.emoji = "📻", .cy = 0.55f, .size = 0.75f}}};
+const rt::Thing kAuntie{"auntie", {{.emoji = "👵", .cy = 0.45f, .size = 0.8f}}};
+const rt::Thing kDoor{"door", {{.emoji = "🚪", .cy = 0.5f, .size = 0.8f}}};
+
+const rt::Glyph kMusic{.emoji = "🎶", .cx = 0.18f, .cy = 0.15f, .size = 0.35f};
+// Below the words said over the man's head and the radio's tuning.
+const rt::Glyph kManMusic{.emoji = "🎶", .cx = 0.82f, .cy = 0.78f, .size = 0.3f};
+const rt::Glyph kRadioMusic{.emoji = "🎶", .cx = 0.85f, .cy = 0.4f, .size = 0.3f};
+// Auntie's partner, small at her side while they dance.
+const rt::Glyph kPartner{.emoji = "🤵", .cx = 0.8f, .cy = 0.72f, .size = 0.4f};
+const std::string kWatching = "👀";
+
+// The door says whether auntie still watches it: while she does, a touch gets you caught.
+class Door : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const auto* s = ancestor<Scene>();
+        if (currentFrame() != 1 || !s) return rt::Clip::look();
+        const rt::Rect r{0, 0, layout::kDoorW, layout::kDoorH};
+        look_ = s->aflag ? kDoor.look({.rect = r, .fill = kWoodFill, .caption = "the way out", .badge = badge::kTap})
+                         : kDoor.look({.rect = r, .fill = kWoodFill, .caption = "auntie watches it",
+                                       .badge = kWatching, .fontSize = 18});
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
@@ -58,13 +88,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the handsome man -------------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};
-    const rt::Rect bubble{0, kManH - 70, kManW, 60};
+    // What he says sits over his head, clear of his caption.
+    const rt::Rect bubble{0, 0, kManW, 60};
     add<kIke>(registry, {.name = "st18ikemc",
                          .frames = 3,
                          .placements = {{"hMc", "st18ikehmc", 1, 3, 0, 0}, {"", "st18ikestep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, art::card(man, kPersonFill, "handsome man\n(loves to\ndance)", false)},
-                                   {2, art::card(man, kPersonFill, "handsome man\n(waiting\nfor music)", false)},
-                                   {3, art::card(man, kDoneFill, "handsome man\n(dancing\nwith auntie)", false)}}});
+                         .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "loves to dance",
+                                                  .badge = badge::kTap, .fontSize = 18, .hit = false})},
+                                   {2, kMan.look({.rect = man, .fill = kPersonFill, .caption = "wants music",
+                                                  .badge = badge::kBusy, .fontSize = 18, .hit = false})},
+                                   {3, kMan.look({.rect = man, .fill = kDoneFill, .caption = "dancing",
+                                                  .picture = {kManMusic}, .badge = badge::kHappy, .fontSize = 18,
+                                                  .hit = false})}}});
     addHitArea(registry, "st18ikehmc", man);
     add<kIkeStep3>(registry, {.name = "st18ikestep3mc",
                               .looks = {{1, art::card(bubble, kBusyFill, "\"May I have\nthis dance?\"", false, 18)},
@@ -73,11 +108,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the radio --------------------------------------------------------------
     const rt::Rect radio{0, 0, kRadioSize, kRadioSize};
-    const rt::Rect tune{0, kRadioSize - 60, kRadioSize, 50};
+    const rt::Rect tune{0, 0, kRadioSize, 44};
     add<kDk>(registry, {.name = "st18dkmc",
                         .placements = {{"hMc", "st18dkhmc", 1, 2, 0, 0}, {"", "st18dkstep2mc", 2, 2, 0, 0}},
-                        .looks = {{1, art::card(radio, kRadio, "radio (off)", false)},
-                                  {2, art::card(radio, kRadio, "radio (on)", false)}}});
+                        .looks = {{1, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "off",
+                                                      .badge = badge::kTap, .hit = false})},
+                                  {2, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "on",
+                                                      .picture = {kRadioMusic}, .hit = false})}}});
     addHitArea(registry, "st18dkhmc", radio);
     add<kDkStep2>(registry, {.name = "st18dkstep2mc",
                              .looks = {{1, art::card(tune, kBusyFill, "tuning in...", false, 18)},
@@ -87,23 +124,35 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect auntie{0, 0, kAuntieW, kAuntieH};
     registry.add({.name = "st18obamc",
                   .frames = 4,
-                  .looks = {{1, art::card(auntie, kPersonFill, "auntie\n(watching\nthe door)", false)},
-                            {3, art::card(auntie, kBusyFill, "auntie\n(dancing)", false)},
-                            {4, art::card(auntie, kDoneFill, "auntie\n(dancing, far\nfrom the door)", false)}}});
+                  .looks = {{1, kAuntie.look({.rect = auntie, .fill = kPersonFill, .caption = "guarding the door",
+                                              .badge = kWatching, .fontSize = 18, .hit = false})},
+                            {3, kAuntie.look({.rect = auntie, .fill = kBusyFill, .caption = "dancing",
+                                              .picture = {kMusic, kPartner}, .fontSize = 18, .hit = false})},
+                            {4, kAuntie.look({.rect = auntie, .fill = kDoneFill, .caption = "far from the door",
+                                              .picture = {kMusic, kPartner}, .badge = badge::kHappy, .fontSize = 18,
+                                              .hit = false})}}});
 
     const rt::Rect door{0, 0, kDoorW, kDoorH};
-    const rt::Rect shout{0, kDoorH - 80, kDoorW, 70};
-    registry.add({.name = "st18dboxmc",
-                  .frames = 3,
-                  .placements = {{"", "st18fail18mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 0}},
-                  .looks = {{1, art::card(door, kWoodFill, "door\n(the way out)")},
-                            {2, art::card(door, kFailFill, "door", true)},
-                            {3, art::card(door, kDoneFill, "door (open)\nyou slipped out!", true)}}});
+    const rt::Rect shout{0, 0, kDoorW, 70};
+    registry.add<Door>({.name = "st18dboxmc",
+                        .frames = 3,
+                        .placements = {{"", "st18fail18mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 0}},
+                        .looks = {{1, kDoor.look({.rect = door, .fill = kWoodFill, .caption = "the way out"})},
+                                  {2, kDoor.look({.rect = door, .fill = kFailFill, .caption = "caught!",
+                                                  .picture = {{.emoji = "👵", .cx = 0.75f, .cy = 0.62f, .size = 0.5f}},
+                                                  .badge = badge::kAngry})},
+                                  {3, kDoor.look({.rect = door, .fill = kDoneFill, .caption = "open: you got out!",
+                                                  .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.62f, .size = 0.45f}},
+                                                  .badge = badge::kDone})}}});
     add<kFail18>(registry, {.name = "st18fail18mc",
                             .looks = {{1, art::card(shout, kFailFill, "\"And where are\nYOU going?\"", false, 18)}}});
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{18, {.caption = "Auntie caught\nyou at\nthe door"}}};
+    content.failurePictures = {{18, {.glyphs = {{.emoji = "👵", .cx = 0.25f, .cy = 0.5f, .size = 0.55f},
+                                                {.emoji = "💢", .cx = 0.45f, .cy = 0.15f, .size = 0.25f},
+                                                {.emoji = "🚪", .cx = 0.78f, .cy = 0.45f, .size = 0.6f},
+                                                {.emoji = "🏃", .cx = 0.58f, .cy = 0.75f, .size = 0.38f}},
+                                     .caption = "Auntie caught you\nat the door"}}};
     content.hintPages = {
         "Auntie never takes her\neyes off the door.\nCould someone keep\nher busy?",
         "The handsome man\nloves to dance,\nbut he needs music.",

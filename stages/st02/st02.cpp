@@ -20,8 +20,8 @@ using namespace stages::common;
 // is on it
 // =================================================================================
 
-const ItemName kPan{"fpanmc", 116, "frying pan"};
-const ItemName kPopcorn{"popmc", 117, "popcorn"};
+const ItemName kPan{"fpanmc", 116, "frying pan", {{.emoji = "🍳"}}};
+const ItemName kPopcorn{"popmc", 117, "popcorn", {{.emoji = "🍿"}}};
 
 const framework::ItemRulesOf<Scene> kFpanmc{
     .targets = {{"ybox.conro"}},
@@ -61,6 +61,17 @@ namespace {
 
 constexpr rt::Color kStoveFill = 0xb8c4d0ff, kHot = 0xf6c48aff, kTanukiFill = 0xc9a27aff, kShelfFill = 0xd9c2a0ff;
 
+const rt::Thing kBox{"box", {{.emoji = "📦", .cy = 0.55f, .size = 0.8f}}};
+// A burner over its knobs; what is cooked is drawn on the burner.
+const rt::Thing kStove{"stove",
+                       {{.emoji = "⚫", .cy = 0.5f, .size = 0.62f}, {.emoji = "🎛️", .cx = 0.5f, .cy = 0.9f, .size = 0.24f}}};
+const rt::Glyph kFlame{.emoji = "🔥", .cy = 0.62f, .size = 0.42f};
+const rt::Glyph kPanOnBurner{.emoji = "🍳", .cy = 0.48f, .size = 0.58f};
+const rt::Glyph kPopcornInPan{.emoji = "🍿", .cx = 0.58f, .cy = 0.4f, .size = 0.34f};
+const rt::Glyph kPopping{.emoji = "💥", .cx = 0.25f, .cy = 0.2f, .size = 0.3f};
+const rt::Thing kRaccoonDog{"raccoon dog", {{.emoji = "🦝", .cy = 0.5f, .size = 0.8f}}};
+const rt::Thing kMan{"man", {{.emoji = "🛌", .cy = 0.55f, .size = 0.9f}}};
+
 // The stove stands inside the box: while the box is shut it is not seen, and an item
 // dropped on the shut box meets nothing.
 class Stove : public Member<Object, kConro> {
@@ -73,8 +84,13 @@ public:
 };
 
 void fillContent(framework::StageContent& content) {
-    // Picture 4 is also the failure of stage 16, where a boy is bothered too soon.
-    content.failurePictures = {{4, {.caption = "Pestered someone\nwho wanted to be\nleft alone"}}};
+    // Picture 4 is also the failure of stage 16, where a boy is bothered too soon: a
+    // finger pokes somebody who is cross about it.
+    content.failurePictures = {{4, {.glyphs = {{.emoji = "😠", .cx = 0.6f, .cy = 0.52f, .size = 0.55f},
+                                               {.emoji = "👉", .cx = 0.2f, .cy = 0.56f, .size = 0.34f},
+                                               {.emoji = "💢", .cx = 0.86f, .cy = 0.2f, .size = 0.26f},
+                                               {.emoji = "✋", .cx = 0.88f, .cy = 0.78f, .size = 0.26f}},
+                                    .caption = "Pestered someone\nwho wanted to be\nleft alone"}}};
     content.hintPages = {
         "Someone nearby is hungry.\nWhat could you cook here?",
         "The box holds a stove.\nA frying pan lies on the\nshelf, popcorn in the\nlast view.",
@@ -97,55 +113,70 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xf1e7d6ff});
 
     // --- the box and its stove ---------------------------------------------------------
-    const rt::Rect box{0, 0, kBoxW, kBoxH};
-    add<kYBox>(registry, {.name = "st02yboxmc",
-                          .placements = {{"conro", "st02conromc", 1, 2, kStoveX, kStoveY}},
-                          .looks = {{1, art::card(box, kWoodFill, "box (closed)", true, 26)},
-                                    // open: the lid's caption above the stove it shows
-                                    {2, art::card({0, 0, kBoxW, kStoveY - 10}, kWoodFill, "box (open)", true, 26)}}});
+    add<kYBox>(registry,
+               {.name = "st02yboxmc",
+                .placements = {{"conro", "st02conromc", 1, 2, kStoveX, kStoveY}},
+                .looks = {{1, kBox.look({.rect = {0, 0, kBoxW, kBoxH}, .fill = kWoodFill, .caption = "closed",
+                                         .badge = badge::kTap, .fontSize = 26})},
+                          // open: the lid's strip above the stove it shows
+                          {2, kBox.look({.rect = {0, 0, kBoxW, kStoveY - 10}, .fill = kWoodFill, .caption = "open",
+                                         .fontSize = 22})}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
+    auto stoveLook = [&](const char* state, rt::Color fill, rt::Glyphs on, std::string badge = "") {
+        return kStove.look({.rect = stove, .fill = fill, .caption = state, .picture = std::move(on),
+                            .badge = std::move(badge), .hit = false});
+    };
     addAs<Stove>(registry, kConro,
                  {.name = "st02conromc",
-                  .placements = {{"", "st02conrostep3mc", 3, 3, 0, kStoveH - 50},
-                                 {"", "st02conrostep4mc", 4, 4, 0, kStoveH - 50},
-                                 {"", "st02ponmc", 4, 4, 0, 5}},
-                  .looks = {{1, art::card(stove, kStoveFill, "stove", false)},
-                            {2, art::card(stove, kStoveFill, "stove\n(frying pan\non it)", false)},
-                            {3, art::card(stove, kHot, "stove\n(popcorn\nin the pan)", false)},
-                            {4, art::card(stove, kHot, "stove\n(popcorn\npopping)", false)},
-                            {5, art::card(stove, kStoveFill, "stove\n(popcorn\nready)", false)}}});
-    const rt::Rect note{0, 0, kStoveW, 40};
+                  .placements = {{"", "st02conrostep3mc", 3, 3, 0, 0},
+                                 {"", "st02conrostep4mc", 4, 4, 0, 0},
+                                 {"", "st02ponmc", 4, 4, 0, 0}},
+                  .looks = {{1, stoveLook("off", kStoveFill, {})},
+                            {2, stoveLook("pan on it", kStoveFill, {kPanOnBurner})},
+                            {3, stoveLook("heating", kHot, {kFlame, kPanOnBurner, kPopcornInPan}, badge::kBusy)},
+                            {4, stoveLook("popping!", kHot, {kFlame, kPanOnBurner, kPopcornInPan, kPopping},
+                                          badge::kBusy)},
+                            {5, stoveLook("popcorn ready", kStoveFill,
+                                          {kPanOnBurner, {.emoji = "🍿", .cy = 0.38f, .size = 0.5f}}, badge::kDone)}}});
+    const rt::Rect note{0, 0, kStoveW - 60, 34};
     add<kConroStep3>(
-        registry, {.name = "st02conrostep3mc", .looks = {{1, art::card(note, kBusyFill, "heating up...", false, 18)}}});
+        registry, {.name = "st02conrostep3mc", .looks = {{1, art::card(note, kBusyFill, "heating up...", false, 16)}}});
     add<kConroStep4>(registry, {.name = "st02conrostep4mc", .looks = {{1, art::nothing()}}});
     add<kPon>(registry, {.name = "st02ponmc",
-                         .looks = {{1, art::card(note, kBusyFill, "pop!", false, 20)},
-                                   {6, art::card(note, kBusyFill, "pop! pop!", false, 20)}}});
+                         .looks = {{1, art::card(note, kBusyFill, "pop!", false, 18)},
+                                   {6, art::card(note, kBusyFill, "pop! pop!", false, 18)}}});
 
     // --- the raccoon dog ---------------------------------------------------------------
     const rt::Rect tanuki{0, 0, kTanukiW, kTanukiH};
     add<kTanuki>(registry,
                  {.name = "st02tanukimc",
-                  .placements = {{"", "st02tanukianimmc", 2, 2, 0, kTanukiH - 60},
+                  .placements = {{"", "st02tanukianimmc", 2, 2, 0, 0},
                                  {"hMc", "st02tanukihmc", 3, 4, 10, 10},
                                  {"", "clearcuemc", 4, 4, 0, 0}},
                   .looks = {{1, art::nothing()},
-                            {2, art::card(tanuki, kTanukiFill, "raccoon dog\n(coming\nfor the smell)", false)},
-                            {3, art::card(tanuki, kTanukiFill, "raccoon dog\n(here for\nthe popcorn)", false)},
-                            {4, art::card(tanuki, kDoneFill, "raccoon dog\n(happy!)", false)}}});
+                            {2, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill, .caption = "on its way",
+                                              .badge = "🐾", .hit = false})},
+                            {3, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill, .caption = "wants popcorn",
+                                              .badge = badge::kTap, .hit = false})},
+                            {4, kRaccoonDog.look({.rect = tanuki, .fill = kDoneFill, .caption = "happy!",
+                                              .picture = {{.emoji = "🍿", .cx = 0.78f, .cy = 0.8f, .size = 0.4f}},
+                                              .badge = badge::kHappy, .hit = false})}}});
     addHitArea(registry, "st02tanukihmc", {0, 0, kTanukiW - 20, kTanukiH - 20});
     add<kTanukiAnim>(registry, {.name = "st02tanukianimmc",
-                                .looks = {{1, art::card({0, 0, kTanukiW, 50}, kBusyFill, "sniff, sniff...", false, 18)},
-                                          {97, art::card({0, 0, kTanukiW, 50}, kBusyFill, "here it is!", false, 18)}}});
+                                .looks = {{1, art::card({0, 0, kTanukiW, 40}, kBusyFill, "sniff, sniff...", false, 18)},
+                                          {97, art::card({0, 0, kTanukiW, 40}, kBusyFill, "here it is!", false, 18)}}});
 
     // --- the sleeping man --------------------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};
-    add<kTrap>(registry, {.name = "st02trapmc",
-                          .placements = {{"hMc", "st02traphmc", 1, 3, 10, 10},
-                                         {"", "st02fail4mc", 3, 3, 0, kManH - 70}},
-                          .looks = {{1, art::card(man, kPersonFill, "man\n(asleep)", true)},
-                                    {2, art::card(man, kPersonFill, "man\n(woken up,\ngrumpy)", true)},
-                                    {3, art::card(man, kUpsetFill, "man\n(furious!)", true)}}});
+    add<kTrap>(registry,
+               {.name = "st02trapmc",
+                .placements = {{"hMc", "st02traphmc", 1, 3, 10, 10}, {"", "st02fail4mc", 3, 3, 0, 0}},
+                .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "asleep", .badge = badge::kAsleep})},
+                          {2, kMan.look({.rect = man, .fill = kPersonFill, .caption = "woken, grumpy",
+                                         .badge = badge::kAngry})},
+                          {3, kMan.look({.rect = man, .fill = kUpsetFill, .caption = "furious!",
+                                         .picture = {{.emoji = "🤬", .cx = 0.3f, .cy = 0.3f, .size = 0.34f}},
+                                         .badge = badge::kAngry})}}});
     addHitArea(registry, "st02traphmc", {0, 0, kManW - 20, kManH - 20});
     add<kFail4>(registry,
                 {.name = "st02fail4mc",

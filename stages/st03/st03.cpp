@@ -49,10 +49,10 @@ const framework::ItemRulesOf<Scene> kCmc{
                 }}},
 };
 
-const ItemName kArm{"buhin4mc", 76, "robot arm"};
-const ItemName kLeg{"buhin5mc", 77, "robot leg"};
-const ItemName kHead{"buhin6mc", 78, "robot head"};
-const ItemName kBattery{"cmc", 3, "battery"};
+const ItemName kArm{"buhin4mc", 76, "robot arm", {{.emoji = "🦾"}}};
+const ItemName kLeg{"buhin5mc", 77, "robot leg", {{.emoji = "🦿"}}};
+const ItemName kHead{"buhin6mc", 78, "robot head", {{.emoji = "🤖"}}};
+const ItemName kBattery{"cmc", 3, "battery", {{.emoji = "🔋"}}};
 
 // =================================================================================
 // Objects by kind
@@ -79,9 +79,55 @@ namespace {
 
 constexpr rt::Color kMetal = 0xb8c4d0ff, kSlotFill = 0x8a97a6ff;
 
+// The robot as it is built: its slot shows what stands there, frame by frame of the
+// robot: the open slot while it waits, tools while it is put together, the blast, and
+// the robot itself once its head, arms and leg are on.
+const rt::Glyphs kBuilt = {{.emoji = "🦾", .cx = 0.2f, .cy = 0.5f, .size = 0.4f},
+                           {.emoji = "🦾", .cx = 0.8f, .cy = 0.5f, .size = 0.4f},
+                           {.emoji = "🦿", .cx = 0.5f, .cy = 0.78f, .size = 0.42f},
+                           {.emoji = "🤖", .cx = 0.5f, .cy = 0.36f, .size = 0.6f}};
+
+class Slot : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const rt::Rect r{0, 0, layout::kRobotW, layout::kSlotH};
+        switch (parent() ? parent()->currentFrame() : 1) {
+            case 2:
+            case 3:
+                look_ = rt::look({.rect = r, .fill = kBusyFill, .caption = "assembling...",
+                                  .picture = {{.emoji = "🔧", .cx = 0.3f, .size = 0.6f},
+                                              {.emoji = "⚙️", .cx = 0.7f, .size = 0.6f}},
+                                  .badge = badge::kBusy});
+                break;
+            case 4:
+                look_ = rt::look({.rect = r, .fill = kFailFill,
+                                  .picture = {{.emoji = "💥", .size = 0.9f},
+                                              {.emoji = "🔩", .cx = 0.15f, .cy = 0.3f, .size = 0.3f},
+                                              {.emoji = "💨", .cx = 0.85f, .cy = 0.7f, .size = 0.35f}}});
+                break;
+            case 5: look_ = rt::look({.rect = r, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kTap}); break;
+            case 6: look_ = rt::look({.rect = r, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kHappy}); break;
+            default:
+                look_ = rt::look({.rect = r, .fill = kSlotFill, .caption = "slot for robot parts",
+                                  .picture = {{.emoji = "📥", .size = 0.9f}}});
+                break;
+        }
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
 void fillContent(framework::StageContent& content) {
-    // Picture 5 is also the failure of stage 6, where something else blows up.
-    content.failurePictures = {{5, {.caption = "Boom!\nThe wrong thing\nwent in and\nit blew up"}}};
+    // Picture 5 is also the failure of stage 6, where a machine blows up: parts fly out
+    // of a blast.
+    content.failurePictures = {{5, {.glyphs = {{.emoji = "💥", .cx = 0.5f, .cy = 0.5f, .size = 0.62f},
+                                               {.emoji = "⚙️", .cx = 0.14f, .cy = 0.22f, .size = 0.26f},
+                                               {.emoji = "🔩", .cx = 0.86f, .cy = 0.24f, .size = 0.24f},
+                                               {.emoji = "💨", .cx = 0.84f, .cy = 0.8f, .size = 0.3f},
+                                               {.emoji = "⚙️", .cx = 0.14f, .cy = 0.78f, .size = 0.2f}},
+                                    .caption = "Boom!\nThe wrong thing\nwent in and\nit blew up"}}};
     content.hintPages = {
         "The robot is not finished.\nWhat is it missing?",
         "Three robot parts lie about\nin the views. Each one goes\ninto the robot's slot.\n"
@@ -121,13 +167,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {4, art::card(plate, kFailFill, "robot\n(blown up)")},
                                     {5, art::card(plate, kDoneFill, "robot\n(ready: touch it)")},
                                     {6, art::card(plate, kDoneFill, "robot\n(working!)")}}});
-    registry.add({.name = "st03slotmc",
-                  .looks = {{1, art::card({0, 0, kRobotW, kSlotH}, kSlotFill, "slot for\nrobot parts", true, 22,
-                                          0xffffffff)}}});
+    registry.add<Slot>({.name = "st03slotmc",
+                        .looks = {{1, rt::look({.rect = {0, 0, kRobotW, kSlotH}, .fill = kSlotFill,
+                                                .caption = "slot for robot parts",
+                                                .picture = {{.emoji = "📥", .size = 0.9f}}})}}});
     add<kMe>(registry, {.name = "st03memc",
-                        .looks = {{1, art::card(note, kMetal, "parts in: 0", false)},
-                                  {2, art::card(note, kMetal, "parts in: 1", false)},
-                                  {3, art::card(note, kMetal, "parts in: 2", false)}}});
+                        .looks = {{1, art::card(note, kMetal, "parts in: 0 of 3", false)},
+                                  {2, art::card(note, kMetal, "parts in: 1 of 3", false)},
+                                  {3, art::card(note, kMetal, "parts in: 2 of 3", false)}}});
     add<kDBoxStep2>(registry, {.name = "st03dboxstep2mc",
                                .looks = {{1, art::card(note, kBusyFill, "putting it together...", false, 18)}}});
     add<kDBoxStep3>(registry, {.name = "st03dboxstep3mc",

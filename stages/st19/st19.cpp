@@ -57,7 +57,7 @@ const framework::ItemRulesOf<Scene> kNinjin{
 // Objects by kind
 // =================================================================================
 
-const ItemName kCarrot{"ninjinmc", 109, "carrot"};
+const ItemName kCarrot{"ninjinmc", 109, "carrot", {{.emoji = "🥕"}}};
 // A carrot giver answers a touch anywhere on itself; the second one only on its hMc.
 const TouchGiverParams kNinjinGet{.item = kCarrot.cls, .picture = kCarrot.picture};
 const TouchGiverParams kNinjinGetByArea{.item = kCarrot.cls, .picture = kCarrot.picture, .area = "hMc"};
@@ -88,6 +88,42 @@ namespace {
 
 constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBasket = 0xd8c29aff;
 
+// The horse faces left, its head by the mouth in the card's top left corner.
+const rt::Thing kHorseThing{"horse", {{.emoji = "🐎", .cx = 0.52f, .cy = 0.5f, .size = 0.9f}}};
+const rt::Glyph kEating{.emoji = "🥕", .cx = 0.12f, .cy = 0.5f, .size = 0.25f};
+const rt::Thing kMouth{"mouth", {{.emoji = "👄", .size = 0.9f}}};
+const rt::Thing kGate{"gate", {{.emoji = "🚧", .cy = 0.5f, .size = 0.8f}}};
+const rt::Thing kTail{"tail",
+                      {{.emoji = "🐎", .cx = 0.5f, .cy = 0.2f, .size = 0.4f},
+                       {.emoji = "🌾", .cx = 0.5f, .cy = 0.68f, .size = 0.65f}}};
+
+// A trough is a feeding bowl with its number.
+struct TroughName {
+    const char* cls;
+    rt::Thing thing;
+    const char* number;
+};
+const TroughName kTroughs[] = {{"st19t1mc", {"trough 1", {{.emoji = "🥣", .cy = 0.55f, .size = 0.8f}}}, "1️⃣"},
+                               {"st19t2mc", {"trough 2", {{.emoji = "🥣", .cy = 0.55f, .size = 0.8f}}}, "2️⃣"},
+                               {"st19t3mc", {"trough 3", {{.emoji = "🥣", .cy = 0.55f, .size = 0.8f}}}, "3️⃣"}};
+
+// The gate says whether it answers yet: shut until the horse has eaten its third carrot.
+class Gate : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const auto* s = ancestor<Scene>();
+        if (currentFrame() != 1 || !s) return rt::Clip::look();
+        const rt::Rect r{0, 0, layout::kGateW, layout::kGateH};
+        look_ = s->cflag ? kGate.look({.rect = r, .fill = kWoodFill, .caption = "tap to ride out", .badge = badge::kTap})
+                         : kGate.look({.rect = r, .fill = kWoodFill, .caption = "opens once the\nhorse is full",
+                                       .badge = badge::kLocked});
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
@@ -116,55 +152,64 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"body", "st19body3mc", 4, 4, 0, 0}}});
     registry.add({.name = "st19body0mc",
                   .placements = {{"kuti", "st19kutimc", 1, 1, 0, 0}},
-                  .looks = {{1, art::card(body, kHorse, "horse\n(hungry: feed\nit at trough 1)", false)}}});
-    auto eating = [&](const char* name, const char* trough, const char* after) {
+                  .looks = {{1, kHorseThing.look({.rect = body, .fill = kHorse, .caption = "hungry: trough 1",
+                                                  .badge = badge::kHungry, .hit = false})}}});
+    auto eating = [&](const char* name, const char* trough, const char* after, const std::string& afterBadge) {
         return rt::ClipDef{.name = name,
                            .placements = {{"kuti", "st19kutimc", 1, 30, 0, 0}},
-                           .looks = {{1, art::card(body, kBusyFill, std::string("horse\n(eating from\n") + trough + ")",
-                                                   false)},
-                                     {30, art::card(body, kHorse, after, false)}}};
+                           .looks = {{1, kHorseThing.look({.rect = body, .fill = kBusyFill,
+                                                           .caption = std::string("eating at ") + trough,
+                                                           .picture = {kEating}, .badge = badge::kBusy, .hit = false})},
+                                     {30, kHorseThing.look({.rect = body, .fill = kHorse, .caption = after,
+                                                            .badge = afterBadge, .hit = false})}}};
     };
-    add<kBody1>(registry, eating("st19body1mc", "trough 1", "horse\n(wants more:\ntrough 2)"));
-    add<kBody2>(registry, eating("st19body2mc", "trough 2", "horse\n(wants more:\ntrough 3)"));
-    add<kBody3>(registry, eating("st19body3mc", "trough 3", "horse\n(full at last)"));
+    add<kBody1>(registry, eating("st19body1mc", "trough 1", "wants more: trough 2", badge::kHungry));
+    add<kBody2>(registry, eating("st19body2mc", "trough 2", "wants more: trough 3", badge::kHungry));
+    add<kBody3>(registry, eating("st19body3mc", "trough 3", "full at last", badge::kHappy));
     add<kKuti>(registry, {.name = "st19kutimc",
                           .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kBiteY}},
-                          .looks = {{1, art::card(mouth, 0xc49a70ff, "mouth", false, 18)},
-                                    {2, art::card(mouth, kFailFill, "mouth\n(CHOMP!)", false, 18)}}});
+                          .looks = {{1, kMouth.look({.rect = mouth, .fill = 0xc49a70ff, .fontSize = 16, .hit = false})},
+                                    {2, kMouth.look({.rect = mouth, .fill = kFailFill, .caption = "CHOMP!",
+                                                     .picture = {{.emoji = "🦷", .cx = 0.8f, .cy = 0.4f, .size = 0.6f}},
+                                                     .fontSize = 16, .hit = false})}}});
     addHitArea(registry, "st19kutihmc", mouth);
     add<kFail29>(registry, {.name = "st19fail29mc",
                             .looks = {{1, art::card({0, 0, kHorseW, 60}, kFailFill, "It bit your hand!", false, 20)}}});
 
     // --- the troughs ------------------------------------------------------------
     const rt::Rect trough{0, 0, kTroughW, kTroughH};
-    auto troughClass = [&](const char* name, const std::string& caption) {
-        return rt::ClipDef{.name = name,
-                           .placements = {{"hMc", "st19troughhmc", 1, 30, 0, 0}},
-                           .looks = {{1, art::card(trough, kTroughFill, caption + "\n(empty)", false)},
-                                     {2, art::card(trough, kBusyFill, caption + "\n(carrot in)", false)},
-                                     {30, art::card(trough, kTroughFill, caption + "\n(eaten)", false)}}};
-    };
-    add<kTrough>(registry, troughClass("st19t1mc", "trough 1"));
-    add<kTrough>(registry, troughClass("st19t2mc", "trough 2"));
-    add<kTrough>(registry, troughClass("st19t3mc", "trough 3"));
+    for (const TroughName& t : kTroughs) {
+        auto look = [&](rt::Color fill, const char* state, rt::Glyphs added) {
+            return t.thing.look({.rect = trough, .fill = fill, .caption = state, .picture = std::move(added),
+                                 .badge = t.number, .fontSize = 18, .hit = false});
+        };
+        add<kTrough>(registry, {.name = t.cls,
+                                .placements = {{"hMc", "st19troughhmc", 1, 30, 0, 0}},
+                                .looks = {{1, look(kTroughFill, "empty", {})},
+                                          {2, look(kBusyFill, "carrot in", {{.emoji = "🥕", .cy = 0.3f, .size = 0.5f}})},
+                                          {30, look(kTroughFill, "eaten", {})}}});
+    }
     addHitArea(registry, "st19troughhmc", trough);
 
     // --- the gate ---------------------------------------------------------------
     const rt::Rect gate{0, 0, kGateW, kGateH};
-    registry.add({.name = "st19dboxmc",
-                  .frames = 2,
-                  .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
-                  .looks = {{1, art::card(gate, kWoodFill, "gate\n(opens once\nthe horse\nis full)")},
-                            {2, art::card(gate, kDoneFill, "gate (open)\nyou rode out!")}}});
+    registry.add<Gate>({.name = "st19dboxmc",
+                        .frames = 2,
+                        .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
+                        .looks = {{1, kGate.look({.rect = gate, .fill = kWoodFill})},
+                                  {2, rt::look({.rect = gate, .fill = kDoneFill, .caption = "gate (open)\nyou rode out!",
+                                                .picture = {{.emoji = "🏇", .size = 0.8f}}, .badge = badge::kDone})}}});
 
     // --- the carrots ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    // The basket shows itself in its top right corner, beside its name.
     registry.add({.name = "st19basketmc",
                   .placements = {{"", "st19basketcapmc", 1, 1, 0, 0}, {"", "st19ninjinget1mc", 1, 1, 20, 70}},
-                  .looks = {{1, art::card({0, 0, kBasketW, kBasketH}, kBasket, "", false)}}});
+                  .looks = {{1, rt::look({.rect = {0, 0, kBasketW, kBasketH}, .fill = kBasket, .badge = "🧺",
+                                          .hit = false})}}});
     // The basket's name sits on a strip along its top edge, above the carrot it holds.
     registry.add({.name = "st19basketcapmc",
-                  .looks = {{1, art::card({0, 0, kBasketW, 60}, kBasket, "basket", false, 20)}}});
+                  .looks = {{1, art::card({0, 0, kBasketW - 70, 60}, kBasket, "basket", false, 20)}}});
     add<kNinjinGet>(registry, {.name = "st19ninjinget1mc", .looks = giverLooks(giver, kCarrot)});
     auto looks2 = giverLooks(giver, kCarrot);
     for (auto& [f, l] : looks2) l.hit = false;  // it is touched through its hMc
@@ -177,16 +222,21 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the tail ---------------------------------------------------------------
     const rt::Rect tail{0, 0, kTailW, kTailH};
     add<kTrap>(registry, {.name = "st19trapmc",
-                          .placements = {{"", "st19fail29bmc", 2, 2, -kTailW, kTailH}},
-                          .looks = {{1, art::card(tail, kHorse, "horse's\ntail\n(do not\npull!)", true, 20)},
-                                    {2, art::card(tail, kFailFill, "tail\n(pulled)", true, 20)}}});
+                          .placements = {{"", "st19fail29bmc", 2, 2, -kTailW, 60}},
+                          .looks = {{1, kTail.look({.rect = tail, .fill = kHorse, .caption = "don't\npull!",
+                                                    .badge = badge::kNo, .fontSize = 16})},
+                                    {2, kTail.look({.rect = tail, .fill = kFailFill, .caption = "pulled",
+                                                    .badge = badge::kAngry, .fontSize = 16})}}});
     add<kFail29>(registry, {.name = "st19fail29bmc",
                              .looks = {{1, art::card({0, 0, 2 * kTailW, 50}, kFailFill, "KICK!", false, 24)}}});
 
     addItem<Scene, kNinjin>(registry, content, kCarrot);
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{29, {.caption = "You got too\nclose to\nthe horse"}}};
+    content.failurePictures = {{29, {.glyphs = {{.emoji = "🐎", .cx = 0.32f, .cy = 0.45f, .size = 0.6f},
+                                                {.emoji = "💥", .cx = 0.68f, .cy = 0.32f, .size = 0.32f},
+                                                {.emoji = "😵", .cx = 0.76f, .cy = 0.68f, .size = 0.42f}},
+                                     .caption = "You got too close\nto the horse"}}};
     content.hintPages = {
         "The horse is hungry,\nbut it eats only from\nits troughs. Keep your\nhands off its mouth\nand its tail.",
         "The troughs take one\ncarrot each, in the\norder 1, 2, 3. Let the\nhorse finish eating\nbefore the next one.",

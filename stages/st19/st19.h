@@ -44,7 +44,7 @@ inline constexpr float kTrough2X = 880, kTrough2Y = 140;  // view 2
 inline constexpr float kTrough3X = 1120, kTrough3Y = 640; // view 3
 inline constexpr float kHorseX = 630, kHorseY = 570, kHorseW = 300, kHorseH = 300;  // view 2
 inline constexpr float kMouthW = 110, kMouthH = 80;   // the top left corner of the horse
-inline constexpr float kBiteY = kHorseH - 70;  // the bite's words, low on the horse, below its caption
+inline constexpr float kBiteY = 110;  // the bite's words, across the horse, clear of its caption
 inline constexpr float kTailX = 950, kTailY = 620, kTailW = 110, kTailH = 200;       // view 2
 inline constexpr float kGateX = 1540, kGateY = 110, kGateW = 220, kGateH = 290;      // view 4
 }  // namespace layout

@@ -4,6 +4,7 @@
 #include "framework/giver.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -58,13 +59,16 @@ const framework::ItemRulesOf<Scene> kFs{
                 }}},
 };
 
-const ItemName kPole{"saomc", 61, "fishing pole"};
-const ItemName kFish{"fsmc", 62, "fish"};
+const ItemName kPole{"saomc", 61, "fishing pole", {{.emoji = "🎣"}}};
+const ItemName kFish{"fsmc", 62, "fish", {{.emoji = "🐟"}}};
 
-// The two boxes the rules name, by the colour a player sees.
-const std::string kBlue = "blue box";    ///< y1box, the fish
-const std::string kGreen = "green box";  ///< y2box, the crab
-constexpr rt::Color kBlueFill = 0x90caf9ff, kGreenFill = 0xa5d6a7ff;
+// The boxes, each named by the colour a player sees; the two the rules name are y1box
+// (the fish) and y2box (the crab).
+const rt::Thing kBlueBox{"blue box", {{.emoji = "📦", .cx = 0.5f, .cy = 0.62f, .size = 0.72f}}};
+const rt::Thing kGreenBox{"green box", kBlueBox.picture};
+const rt::Thing kRedBox{"red box", kBlueBox.picture};
+const rt::Thing kYellowBox{"yellow box", kBlueBox.picture};
+constexpr rt::Color kBlueFill = 0x90caf9ff, kGreenFill = 0xa5d6a7ff, kRedFill = 0xef9a9aff, kYellowFill = 0xfff59dff;
 
 // =================================================================================
 // Objects by kind
@@ -125,30 +129,62 @@ const FailClipParams kDqnStep3{.last = 59,
 
 namespace {
 
+// What shows above a box: the water once it is open, the pole while it fishes, and what
+// came up.
+const rt::Glyph kWater{.emoji = "🌊", .cx = 0.42f, .cy = 0.26f, .size = 0.46f};
+const rt::Glyph kPoleOver{.emoji = "🎣", .cx = 0.78f, .cy = 0.22f, .size = 0.42f};
+const rt::Glyph kCrabUp{.emoji = "🦀", .cx = 0.42f, .cy = 0.28f, .size = 0.5f};
+const rt::Glyph kFishBy{.emoji = "🐟", .cx = 0.8f, .cy = 0.3f, .size = 0.32f};
+
+const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .cx = 0.5f, .cy = 0.55f, .size = 0.8f}}};
+const rt::Thing kBarrel{"old barrel", {{.emoji = "🛢️"}}};
+
 // The thug says what he is doing; at frame 4 that changes once the crab is done, at
 // frame 3 once he has eaten with nothing to distract him.
 rt::Look thugLook(const Kind& thug) {
-    static const char* const kStates[] = {"",
-                                          "thug\n(hungry)",
-                                          "thug\n(angry!)",
-                                          "thug\n(eating\nthe fish)",
-                                          "thug\n(pinched by\nthe crab)",
-                                          "thug\n(runs off!)"};
     const int f = thug.currentFrame();
     const auto* s = thug.ancestor<Scene>();
     // Eating with play over means nothing came to distract him: he turns on you.
     const bool turned = f == 3 && s && s->playEnded();
-    const std::string text = f == 4 && s && s->bflag ? "thug\n(stunned:\nhis guard\nis down)"
-                             : turned               ? "thug\n(ate it,\nstill angry!)"
-                                                    : kStates[f];
-    const rt::Color fill = f == 5 ? kDoneFill : f == 2 || turned ? kUpsetFill : kPersonFill;
-    return art::card({0, 0, layout::kThugW, layout::kThugH}, fill, text, true, 24);
+    const rt::Glyph inHand{.cx = 0.8f, .cy = 0.72f, .size = 0.36f};
+    auto held = [&](const char* emoji) {
+        rt::Glyph g = inHand;
+        g.emoji = emoji;
+        return rt::Glyphs{g};
+    };
+    rt::Card c{.rect = {0, 0, layout::kThugW, layout::kThugH}, .fill = kPersonFill};
+    switch (f) {
+        case 2: c.fill = kUpsetFill, c.caption = "angry!", c.badge = badge::kAngry; break;
+        case 3:
+            if (turned)
+                c.fill = kUpsetFill, c.caption = "ate it,\nstill angry!", c.badge = badge::kAngry;
+            else
+                c.caption = "eating\nthe fish", c.picture = held("🐟"), c.badge = badge::kBusy;
+            break;
+        case 4:
+            if (s && s->bflag)
+                c.caption = "stunned: his\nguard is down", c.badge = badge::kDizzy;
+            else
+                c.caption = "pinched by\nthe crab", c.picture = held("🦀"), c.badge = badge::kAngry;
+            break;
+        case 5: c.fill = kDoneFill, c.caption = "runs off!", c.picture = held("💨"), c.badge = badge::kDone; break;
+        default: c.caption = "hungry", c.badge = badge::kHungry; break;
+    }
+    return figures::kThug.look(c);
 }
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {22, {.caption = "The angry thug\nchased you off"}},
-        {23, {.caption = "The crab ate\nthe only fish"}},
+        {22, {.glyphs = {{.emoji = "🦹‍♂️", .cx = 0.7f, .cy = 0.55f, .size = 0.6f},
+                         {.emoji = "💢", .cx = 0.88f, .cy = 0.2f, .size = 0.25f},
+                         {.emoji = "🏃", .cx = 0.2f, .cy = 0.6f, .size = 0.42f},
+                         {.emoji = "💨", .cx = 0.42f, .cy = 0.7f, .size = 0.22f}},
+              .caption = "The angry thug\nchased you off"}},
+        {23, {.glyphs = {{.emoji = "🦀", .cx = 0.35f, .cy = 0.58f, .size = 0.58f},
+                         {.emoji = "🐟", .cx = 0.74f, .cy = 0.62f, .size = 0.32f},
+                         {.emoji = "🍴", .cx = 0.62f, .cy = 0.25f, .size = 0.24f},
+                         {.emoji = "😢", .cx = 0.88f, .cy = 0.22f, .size = 0.26f}},
+              .caption = "The crab ate\nthe only fish"}},
     };
     content.hintPages = {
         "The thug is hungry, and\nthe boxes hide things\nunder water. Open the\ncupboard twice.",
@@ -171,29 +207,45 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"", "st22saogetmc", 1, 0, kPoleX, kPoleY},
                                               {"dqn", "st22dqnmc", 1, 0, kThugX, kThugY}},
                                .ground = 0xd6e8f0ff});
-    registry.add({.name = "st22dboxmc", .looks = {{1, art::card({0, 0, 200, 150}, 0xb59a74ff, "old crate", false)}}});
+    registry.add({.name = "st22dboxmc",
+                  .looks = {{1, kBarrel.look({.rect = {0, 0, 200, 150}, .fill = 0xb59a74ff, .hit = false})}}});
 
     // --- the pole's cupboard -------------------------------------------------------
+    // Its second face offers the pole: the pole before the open cupboard.
     const rt::Rect cupboard{0, 0, kPoleW, kPoleH};
-    add<kSaoGet>(registry, {.name = "st22saogetmc",
-                            .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
-                            .looks = {{1, art::card(cupboard, kWoodFill, "cupboard\n(closed)", false)},
-                                      {2, art::card(cupboard, 0xe0c48fff, "cupboard (open):\na fishing pole\n(tap to take)", false, 20)},
-                                      {3, art::card(cupboard, 0xe0c48fff, "cupboard\n(empty)", false)}}});
+    const rt::Thing poleInCupboard{kPole.caption,
+                                   {{.emoji = "🗄️", .cx = 0.32f, .cy = 0.6f, .size = 0.62f},
+                                    {.emoji = kPole.glyphs.front().emoji, .cx = 0.62f, .cy = 0.42f, .size = 0.62f}}};
+    add<kSaoGet>(registry,
+                 {.name = "st22saogetmc",
+                  .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
+                  .looks = {{1, kCupboard.look({.rect = cupboard, .fill = kWoodFill, .caption = "closed",
+                                                .badge = badge::kTap, .hit = false})},
+                            {2, poleInCupboard.look({.rect = cupboard, .fill = kGiverFill, .caption = "tap to take",
+                                                     .badge = badge::kTap, .fontSize = 18, .hit = false})},
+                            {3, kCupboard.look({.rect = cupboard, .fill = 0xe0c48fff, .caption = "empty", .hit = false})}}});
     addHitArea(registry, "st22saogethmc", cupboard);
 
     // --- the boxes -----------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxSize, kBoxSize};
     const rt::Rect note{0, kBoxSize + 6, kBoxSize, 40};  // under the box, clear of its caption
-    // Each box is named by its colour; its caption says whether it is shut, open or fished.
-    auto boxLooks = [&](const std::string& name, rt::Color fill, const std::string& frame3) {
-        return std::map<int, rt::Look>{{1, art::card(box, fill, name + "\n(closed)")},
-                                       {2, art::card(box, fill, name + "\n(open)")},
-                                       {3, art::card(box, fill, name + "\n" + frame3)}};
+    // Each box is named by its colour; its picture and caption say whether it is shut,
+    // open or fished, and what came up.
+    auto boxLook = [&](const rt::Thing& which, rt::Color fill, std::string state, rt::Glyphs over = {},
+                       std::string mark = {}) {
+        return which.look({.rect = box, .fill = fill, .caption = std::move(state), .picture = std::move(over),
+                           .badge = std::move(mark), .fontSize = 17});
+    };
+    auto boxLooks = [&](const rt::Thing& which, rt::Color fill, bool bites) {
+        return std::map<int, rt::Look>{
+            {1, boxLook(which, fill, "closed", {}, badge::kTap)},
+            {2, boxLook(which, fill, "open", {kWater})},
+            {3, bites ? boxLook(which, fill, "fishing...", {kWater, kPoleOver}, badge::kBusy)
+                      : boxLook(which, fill, "nothing\nbites", {kWater, kPoleOver}, badge::kNo)}};
     };
     {
-        auto looks = boxLooks(kBlue, kBlueFill, "(fishing...)");
-        looks[5] = art::card(box, kBlueFill, kBlue + "\n(empty)");
+        auto looks = boxLooks(kBlueBox, kBlueFill, true);
+        looks[5] = boxLook(kBlueBox, kBlueFill, "empty", {kWater});
         add<kY1Box>(registry, {.name = "st22y1boxmc",
                                .frames = 5,
                                .placements = {{"", "st22y1boxstep3mc", 3, 3, 0, 0}},
@@ -203,10 +255,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                 .looks = {{1, art::card(note, kBusyFill, "a bite...", false, 18)},
                                           {35, art::card(note, kBusyFill, "a fish!", false, 18)}}});
     {
-        auto looks = boxLooks(kGreen, kGreenFill, "(fishing...)");
-        looks[4] = art::card(box, kGreenFill, kGreen + ":\na crab\ncame up");
-        looks[5] = art::card(box, kFailFill, kGreen + ":\nthe crab eats\nthe fish");
-        looks[6] = art::card(box, kGreenFill, kGreen + ":\nthe crab goes\nfor the thug");
+        auto looks = boxLooks(kGreenBox, kGreenFill, true);
+        looks[4] = boxLook(kGreenBox, kGreenFill, "a crab\ncame up", {kWater, kCrabUp});
+        looks[5] = boxLook(kGreenBox, kFailFill, "the crab eats\nthe fish", {kCrabUp, kFishBy}, badge::kAngry);
+        looks[6] = boxLook(kGreenBox, kGreenFill, "the crab goes\nfor the thug", {kWater, kCrabUp}, badge::kBusy);
         add<kY2Box>(registry, {.name = "st22y2boxmc",
                                .frames = 6,
                                .placements = {{"hMc", "st22y2boxhmc", 2, 4, 0, 0},
@@ -227,11 +279,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kY2BoxStep6>(registry, {.name = "st22y2boxstep6mc",
                                 .looks = {{1, art::card(note, kBusyFill, "snap! snap!", false, 18)},
                                           {51, art::card(note, kBusyFill, "crab let go", false, 18)}}});
-    add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = 3, .looks = boxLooks("red box", 0xef9a9aff, "(nothing\nbites)")});
-    add<kY4Box>(registry, {.name = "st22y4boxmc", .frames = 3, .looks = boxLooks("yellow box", 0xfff59dff, "(nothing\nbites)")});
+    add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = 3, .looks = boxLooks(kRedBox, kRedFill, false)});
+    add<kY4Box>(registry, {.name = "st22y4boxmc", .frames = 3, .looks = boxLooks(kYellowBox, kYellowFill, false)});
 
     // --- the thug ------------------------------------------------------------------
-    const rt::Rect bubble{0, kThugH - 70, kThugW, 60};
+    // What he says shows at his left, clear of his caption and of the item window's button.
+    const rt::Rect bubble{-170, 10, 160, 80};
     addDrawn<kDqn, thugLook>(registry, {.name = "st22dqnmc",
                                         .placements = {{"hMc", "st22dqnhmc", 1, 5, 10, 10},
                                                        {"", "st22fail22mc", 2, 2, 0, 0},
@@ -239,10 +292,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                        {"", "clearcuemc", 5, 5, 10, 90}}});
     addHitArea(registry, "st22dqnhmc", {0, 0, kThugW - 20, kThugH - 20});
     add<kFail22>(registry,
-                 {.name = "st22fail22mc", .looks = {{1, said(bubble, "\"What do you want?!\"")}}});
+                 {.name = "st22fail22mc", .looks = {{1, said(bubble, "\"What do\nyou want?!\"")}}});
     add<kDqnStep3>(registry, {.name = "st22dqnstep3mc",
-                              .looks = {{1, art::card(bubble, kBusyFill, "munch, munch...", false, 18)},
-                                        {30, said(bubble, "\"Is that all?!\"")}}});
+                              .looks = {{1, art::card(bubble, kBusyFill, "munch,\nmunch...", false, 18)},
+                                        {30, said(bubble, "\"Is that\nall?!\"")}}});
 
     addItem<Scene, kSao>(registry, content, kPole);
     addItem<Scene, kFs>(registry, content, kFish);

@@ -1,5 +1,6 @@
 #include "stages/st23/st23.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "framework/art.h"
@@ -110,7 +111,7 @@ const StepClipParams kFish3Step2{.last = 11, .end = scenePlays("sk3", 61)};
 const ArmedTargetParams kGyo1{.armFrame = 3, .endFrame = 4, .further = sceneTo("syu", 2)};
 const StepClipParams kGyo1Step2{.last = 10, .end = both(scenePlays("sk4", 31), parentTo(3))};
 
-const ItemName kBait{"ebimc", 115, "bait"};
+const ItemName kBait{"ebimc", 115, "bait", {{.emoji = "🦐"}}};
 const TouchGiverParams kEbiGet{.item = kBait.cls, .picture = kBait.picture};
 const OpenerParams kOpener{.katya = true};
 
@@ -137,21 +138,72 @@ namespace {
 
 constexpr rt::Color kRodFill = 0xd7ccc8ff, kWater = 0x81d4faff;
 
-/// A rod's caption by frame: what it is doing, and whether its float wants a touch.
-std::map<int, rt::Look> rodLooks(int k, std::map<int, std::string> states) {
-    std::map<int, rt::Look> looks;
-    const std::string name = "rod " + std::to_string(k);
-    for (auto& [frame, state] : states) {
-        const bool done = state == "(done)" || state == "(a catch!)";
-        looks[frame] = art::card({0, 0, layout::kRodW, layout::kRodH}, done ? kDoneFill : kRodFill, name + "\n" + state,
-                                 false, 20);
-    }
-    return looks;
-}
+const rt::Thing kFloat{"float",
+                       {{.emoji = "🔴", .cx = 0.5f, .cy = 0.22f, .size = 0.42f},
+                        {.emoji = "🪝", .cx = 0.5f, .cy = 0.66f, .size = 0.62f}}};
+const rt::Glyph kHooked{.emoji = "🪝", .cx = 0.84f, .cy = 0.7f, .size = 0.34f};
+const rt::Thing kDeepWater{"deep water", {{.emoji = "🌊", .size = 0.8f}}};
+const rt::Thing kBigFish{"big fish", {{.emoji = "🐟", .cx = 0.45f, .cy = 0.5f, .size = 0.9f}}};
+const rt::Thing kAngler{"angler",
+                        {{.emoji = "🧑", .cx = 0.42f, .cy = 0.45f, .size = 0.8f},
+                         {.emoji = "🎣", .cx = 0.76f, .cy = 0.72f, .size = 0.42f}}};
+const rt::Thing kCooler{"cooler",
+                        {{.emoji = "📦", .cx = 0.5f, .cy = 0.62f, .size = 0.7f},
+                         {.emoji = "❄️", .cx = 0.22f, .cy = 0.25f, .size = 0.3f}}};
+const rt::Thing kBucket{"old bucket", {{.emoji = "🪣"}}};
 
-// Waiting at a frame means: touch the float.
-const std::string kWaits = "(waiting:\ntap its float)";
-const std::string kReels = "(reeling...)";
+const rt::Glyphs kRodPicture{{.emoji = "🎣", .size = 0.85f}};
+const rt::Thing kRods[] = {{"rod 1", kRodPicture}, {"rod 2", kRodPicture}, {"rod 3", kRodPicture}, {"rod 4", kRodPicture}};
+
+// A rod waits at frames 10, 30 and 51, and its taps cycle through them in that order: a
+// tap at 10 plays on to 30, at 30 to 51, at 51 back round to 10.
+int waitIndex(int frame) { return frame == 10 ? 0 : frame == 30 ? 1 : 2; }
+
+// Where each rod checks for a bite, the fish it catches, and the frames it shows a catch
+// and its hand-over in.
+struct RodPlan {
+    int check;
+    const char* fish;
+    int catchFrom, doneAt;
+};
+constexpr RodPlan kPlans[] = {{30, "fish1", 31, 39}, {10, "fish2", 11, 19}, {51, "fish3", 61, 70}};
+
+/// What rod k (1..4) is doing at `frame`, and whether its float wants a tap.
+rt::Card rodState(const Rod& rod, int k, int frame) {
+    rt::Card c{.rect = {0, 0, layout::kRodW, layout::kRodH}, .fill = kRodFill, .fontSize = 16, .hit = false};
+    const bool waits = frame == 10 || frame == 30 || frame == 51;
+    if (k == 4) {
+        if (frame == 1) c.caption = "not yet\nin use", c.fill = 0xe0e0e0ff;
+        else if (frame == 10) c.caption = "waiting: tap\nits float", c.badge = badge::kTap;
+        else if (frame == 30) c.caption = "something\nbig!", c.badge = badge::kBusy;
+        else if (frame > 30 && frame < 56) c.caption = "reeling in\nthe big fish", c.badge = badge::kBusy;
+        else if (frame >= 56) c.caption = "done", c.fill = kDoneFill, c.badge = badge::kDone;
+        else c.caption = frame < 10 ? "casting..." : "reeling...", c.badge = badge::kBusy;
+        return c;
+    }
+    const RodPlan& plan = kPlans[k - 1];
+    const auto* scene = rod.scene();
+    const bool bitten = scene && scene->frameOf(plan.fish) == 2;
+    if (frame == 1 && k > 1) {
+        c.caption = "not yet\nin use", c.fill = 0xe0e0e0ff;
+    } else if (frame == plan.doneAt) {
+        c.caption = "done", c.fill = kDoneFill, c.badge = badge::kDone;
+    } else if ((frame >= plan.catchFrom && frame < plan.doneAt) || (frame == plan.check && bitten)) {
+        c.caption = "a catch!", c.fill = kDoneFill, c.picture = {kHooked};
+    } else if (waits) {
+        // Taps to the next check; at the check itself, after finding no bait, a full round.
+        int taps = (waitIndex(plan.check) - waitIndex(frame) + 3) % 3;
+        const bool emptyCheck = taps == 0;
+        if (emptyCheck) taps = 3;
+        c.badge = badge::kTap;
+        c.caption = emptyCheck   ? "no bite: tap its\nfloat 3 times"
+                    : taps == 1 ? "waiting: tap\nits float"
+                                : "waiting: tap its\nfloat " + std::to_string(taps) + " times";
+    } else {
+        c.caption = frame < 10 ? "casting..." : "reeling...", c.badge = badge::kBusy;
+    }
+    return c;
+}
 
 void fillContent(framework::StageContent& content) {
     content.hintPages = {
@@ -162,6 +214,13 @@ void fillContent(framework::StageContent& content) {
 }
 
 }  // namespace
+
+const rt::Look* Rod::look() const {
+    // sk1 .. sk4
+    const int k = std::clamp(name().size() == 3 ? name()[2] - '0' : 1, 1, 4);
+    look_ = kRods[k - 1].look(rodState(*this, k, currentFrame()));
+    return &look_;
+}
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
@@ -183,40 +242,32 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         {"", "st23openermc", 1, 0, kOpenerX, kOpenerY},
     };
     addScene<Scene>(registry, {.name = "st23bgmc", .placements = std::move(placed), .ground = 0xe1f5feff});
-    registry.add({.name = "st23hutamc", .looks = {{1, art::card({0, 0, 160, 100}, 0xbcaaa4ff, "old lid", false)}}});
+    registry.add({.name = "st23hutamc",
+                  .looks = {{1, kBucket.look({.rect = {0, 0, 160, 100}, .fill = 0xbcaaa4ff, .fontSize = 18, .hit = false})}}});
 
     // --- rods and their floats -----------------------------------------------------
+    // A rod's look is drawn from its frame and its fish (Rod::look).
     addAs<Member<Rod, kSk1>>(registry, kSk1,
-                       {.name = "st23sk1mc",
-                        .placements = {{"turi", "st23turimc", 1, 60, kFloatX, kFloatY}},
-                        .looks = rodLooks(1, {{1, "(casting...)"}, {10, kWaits}, {21, kReels}, {30, kWaits},
-                                              {31, "(a catch!)"}, {39, "(done)"}, {41, kReels}, {51, kWaits},
-                                              {52, kReels}})});
+                             {.name = "st23sk1mc", .placements = {{"turi", "st23turimc", 1, 60, kFloatX, kFloatY}}});
     addAs<Member<Rod, kSk2>>(registry, kSk2,
-                       {.name = "st23sk2mc",
-                        .placements = {{"turi", "st23turimc", 1, 60, kFloatX, kFloatY}},
-                        .looks = rodLooks(2, {{1, "(not yet\nin use)"}, {2, "(casting...)"}, {10, kWaits},
-                                              {11, "(a catch!)"}, {19, "(done)"}, {21, kReels}, {30, kWaits},
-                                              {41, kReels}, {51, kWaits}, {52, kReels}})});
+                             {.name = "st23sk2mc", .placements = {{"turi", "st23turimc", 1, 60, kFloatX, kFloatY}}});
     addAs<Member<Rod, kSk3>>(registry, kSk3,
-                       {.name = "st23sk3mc",
-                        .placements = {{"turi", "st23turimc", 1, 70, kFloatX, kFloatY}},
-                        .looks = rodLooks(3, {{1, "(not yet\nin use)"}, {2, "(casting...)"}, {10, kWaits},
-                                              {21, kReels}, {30, kWaits}, {41, kReels}, {51, kWaits},
-                                              {52, kReels}, {61, "(a catch!)"}, {70, "(done)"}})});
+                             {.name = "st23sk3mc", .placements = {{"turi", "st23turimc", 1, 70, kFloatX, kFloatY}}});
     addAs<Member<Rod, kSk4>>(registry, kSk4,
-                       {.name = "st23sk4mc",
-                        .placements = {{"turi", "st23turimc", 1, 56, kFloatX, kFloatY}},
-                        .looks = rodLooks(4, {{1, "(not yet\nin use)"}, {2, "(casting...)"}, {10, kWaits},
-                                              {21, kReels}, {30, "(something\nbig!)"}, {31, "(reeling in\nthe big fish)"},
-                                              {56, "(done)"}})});
+                             {.name = "st23sk4mc", .placements = {{"turi", "st23turimc", 1, 56, kFloatX, kFloatY}}});
     const rt::Rect floatRect{0, 0, kFloatW, kFloatH};
+    auto floatLook = [&](std::string state, rt::Glyphs more = {}, rt::Color fill = 0xffffffff) {
+        return kFloat.look({.rect = floatRect, .fill = fill, .caption = std::move(state), .picture = std::move(more),
+                            .fontSize = 15, .hit = false});
+    };
     add<kTuri>(registry, {.name = "st23turimc",
                           .placements = {{"hMc", "st23turihmc", 1, 5, 0, 0}},
-                          .looks = {{1, art::card(floatRect, 0xffffffff, "float\n(no bait)", false, 18)},
-                                    {2, art::card(floatRect, 0xffcc80ff, "float\n(baited)", false, 18)},
-                                    {4, art::card(floatRect, 0xffffffff, "float", false, 18)},
-                                    {5, art::card(floatRect, 0xffffffff, "float\n(big fish!)", false, 18)}}});
+                          .looks = {{1, floatLook("no bait")},
+                                    {2, floatLook("baited", {{.emoji = kBait.glyphs.front().emoji, .cx = 0.78f,
+                                                              .cy = 0.7f, .size = 0.5f}},
+                                                  0xffcc80ff)},
+                                    {4, floatLook("")},
+                                    {5, floatLook("big fish!", {{.emoji = "🐟", .cx = 0.8f, .cy = 0.72f, .size = 0.45f}})}}});
     addHitArea(registry, "st23turihmc", floatRect);
 
     // --- the fish and their catch clips --------------------------------------------
@@ -224,11 +275,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect splash{0, kFishH + 6, kFishW, 40};
     // A hooked fish stays on show; its catch clip's splash goes once the rod plays on.
     auto addFish = [&](const std::string& k, const std::string& step) {
+        const rt::Thing which{"fish " + k, {{.emoji = "🐟", .size = 0.8f}}};
         registry.add({.name = "st23fish" + k + "mc",
                       .frames = 2,
                       .placements = {{"", step, 2, 2, 0, 0}},
-                      .looks = {{1, art::card(fish, kWater, "fish " + k + "\n(swimming)", false)},
-                                {2, art::card(fish, kWater, "fish " + k + "\n(hooked!)", false)}}});
+                      .looks = {{1, which.look({.rect = fish, .fill = kWater, .caption = "swimming", .fontSize = 16,
+                                                .hit = false})},
+                                {2, which.look({.rect = fish, .fill = kWater, .caption = "hooked!", .picture = {kHooked},
+                                                .badge = "❗", .fontSize = 16, .hit = false})}}});
     };
     addFish("1", "st23fish1step2mc");
     addFish("2", "st23fish2step2mc");
@@ -241,29 +295,41 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the big fish and the angler -----------------------------------------------
     const rt::Rect big{0, 0, kBigFishW, kBigFishH};
-    add<kGyo1>(registry, {.name = "st23gyo1mc",
-                          .placements = {{"hMc", "st23gyo1hmc", 1, 4, 0, 0},
-                                         {"", "st23gyo1step2mc", 2, 2, 0, 0},
-                                         {"", "clearcuemc", 4, 4, 30, 100}},
-                          .looks = {{1, art::card(big, kWater, "deep water", false)},
-                                    {2, art::card(big, kWater, "big fish\n(coming up...)", false)},
-                                    {3, art::card(big, 0x4fc3f7ff, "big fish\n(on the hook:\ntap it!)", false)},
-                                    {4, art::card(big, kDoneFill, "big fish\n(landed!)", false)}}});
+    const rt::Glyph rising{.emoji = "🌊", .cx = 0.5f, .cy = 0.8f, .size = 0.45f};
+    add<kGyo1>(registry,
+               {.name = "st23gyo1mc",
+                .placements = {{"hMc", "st23gyo1hmc", 1, 4, 0, 0},
+                               {"", "st23gyo1step2mc", 2, 2, 0, 0},
+                               {"", "clearcuemc", 4, 4, 30, 100}},
+                .looks = {{1, kDeepWater.look({.rect = big, .fill = kWater, .hit = false})},
+                          {2, kBigFish.look({.rect = big, .fill = kWater, .caption = "coming up...", .picture = {rising},
+                                             .badge = badge::kBusy, .hit = false})},
+                          {3, kBigFish.look({.rect = big, .fill = 0x4fc3f7ff, .caption = "on the hook:\ntap it!",
+                                             .picture = {kHooked}, .badge = badge::kTap, .hit = false})},
+                          {4, kBigFish.look({.rect = big, .fill = kDoneFill, .caption = "landed!",
+                                             .picture = {{.emoji = "✨", .cx = 0.15f, .cy = 0.2f, .size = 0.3f}},
+                                             .badge = badge::kHappy, .hit = false})}}});
     addHitArea(registry, "st23gyo1hmc", big);
     add<kGyo1Step2>(registry, {.name = "st23gyo1step2mc",
-                               .looks = {{1, art::card({0, kBigFishH - 50, kBigFishW, 40}, kBusyFill, "bubbles...", false, 18)}}});
+                               .looks = {{1, art::card({-160, 10, 150, 40}, kBusyFill, "bubbles...", false, 18)}}});
+    const rt::Rect angler{0, 0, kAnglerW, kAnglerH};
     registry.add({.name = "st23syumc",
                   .frames = 2,
-                  .looks = {{1, art::card({0, 0, kAnglerW, kAnglerH}, kPersonFill, "angler", false)},
-                            {2, art::card({0, 0, kAnglerW, kAnglerH}, kDoneFill, "angler\n(cheering!)", false)}}});
+                  .looks = {{1, kAngler.look({.rect = angler, .fill = kPersonFill, .caption = "waiting", .hit = false})},
+                            {2, kAngler.look({.rect = angler, .fill = kDoneFill, .caption = "cheering!",
+                                              .badge = badge::kHappy, .hit = false})}}});
 
     // --- bait givers and the cooler ------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kEbiGet>(registry, {.name = "st23ebigetmc", .looks = giverLooks(giver, kBait)});
     const rt::Rect cooler{0, 0, kOpenerSize, kOpenerSize};
-    add<kOpener>(registry, {.name = "st23openermc",
-                            .looks = {{1, art::card(cooler, 0x80cbc4ff, "cooler\n(closed)", true)},
-                                      {2, art::card(cooler, 0x80cbc4ff, "cooler (open):\nonly ice", true, 20)}}});
+    add<kOpener>(registry,
+                 {.name = "st23openermc",
+                  .looks = {{1, kCooler.look({.rect = cooler, .fill = 0x80cbc4ff, .caption = "closed", .badge = badge::kTap,
+                                              .fontSize = 18})},
+                            {2, kCooler.look({.rect = cooler, .fill = 0x80cbc4ff, .caption = "open:\nonly ice",
+                                              .picture = {{.emoji = "🧊", .cx = 0.72f, .cy = 0.3f, .size = 0.4f}},
+                                              .fontSize = 18})}}});
 
     addItem<Scene, kEbi>(registry, content, kBait);
 }

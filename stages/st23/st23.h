@@ -24,12 +24,17 @@ public:
 };
 
 /// A rod: a playing object whose frames listen on its float, check for a catch and hand
-/// play on; `ebiflag` is set by its float once baited.
+/// play on; `ebiflag` is set by its float once baited. It says how many taps of its float
+/// its next catch check is away.
 class Rod : public common::Object {
 public:
     using Object::Object;
     bool ebiflag{false};  ///< the float holds bait
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
+    [[nodiscard]] const rt::Look* look() const override;
+
+private:
+    mutable rt::Look look_;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

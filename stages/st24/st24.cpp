@@ -22,9 +22,13 @@ std::vector<Scene::Field> Scene::fields() const { return {{"aflag", &aflag}, {"b
 // Items: each is used up on its one target
 // =================================================================================
 
-const ItemName kPot{"nabe1mc", 91, "pot"};
-const ItemName kBottle{"petmc", 90, "bottle of water"};
-const ItemName kHotPot{"nabe2mc", 92, "hot pot"};
+const ItemName kPot{"nabe1mc", 91, "pot", {{.emoji = "🍲"}}};
+const ItemName kBottle{"petmc", 90, "bottle of water",
+                       {{.emoji = "🧴", .cx = 0.45f, .cy = 0.55f, .size = 0.85f},
+                        {.emoji = "💧", .cx = 0.8f, .cy = 0.25f, .size = 0.35f}}};
+const ItemName kHotPot{"nabe2mc", 92, "hot pot",
+                       {{.emoji = "🍲", .cx = 0.5f, .cy = 0.6f, .size = 0.75f},
+                        {.emoji = "♨️", .cx = 0.5f, .cy = 0.18f, .size = 0.35f}}};
 
 const framework::ItemRulesOf<Scene> kNabe1{
     .targets = {{"ybox1.conro"}},
@@ -63,6 +67,26 @@ const StepClipParams kKoriStep2{.last = 85, .sounds = {{10, "jyuwaSE"}, {75, "tr
 
 namespace {
 
+const rt::Thing kBox{"box", {{.emoji = "📦"}}};
+const rt::Thing kStove{"stove", {{.emoji = "🔥", .cx = 0.5f, .cy = 0.84f, .size = 0.32f}}};
+const rt::Thing kFridge{"fridge",
+                        {{.emoji = "🚪", .cx = 0.45f, .cy = 0.55f, .size = 0.85f},
+                         {.emoji = "❄️", .cx = 0.2f, .cy = 0.18f, .size = 0.3f}}};
+const rt::Thing kIce{"block of ice", {{.emoji = "🧊", .size = 0.8f}}};
+const rt::Thing kMeltedIce{"melted ice", {{.emoji = "💧", .cx = 0.3f, .cy = 0.7f, .size = 0.35f}}};
+
+/// An item's glyphs moved into a part of a picture: what sits on the stove.
+rt::Glyphs placed(const ItemName& item, float cx, float cy, float size) {
+    rt::Glyphs out;
+    for (rt::Glyph g : item.glyphs) {
+        g.cx = cx + (g.cx - 0.5f) * size;
+        g.cy = cy + (g.cy - 0.5f) * size;
+        g.size *= size;
+        out.push_back(g);
+    }
+    return out;
+}
+
 void fillContent(framework::StageContent& content) {
     content.hintPages = {
         "The block of ice hides\nsomething. Something hot\nwould melt it.",
@@ -91,47 +115,73 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kYBox1>(registry, {.name = "st24ybox1mc",
                            .placements = {{"conro", "st24conromc", 2, 2, kStoveX, kStoveY}},
-                           .looks = {{1, art::card(box, kWoodFill, "box (closed)")},
-                                     {2, art::card({0, 0, kBoxW, 60}, 0xe0c48fff, "box (open)")}}});
+                           .looks = {{1, kBox.look({.rect = box, .fill = kWoodFill, .caption = "closed", .badge = badge::kTap})},
+                                     {2, kBox.look({.rect = {0, 0, kBoxW, 60}, .fill = 0xe0c48fff, .caption = "open",
+                                                    .fontSize = 16})}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
-    constexpr rt::Color kStove = 0xb0bec5ff, kHot = 0xffab91ff;
-    add<kConro>(registry, {.name = "st24conromc",
-                           .placements = {{"hMc", "st24conrohmc", 1, 4, 0, 0}, {"", "st24conrostep3mc", 3, 3, 0, 0}},
-                           .looks = {{1, art::card(stove, kStove, "stove\n(empty)", false)},
-                                     {2, art::card(stove, kStove, "stove:\npot on it", false)},
-                                     {3, art::card(stove, kHot, "stove:\nwater heating", false)},
-                                     {4, art::card(stove, kHot, "stove:\nhot pot\n(tap to take)", false)}}});
+    constexpr rt::Color kCold = 0xb0bec5ff, kHot = 0xffab91ff;
+    auto stoveLook = [&](rt::Color fill, std::string state, rt::Glyphs on, std::string mark = {}) {
+        return kStove.look({.rect = stove, .fill = fill, .caption = std::move(state), .picture = std::move(on),
+                            .badge = std::move(mark), .fontSize = 16, .hit = false});
+    };
+    rt::Glyphs heating = placed(kPot, 0.5f, 0.45f, 0.6f);
+    heating.push_back({.emoji = "💧", .cx = 0.2f, .cy = 0.3f, .size = 0.25f});
+    heating.push_back({.emoji = "💨", .cx = 0.8f, .cy = 0.22f, .size = 0.25f});
+    // Frame 4 offers the hot pot: its picture on the stove, its name and a tap.
+    rt::Glyphs hotPot = kStove.picture;
+    for (const rt::Glyph& g : placed(kHotPot, 0.5f, 0.42f, 0.65f)) hotPot.push_back(g);
+    add<kConro>(registry,
+                {.name = "st24conromc",
+                 .placements = {{"hMc", "st24conrohmc", 1, 4, 0, 0}, {"", "st24conrostep3mc", 3, 3, 0, 0}},
+                 .looks = {{1, stoveLook(kCold, "empty", {})},
+                           {2, stoveLook(kCold, "pot on it", placed(kPot, 0.5f, 0.45f, 0.6f))},
+                           {3, stoveLook(kHot, "water heating", std::move(heating), badge::kBusy)},
+                           {4, rt::Thing{kHotPot.caption, hotPot}.look({.rect = stove, .fill = kHot, .caption = "tap to take",
+                                                                       .badge = badge::kTap, .fontSize = 16,
+                                                                       .hit = false})}}});
     addHitArea(registry, "st24conrohmc", stove);
-    add<kConroStep3>(registry, {.name = "st24conrostep3mc",
-                                .looks = {{1, art::card({10, kStoveH - 40, kStoveW - 20, 32}, kBusyFill, "bubbling...",
-                                                        false, 16)}}});
+    // The stove's own picture shows the water heating.
+    add<kConroStep3>(registry, {.name = "st24conrostep3mc", .looks = {{1, art::nothing()}}});
 
     // --- givers --------------------------------------------------------------------
     const rt::Rect pot{0, 0, kPotSize, kPotSize};
     add<kNabe1Get>(registry, {.name = "st24nabe1getmc", .looks = giverLooks(pot, kPot)});
     const rt::Rect fridge{0, 0, kFridgeW, kFridgeH};
-    constexpr rt::Color kFridge = 0xe3f2fdff;
+    constexpr rt::Color kFridgeFill = 0xe3f2fdff;
+    // Open, the fridge offers the bottle: the bottle before its door.
+    rt::Glyphs bottleInFridge{{.emoji = "🚪", .cx = 0.3f, .cy = 0.55f, .size = 0.6f}};
+    for (const rt::Glyph& g : placed(kBottle, 0.62f, 0.5f, 0.6f)) bottleInFridge.push_back(g);
     add<kPetGet>(registry, {.name = "st24petgetmc",
                             .placements = {{"hMc", "st24petgethmc", 1, 3, 0, 0}},
-                            .looks = {{1, art::card(fridge, kFridge, "fridge\n(closed)", false)},
-                                      {2, art::card(fridge, kFridge, "fridge (open):\na bottle\nof water\n(tap to take)", false, 20)},
-                                      {3, art::card(fridge, kFridge, "fridge\n(empty)", false)}}});
+                            .looks = {{1, kFridge.look({.rect = fridge, .fill = kFridgeFill, .caption = "closed",
+                                                        .badge = badge::kTap, .fontSize = 18, .hit = false})},
+                                      {2, rt::Thing{kBottle.caption, bottleInFridge}.look(
+                                              {.rect = fridge, .fill = kGiverFill, .caption = "tap to take",
+                                               .badge = badge::kTap, .fontSize = 18, .hit = false})},
+                                      {3, kFridge.look({.rect = fridge, .fill = kFridgeFill, .caption = "empty",
+                                                        .fontSize = 18, .hit = false})}}});
     addHitArea(registry, "st24petgethmc", fridge);
 
     // --- the ice -------------------------------------------------------------------
     const rt::Rect ice{0, 0, kIceW, kIceH};
-    constexpr rt::Color kIce = 0xb3e5fcff;
-    add<kKori>(registry, {.name = "st24korimc",
-                          .placements = {{"hMc", "st24korihmc", 1, 4, 0, 0},
-                                         {"", "st24koristep2mc", 2, 2, 0, 0},
-                                         {"", "clearcuemc", 4, 4, 30, 100}},
-                          .looks = {{1, art::card(ice, kIce, "block of ice", false)},
-                                    {2, art::card(ice, kIce, "block of ice\n(melting...)", false)},
-                                    {3, art::card(ice, 0xe1f5feff, "melted ice:\nsomething shines\ninside (tap it)",
-                                                  false, 20)},
-                                    {4, art::card(ice, kDoneFill, "melted ice\n(treasure found!)", false, 20)}}});
+    constexpr rt::Color kIceFill = 0xb3e5fcff;
+    const rt::Glyph shines{.emoji = "💎", .cx = 0.55f, .cy = 0.45f, .size = 0.5f};
+    add<kKori>(registry,
+               {.name = "st24korimc",
+                .placements = {{"hMc", "st24korihmc", 1, 4, 0, 0},
+                               {"", "st24koristep2mc", 2, 2, 0, 0},
+                               {"", "clearcuemc", 4, 4, 30, 100}},
+                .looks = {{1, kIce.look({.rect = ice, .fill = kIceFill, .hit = false})},
+                          {2, kIce.look({.rect = ice, .fill = kIceFill, .caption = "melting...",
+                                         .picture = placed(kHotPot, 0.5f, 0.28f, 0.45f), .badge = badge::kBusy,
+                                         .hit = false})},
+                          {3, kMeltedIce.look({.rect = ice, .fill = 0xe1f5feff, .caption = "something shines\ninside: tap it",
+                                               .picture = {shines}, .badge = badge::kTap, .hit = false})},
+                          {4, kMeltedIce.look({.rect = ice, .fill = kDoneFill, .caption = "treasure found!",
+                                               .picture = {shines, {.emoji = "✨", .cx = 0.82f, .cy = 0.25f, .size = 0.3f}},
+                                               .badge = badge::kHappy, .fontSize = 18, .hit = false})}}});
     addHitArea(registry, "st24korihmc", ice);
-    const rt::Rect note{10, kIceH - 50, kIceW - 20, 40};
+    const rt::Rect note{-190, 10, 180, 40};  // at the ice's left, clear of its caption
     add<kKoriStep2>(registry, {.name = "st24koristep2mc",
                                .looks = {{1, art::card(note, kBusyFill, "the hot pot sits...", false, 18)},
                                          {10, art::card(note, kBusyFill, "sizzle!", false, 18)},

@@ -4,6 +4,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
+#include "stages/common/figures.h"
 #include "stages/common/looks.h"
 
 namespace stages::st04 {
@@ -44,10 +45,10 @@ const framework::ItemRulesOf<Scene> kW4mc{
     .blocks = {takes<Scene>(0, {}, "dBox2", 2)},
 };
 
-const ItemName kIce{"imc", 9, "ice"};
-const ItemName kJam{"jmc", 10, "jam"};
-const ItemName kKetchup{"kmc", 11, "ketchup"};
-const ItemName kCoin{"w4mc", 29, "coin"};
+const ItemName kIce{"imc", 9, "ice", {{.emoji = "🧊"}}};
+const ItemName kJam{"jmc", 10, "jam", {{.emoji = "🍓"}}};
+const ItemName kKetchup{"kmc", 11, "ketchup", {{.emoji = "🍅"}}};
+const ItemName kCoin{"w4mc", 29, "coin", {{.emoji = "🪙"}}};
 
 // =================================================================================
 // Objects by kind
@@ -107,8 +108,50 @@ namespace {
 
 constexpr rt::Color kGlass = 0xd6eef5ff, kMachine = 0xe06060ff, kDark = 0x9a9a9aff;
 
+const rt::Thing kBlender{"blender", {{.emoji = "🫙", .cy = 0.55f, .size = 0.9f}, {.emoji = "🌀", .cy = 0.62f, .size = 0.4f}}};
+const rt::Glyph kBlenderInHand{.emoji = "🫙", .cx = 0.72f, .cy = 0.78f, .size = 0.45f};
+const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .cy = 0.5f, .size = 0.8f}}};
+// Drinks behind the glass, left of the coin slot.
+const rt::Thing kVending{"vending machine",
+                         {{.emoji = "🥤", .cx = 0.14f, .cy = 0.3f, .size = 0.32f},
+                          {.emoji = "🧃", .cx = 0.42f, .cy = 0.3f, .size = 0.32f},
+                          {.emoji = "🥫", .cx = 0.14f, .cy = 0.75f, .size = 0.32f},
+                          {.emoji = "🥤", .cx = 0.42f, .cy = 0.75f, .size = 0.32f}}};
+const rt::Thing kLamp{"lamp", {{.emoji = "💡", .size = 0.9f}}};
+const rt::Thing kButton{"machine's\nbutton", {{.emoji = "🔴", .size = 0.8f}}};
+const rt::Thing kTray{"tray", {{.emoji = "📥", .size = 0.8f}}};
+const rt::Thing kCan{"can of juice", {{.emoji = "🥫", .size = 0.9f}}};
+
+// What the blender holds, shown by its display: the items' own pictures in a row.
+rt::Look contents(std::vector<const ItemName*> held, rt::Color fill = kGlass) {
+    std::string words;
+    rt::Glyphs row;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        words += (i ? ", " : "") + held[i]->caption;
+        rt::Glyph g = held[i]->glyphs.front();
+        g.cx = static_cast<float>(i + 1) / static_cast<float>(held.size() + 1);
+        row.push_back(g);
+    }
+    return rt::look({.rect = {0, 0, layout::kBlenderW, layout::kDisplayH}, .fill = fill,
+                     .caption = held.empty() ? "holds nothing" : (held.size() == 3 ? "full: " : "holds: ") + words,
+                     .picture = row, .fontSize = 18, .hit = false});
+}
+
+// The machine's name stands on two lines left of its coin slot, its state below them.
+rt::Look vendingLook(const std::string& state, const std::string& badge = "") {
+    const std::string name = "vending\nmachine";
+    return rt::look({.rect = {0, 0, layout::kMachineW, layout::kMachineH}, .fill = kMachine,
+                     .caption = state.empty() ? name : name + "\n(" + state + ")", .picture = kVending.picture,
+                     .badge = badge, .hit = false});
+}
+
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{6, {.caption = "The blender\nwas full and\nthe boy drank\nthe awful mix"}}};
+    content.failurePictures = {{6, {.glyphs = {{.emoji = "🤢", .cx = 0.3f, .cy = 0.56f, .size = 0.56f},
+                                               {.emoji = "🫙", .cx = 0.75f, .cy = 0.62f, .size = 0.5f},
+                                               {.emoji = "🌀", .cx = 0.75f, .cy = 0.67f, .size = 0.22f},
+                                               {.emoji = "🍅", .cx = 0.64f, .cy = 0.16f, .size = 0.24f},
+                                               {.emoji = "🍓", .cx = 0.88f, .cy = 0.2f, .size = 0.24f}},
+                                    .caption = "The blender\nwas full and\nthe boy drank\nthe awful mix"}}};
     content.hintPages = {
         "The vending machine could\ngive you something.\nHow do you start it?",
         "Its button does nothing\nuntil the machine has a coin.\nAnd mind the blender: the\nboy drinks whatever is\n"
@@ -140,30 +183,30 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect blender{0, 0, kBlenderW, kBlenderH};
     add<kSyu>(registry, {.name = "st04syumc",
                          .placements = {{"k", "st04syukmc", 1, 2, 0, kDisplayY}},
-                         .looks = {{1, art::card(blender, kGlass, "blender", false, 26)}}});
-    const rt::Rect display{0, 0, kBlenderW, kDisplayH};
-    auto contents = [&](const char* what, rt::Color fill = kGlass) {
-        return art::card(display, fill, std::string("holds:\n") + what, false);
-    };
+                         .looks = {{1, kBlender.look({.rect = blender, .fill = kGlass, .fontSize = 26, .hit = false})}}});
     add<kK>(registry, {.name = "st04syukmc",
                        .placements = {{"", "st04boycuemc", 8, 8, 0, 0}},
-                       .looks = {{1, contents("nothing")},
-                                 {2, contents("ice")},
-                                 {3, contents("ice, ketchup")},
-                                 {4, contents("jam")},
-                                 {5, contents("ice, jam")},
-                                 {6, contents("ketchup, jam")},
-                                 {7, contents("ketchup")},
-                                 {8, contents("ice, ketchup, jam", kFailFill)}}});
+                       .looks = {{1, contents({})},
+                                 {2, contents({&kIce})},
+                                 {3, contents({&kIce, &kKetchup})},
+                                 {4, contents({&kJam})},
+                                 {5, contents({&kIce, &kJam})},
+                                 {6, contents({&kKetchup, &kJam})},
+                                 {7, contents({&kKetchup})},
+                                 {8, contents({&kIce, &kKetchup, &kJam}, kFailFill)}}});
     add<kBoyCue>(
         registry,
         {.name = "st04boycuemc",
          .looks = {{1, art::card({0, kDisplayH, kBlenderW, 40}, kBusyFill, "the boy wants a sip...", false, 18)}}});
     const rt::Rect boy{0, 0, kBoyW, kBoyH};
     add<kBoy>(registry, {.name = "st04boymc",
-                         .looks = {{1, art::card(boy, kPersonFill, "boy\n(thirsty)", false)},
-                                   {2, art::card(boy, kBusyFill, "boy\n(drinks\nthe mix)", false)},
-                                   {60, art::card(boy, kFailFill, "boy\n(sick!)", false)}}});
+                         .looks = {{1, figures::kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "thirsty",
+                                                           .badge = badge::kThirsty, .hit = false})},
+                                   {2, figures::kBoy.look({.rect = boy, .fill = kBusyFill, .caption = "drinks the mix",
+                                                           .picture = {kBlenderInHand}, .badge = badge::kBusy,
+                                                           .hit = false})},
+                                   {60, figures::kBoy.look({.rect = boy, .fill = kFailFill, .caption = "sick!",
+                                                            .picture = {kBlenderInHand}, .badge = "🤢", .hit = false})}}});
 
     // --- the things to take --------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -172,8 +215,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kJBox>(registry,
                {.name = "st04jboxmc",
                 .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
-                .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "cupboard (closed)", true)},
-                          {2, art::card({0, 0, kCupboardW, 80}, kWoodFill, "cupboard (open)", true)}}});
+                .looks = {{1, kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardH}, .fill = kWoodFill,
+                                              .caption = "closed", .badge = badge::kTap})},
+                          {2, kCupboard.look({.rect = {0, 0, kCupboardW, 80}, .fill = kWoodFill, .caption = "open"})}}});
     add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam)});
     registry.add({.name = "st04tablemc",
                   .placements = {{"", "st04w4getmc", 1, 1, kCoinX, kCoinY}},
@@ -182,37 +226,43 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the vending machine, its lamp, its button, its tray -----------------------------
     const rt::Rect machine{0, 0, kMachineW, kMachineH};
-    const rt::Rect note{0, kMachineH - 50, kMachineW, 50};
+    // Its notes stand at its top, clear of its caption and its slot.
+    const rt::Rect note{0, 0, kMachineW - 80, 44};
     add<kDBox2>(registry, {.name = "st04dbox2mc",
                            .placements = {{"hMc", "st04coinslotmc", 1, 2, kSlotX, kSlotY},
                                           {"", "st04dbox2runmc", 3, 3, 0, 0},
                                           {"", "st04dbox2idlemc", 4, 4, 0, 0}},
-                           .looks = {{1, art::card(machine, kMachine, "vending\nmachine", false)},
-                                     {2, art::card(machine, kMachine, "vending\nmachine\n(ready)", false)},
-                                     {3, art::card(machine, kMachine, "vending\nmachine\n(working)", false)},
-                                     {4, art::card(machine, kMachine, "vending\nmachine", false)}}});
+                           .looks = {{1, vendingLook("")},
+                                     {2, vendingLook("ready", badge::kDone)},
+                                     {3, vendingLook("working", badge::kBusy)},
+                                     {4, vendingLook("")}}});
     registry.add({.name = "st04coinslotmc",
-                  .looks = {{1, art::card({0, 0, kSlotW, kSlotH}, 0x333333ff, "coin\nslot", true, 18, 0xffffffff)}}});
+                  .looks = {{1, rt::look({.rect = {0, 0, kSlotW, kSlotH}, .fill = 0x333333ff, .caption = "coin\nslot",
+                                          .picture = {{.emoji = "⬇️", .size = 0.8f}}, .fontSize = 18})}}});
     add<kDBox2Run>(registry,
-                   {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusyFill, "whirr... clunk", false, 18)}}});
+                   {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusyFill, "whirr... clunk", false, 16)}}});
     add<kDBox2Idle>(registry, {.name = "st04dbox2idlemc",
-                               .looks = {{1, art::card(note, kBusyFill, "no coin: nothing happens", false, 16)}}});
+                               .looks = {{1, art::card(note, kBusyFill, "not ready yet...", false, 16)}}});
     const rt::Rect lamp{0, 0, kLampW, kLampH};
     registry.add({.name = "st04mikmc",
                   .frames = 2,
-                  .looks = {{1, art::card(lamp, kDark, "lamp (off)", false, 18)},
-                            {2, art::card(lamp, 0xffe066ff, "lamp (on)", false, 18)}}});
-    add<kSwitch>(registry,
-                 {.name = "st04switchmc",
-                  .looks = {{1, art::card({0, 0, kGiverSize, kGiverSize}, 0xf2c14eff, "machine's\nbutton", true)}}});
+                  .looks = {{1, kLamp.look({.rect = lamp, .fill = kDark, .caption = "off", .fontSize = 18, .hit = false})},
+                            {2, kLamp.look({.rect = lamp, .fill = 0xffe066ff, .caption = "on", .fontSize = 18,
+                                            .hit = false})}}});
+    add<kSwitch>(registry, {.name = "st04switchmc",
+                            .looks = {{1, kButton.look({.rect = {0, 0, kGiverSize, kGiverSize}, .fill = 0xf2c14eff,
+                                                        .badge = badge::kTap})}}});
     const rt::Rect tray{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
                           .placements = {{"hMc", "st04canmc", 2, 2, 20, 60}, {"", "clearcuemc", 3, 3, 10, kTrayH + 20}},
-                          .looks = {{1, art::card(tray, kDark, "tray (empty)", false)},
+                          .looks = {{1, kTray.look({.rect = tray, .fill = kDark, .caption = "empty", .hit = false})},
                                     {2, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray", false)},
-                                    {3, art::card(tray, kDoneFill, "can of juice\n(yours!)", false)}}});
+                                    {3, kCan.look({.rect = tray, .fill = kDoneFill, .caption = "yours!",
+                                                   .badge = badge::kHappy, .hit = false})}}});
+    // The can is the stage's goal, not an item for the bar: it is drawn as the way out.
     registry.add({.name = "st04canmc",
-                  .looks = {{1, art::card({0, 0, kTrayW - 40, 120}, kGiverFill, "can of juice\n(tap it)", true)}}});
+                  .looks = {{1, kCan.look({.rect = {0, 0, kTrayW - 40, 120}, .fill = kDoneFill, .caption = "tap it!",
+                                           .badge = badge::kTap})}}});
 
     addItem<Scene, kImc>(registry, content, kIce);
     addItem<Scene, kJmc>(registry, content, kJam);

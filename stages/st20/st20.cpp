@@ -3,6 +3,7 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -69,10 +70,10 @@ const Rules kHuku{.targets = {{"syu.hMc2"}},
 // Objects by kind
 // =================================================================================
 
-const ItemName kHammer{"haemc", 56, "hammer"};
-const ItemName kFineWig{"katu1mc", 111, "fine wig"};
-const ItemName kCheapWig{"katu2mc", 112, "cheap wig"};
-const ItemName kSuit{"hukumc", 110, "suit"};
+const ItemName kHammer{"haemc", 56, "hammer", {{.emoji = "🔨"}}};
+const ItemName kFineWig{"katu1mc", 111, "fine wig", {{.emoji = "🦱"}}};
+const ItemName kCheapWig{"katu2mc", 112, "cheap wig", {{.emoji = "🦰"}}};
+const ItemName kSuit{"hukumc", 110, "suit", {{.emoji = "👔"}}};
 
 const TouchGiverParams kHaeGet{.item = kHammer.cls, .picture = kHammer.picture};
 const TouchGiverParams kKatu1Get{.item = kFineWig.cls, .picture = kFineWig.picture};
@@ -85,6 +86,74 @@ const FailClipParams kFail19{.last = 30, .picture = 19};
 namespace {
 
 constexpr rt::Color kVase = 0xa7c4d9ff, kCamera = 0x9aa5b1ff;
+
+// The friend is drawn as what he wears: his head bald or under a wig (the fine one gives
+// him the curls he has in every other stage), his body in his vest or in the suit.
+const std::string kBald = "🧑‍🦲";
+const std::string kFineWigHead = figures::kFriend.picture.front().emoji;
+const std::string kCheapWigHead = "🧑‍🦰";
+const std::string kVest = "🎽";
+const std::string kSuitBody = kSuit.glyphs.front().emoji;
+
+// His head over his head's touch area, his clothes over his body's.
+rt::Glyphs dressedIn(const std::string& head, const std::string& body, float cx = 0.5f) {
+    return {{.emoji = head, .cx = cx, .cy = 0.2f, .size = 0.45f}, {.emoji = body, .cx = cx, .cy = 0.8f, .size = 0.5f}};
+}
+
+const rt::Thing kFriendThing{figures::kFriend.name, {}};
+const rt::Thing kVaseThing{"vase", {{.emoji = "🏺", .size = 0.85f}}};
+const rt::Thing kWardrobeThing{"wardrobe",
+                          {{.emoji = "🚪", .cx = 0.36f, .size = 0.95f}, {.emoji = "🚪", .cx = 0.64f, .size = 0.95f}}};
+const rt::Thing kCameraThing{"camera", {{.emoji = "📷", .size = 0.8f}}};
+const rt::Thing kPhoto{"photo", {}};
+
+// What he wears by the frames of syu and the outcome frames of the camera.
+struct Outfit {
+    const std::string& head;
+    const std::string& body;
+    const char* words;
+};
+const Outfit kNothing{kBald, kVest, "bald, vest"};
+const Outfit kSuitOnly{kBald, kSuitBody, "bald, suit"};
+const Outfit kFineOnly{kFineWigHead, kVest, "fine wig, vest"};
+const Outfit kFineAndSuit{kFineWigHead, kSuitBody, "fine wig, suit"};
+const Outfit kCheapOnly{kCheapWigHead, kVest, "cheap wig, vest"};
+const Outfit kCheapAndSuit{kCheapWigHead, kSuitBody, "cheap wig, suit"};
+
+rt::Look friendLook(const Outfit& o, rt::Color fill = kPersonFill, std::string words = {}, std::string badge = {}) {
+    return kFriendThing.look({.rect = {0, 0, layout::kFriendW, layout::kFriendH},
+                              .fill = fill,
+                              .caption = words.empty() ? o.words : words,
+                              .picture = dressedIn(o.head, o.body),
+                              .badge = std::move(badge),
+                              .hit = false});
+}
+
+// The friend posing (frame 7) wears whatever was placed on him.
+class Friend : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const auto* s = ancestor<Scene>();
+        if (currentFrame() != 7 || !s) return rt::Clip::look();
+        const Outfit& o = !s->aflag ? (s->bflag ? kSuitOnly : kNothing)
+                          : s->sflag ? (s->bflag ? kFineAndSuit : kFineOnly)
+                                     : (s->bflag ? kCheapAndSuit : kCheapOnly);
+        look_ = friendLook(o, kBusyFill, "posing for the photo", "📸");
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
+// The photo the camera takes: a poor one for every outfit but the fine wig with the suit.
+rt::Look photoLook(const Outfit& o, bool good) {
+    return kPhoto.look({.rect = {0, 0, layout::kCameraW, layout::kCameraH},
+                        .fill = good ? kDoneFill : kFailFill,
+                        .caption = good ? "looking sharp!" : o.words,
+                        .picture = dressedIn(o.head, o.body),
+                        .badge = good ? badge::kHappy : "👎"});
+}
 
 }  // namespace
 
@@ -100,30 +169,26 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the friend: a head for a wig, a body for the suit, in every frame ----------
-    const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
-    auto dressed = [&](const char* what, rt::Color fill = kPersonFill) {
-        return art::card(friendRect, fill, std::string("friend\n") + what, false);
-    };
-    registry.add({.name = "st20syumc",
-                  .frames = 7,
-                  .placements = {{"hMc", "st20headmc", 1, 7, kHeadX, 0}, {"hMc2", "st20bodymc", 1, 7, kBodyX, kBodyY}},
-                  .looks = {{1, dressed("(bald, in\nhis vest)")},
-                            {2, dressed("(bald,\nin the suit)")},
-                            {3, dressed("(fine wig,\nin his vest)")},
-                            {4, dressed("(fine wig\nand suit)")},
-                            {5, dressed("(cheap wig,\nin his vest)")},
-                            {6, dressed("(cheap wig\nand suit)")},
-                            {7, dressed("(smiling for\nthe photo)", kBusyFill)}}});
-    // The head and the body say which they are: a wig goes on one, the suit on the other.
-    auto zone = [](rt::Rect r, const char* what) {
+    registry.add<Friend>({.name = "st20syumc",
+                          .frames = 7,
+                          .placements = {{"hMc", "st20headmc", 1, 7, kHeadX, 0},
+                                         {"hMc2", "st20bodymc", 1, 7, kBodyX, kBodyY}},
+                          .looks = {{1, friendLook(kNothing)},
+                                    {2, friendLook(kSuitOnly)},
+                                    {3, friendLook(kFineOnly)},
+                                    {4, friendLook(kFineAndSuit)},
+                                    {5, friendLook(kCheapOnly)},
+                                    {6, friendLook(kCheapAndSuit)},
+                                    {7, friendLook(kNothing, kBusyFill, "posing for the photo", "📸")}}});
+    // The head and the body are outlined over his picture: a wig goes on one, the suit on
+    // the other.
+    auto zone = [](rt::Rect r) {
         rt::Look l = art::hitArea(r);
-        l.label = what;
-        l.fontSize = 16;
-        l.labelColor = 0x55555dff;
+        l.hit = false;
         return l;
     };
-    registry.add({.name = "st20headmc", .looks = {{1, zone({0, 0, kHeadW, kHeadH}, "head")}}});
-    registry.add({.name = "st20bodymc", .looks = {{1, zone({0, 0, kBodyW, kBodyH}, "body")}}});
+    registry.add({.name = "st20headmc", .looks = {{1, zone({0, 0, kHeadW, kHeadH})}}});
+    registry.add({.name = "st20bodymc", .looks = {{1, zone({0, 0, kBodyW, kBodyH})}}});
 
     // --- the vase and the fine wig it hides -----------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -131,8 +196,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st20okamamc",
                   .frames = 2,
                   .placements = {{"", "st20vaseinsidemc", 2, 2, 35, kRevealY}},
-                  .looks = {{1, art::card(vase, kVase, "vase", false)},
-                            {2, art::card(vase, kVase, "vase (broken;\nsomething fell out)", false, 18)}}});
+                  .looks = {{1, kVaseThing.look({.rect = vase, .fill = kVase, .hit = false})},
+                            {2, kVaseThing.look({.rect = vase, .fill = kVase, .caption = "broken open",
+                                                 .picture = {{.emoji = "💥", .cx = 0.75f, .cy = 0.3f, .size = 0.5f}},
+                                                 .hit = false})}}});
     registry.add({.name = "st20vaseinsidemc", .placements = {{"", "st20katu1getmc", 1, 1, 0, 0}}});
     add<kKatu1Get>(registry, {.name = "st20katu1getmc", .looks = giverLooks(giver, kFineWig)});
     add<kHaeGet>(registry, {.name = "st20haegetmc", .looks = giverLooks(giver, kHammer)});
@@ -142,24 +209,29 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kWardrobe>(registry, {.name = "st20openermc",
                               .placements = {{"", "st20hukugetmc", 2, 2, 0, kShelfY},
                                              {"", "st20katu2getmc", 2, 2, kWardrobeW - kGiverSize, kShelfY}},
-                              .looks = {{1, art::card(wardrobe, kWoodFill, "wardrobe\n(closed)")},
-                                        {2, art::card(wardrobe, kWoodFill, "wardrobe (open)")}}});
+                              .looks = {{1, kWardrobeThing.look({.rect = wardrobe, .fill = kWoodFill,
+                                                            .caption = "closed: tap to open", .badge = badge::kTap,
+                                                            .fontSize = 18})},
+                                        {2, kWardrobeThing.look({.rect = wardrobe, .fill = kWoodFill, .caption = "open",
+                                                            .picture = {{.emoji = "🧥", .size = 0.8f}},
+                                                            .fontSize = 18})}}});
     add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(giver, kSuit)});
     add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(giver, kCheapWig)});
 
     // --- the camera -----------------------------------------------------------------
     const rt::Rect camera{0, 0, kCameraW, kCameraH};
-    const rt::Rect flash{0, kCameraH - 70, kCameraW, 60};
+    const rt::Rect flash{0, 0, kCameraW, 50};
     registry.add({.name = "st20dboxmc",
                   .frames = 7,
                   .placements = {{"", "st20fail19mc", 2, 6, 0, 0}, {"", "clearcuemc", 7, 7, 0, 0}},
-                  .looks = {{1, art::card(camera, kCamera, "camera\n(tap to take\nthe photo)")},
-                            {2, art::card(camera, kFailFill, "photo:\nbald, in\nhis vest")},
-                            {3, art::card(camera, kFailFill, "photo:\nfine wig,\nno suit")},
-                            {4, art::card(camera, kFailFill, "photo:\ncheap wig,\nno suit")},
-                            {5, art::card(camera, kFailFill, "photo:\nsuit, but\nbald")},
-                            {6, art::card(camera, kFailFill, "photo:\nsuit, but a\ncheap wig")},
-                            {7, art::card(camera, kDoneFill, "photo:\nlooking\nsharp!")}}});
+                  .looks = {{1, kCameraThing.look({.rect = camera, .fill = kCamera, .caption = "tap for the photo",
+                                                   .badge = badge::kTap})},
+                            {2, photoLook(kNothing, false)},
+                            {3, photoLook(kFineOnly, false)},
+                            {4, photoLook(kCheapOnly, false)},
+                            {5, photoLook(kSuitOnly, false)},
+                            {6, photoLook(kCheapAndSuit, false)},
+                            {7, photoLook(kFineAndSuit, true)}}});
     add<kFail19>(registry, {.name = "st20fail19mc",
                             .looks = {{1, said(flash, "click!", 20)}}});
 
@@ -169,7 +241,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kHuku>(registry, content, kSuit);
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{19, {.caption = "He was not\ndressed right\nfor the photo"}}};
+    content.failurePictures = {{19, {.glyphs = {{.emoji = kCheapWigHead, .cx = 0.3f, .cy = 0.3f, .size = 0.42f},
+                                                {.emoji = kVest, .cx = 0.3f, .cy = 0.75f, .size = 0.4f},
+                                                {.emoji = "📷", .cx = 0.76f, .cy = 0.42f, .size = 0.4f},
+                                                {.emoji = "👎", .cx = 0.76f, .cy = 0.8f, .size = 0.3f}},
+                                     .caption = "Not dressed right\nfor the photo"}}};
     content.hintPages = {
         "Your friend needs a\nwig and a suit for\nhis photo. The wig in\nthe wardrobe looks\nrather cheap...",
         "A fine wig is hidden\nsomewhere. What could\nthe hammer break?",

@@ -39,8 +39,11 @@ const framework::ItemRulesOf<Scene> kHibimc{
     .blocks = {takes<Scene>(0, crackFree, "hibi", 3, &Scene::aflag)},
 };
 
-const ItemName kLid{"hutamc", 80, "lid"};
-const ItemName kCrackedLid{"hibimc", 79, "cracked lid"};
+// Round metal covers: the cracked one has a crack across it.
+const rt::Glyph kCover{.emoji = "⚫", .size = 0.9f};
+const rt::Glyph kCrackAcross{.emoji = "〽️", .size = 0.62f};
+const ItemName kLid{"hutamc", 80, "lid", {kCover}};
+const ItemName kCrackedLid{"hibimc", 79, "cracked lid", {kCover, kCrackAcross}};
 
 // =================================================================================
 // Objects by kind
@@ -57,8 +60,27 @@ namespace {
 
 constexpr rt::Color kRoad = 0x9a9a9aff, kLidFill = 0x7d8a99ff, kTruckFill = 0x6fa8dcff;
 
+const rt::Thing kShed{"shed", {{.emoji = "🛖", .cy = 0.55f, .size = 0.85f}}};
+const rt::Thing kCrack{"crack in the road", {{.emoji = "🕳️", .cy = 0.55f, .size = 0.9f}}};
+const rt::Thing kTruck{"truck", {{.emoji = "🚚", .cy = 0.5f, .size = 0.85f}}};
+
+// A cover as it lies over the crack.
+rt::Glyphs over(const ItemName& lid) {
+    rt::Glyphs on;
+    for (rt::Glyph g : lid.glyphs) {
+        g.cy = 0.55f;
+        g.size *= 0.8f;
+        on.push_back(g);
+    }
+    return on;
+}
+
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{7, {.caption = "The truck fell\ninto the crack:\nthe lid was\nnot on it"}}};
+    // The crack was open or under the cracked lid: either way no sound lid covered it.
+    content.failurePictures = {{7, {.glyphs = {{.emoji = "🕳️", .cx = 0.5f, .cy = 0.78f, .size = 0.55f},
+                                               {.emoji = "🚚", .cx = 0.42f, .cy = 0.42f, .size = 0.5f},
+                                               {.emoji = "💥", .cx = 0.8f, .cy = 0.24f, .size = 0.32f}},
+                                    .caption = "The truck fell\ninto the crack:\nno sound lid\ncovered it"}}};
     content.hintPages = {
         "The truck has to cross the\nroad. Is the road safe to\ndrive on?",
         "The crack in the road needs\na cover before the truck\ndrives. Look in the shed.",
@@ -84,8 +106,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kStore>(registry, {.name = "st05storemc",
                            .placements = {{"", "st05hutagetmc", 2, 2, kLidX, kLidsY},
                                           {"", "st05hibigetmc", 2, 2, kCrackedLidX, kLidsY}},
-                           .looks = {{1, art::card({0, 0, kShedW, kShedH}, kWoodFill, "shed (closed)", true, 26)},
-                                     {2, art::card({0, 0, kShedW, kShedPlateH}, kWoodFill, "shed (open)", true, 26)}}});
+                           .looks = {{1, kShed.look({.rect = {0, 0, kShedW, kShedH}, .fill = kWoodFill,
+                                                     .caption = "closed", .badge = badge::kTap, .fontSize = 26})},
+                                     {2, kShed.look({.rect = {0, 0, kShedW, kShedPlateH}, .fill = kWoodFill,
+                                                     .caption = "open", .fontSize = 26})}}});
     add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(giver, kLid)});
     add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(giver, kCrackedLid)});
 
@@ -93,21 +117,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect crack{0, 0, kCrackW, kCrackH};
     add<kHibi>(registry,
                {.name = "st05hibimc",
-                .looks = {{1, art::card(crack, kRoad, "crack in the road", false)},
-                          {2, art::card(crack, kLidFill, "crack in the road\n(the lid covers it)", false)},
-                          {3, art::card(crack, kLidFill, "crack in the road\n(under a cracked lid)", false)}}});
+                .looks = {{1, kCrack.look({.rect = crack, .fill = kRoad, .badge = "⚠️", .hit = false})},
+                          {2, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "the lid covers it",
+                                           .picture = over(kLid), .badge = badge::kDone, .hit = false})},
+                          {3, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "under a cracked lid",
+                                           .picture = over(kCrackedLid), .badge = "⚠️", .hit = false})}}});
 
     // --- the truck ----------------------------------------------------------------------
     const rt::Rect truck{0, 0, kTruckW, kTruckH};
     const float low = kTruckH - 70;
     registry.add({.name = "st05dboxmc",
                   .frames = 3,
-                  .placements = {{"", "st05fail7mc", 2, 2, 0, low}, {"", "clearcuemc", 3, 3, 60, low + 60}},
-                  .looks = {{1, art::card(truck, kTruckFill, "truck\n(tap to drive\nacross the road)")},
-                            {2, art::card(truck, kFailFill, "truck\n(fell into\nthe crack)")},
-                            {3, art::card(truck, kDoneFill, "truck\n(safely across)")}}});
+                  .placements = {{"", "st05fail7mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 60, low + 60}},
+                  .looks = {{1, kTruck.look({.rect = truck, .fill = kTruckFill, .caption = "tap to drive across",
+                                             .badge = badge::kTap})},
+                            {2, kTruck.look({.rect = truck, .fill = kFailFill, .caption = "fell into the crack",
+                                             .picture = {{.emoji = "🕳️", .cy = 0.85f, .size = 0.5f}},
+                                             .badge = "💥"})},
+                            {3, kTruck.look({.rect = truck, .fill = kDoneFill, .caption = "safely across",
+                                             .badge = badge::kDone})}}});
     add<kFail7>(registry, {.name = "st05fail7mc",
-                           .looks = {{1, art::card({0, 0, kTruckW, 60}, 0xffffffff, "crack... CRASH!", false)}}});
+                           .looks = {{1, art::card({0, 0, kTruckW - 90, 44}, 0xffffffff, "crack... CRASH!", false, 18)}}});
 
     addItem<Scene, kHutamc>(registry, content, kLid);
     addItem<Scene, kHibimc>(registry, content, kCrackedLid);

@@ -66,7 +66,7 @@ constexpr rt::Color kMonkeyFill = 0xd9b38cff, kMukiFill = 0xe8b4a0ff, kLockFill 
 
 const rt::Thing kMonkeyThing{"monkey", {{.emoji = "🐒", .cx = 0.5f, .cy = 0.42f, .size = 0.75f}}};
 // The chest's picture stays clear of its lock, which is a card of its own below it.
-const rt::Thing kChestThing{"chest", {{.emoji = "🧰", .cx = 0.45f, .cy = 0.17f, .size = 0.36f}}};
+const rt::Thing kChestThing{"chest", {{.emoji = "🧰", .cx = 0.5f, .cy = 0.19f, .size = 0.42f}}};
 const rt::Thing kLockThing{"lock", {}};
 
 // The lock says what a tap on it does: nothing while the chest is locked, opening it once
@@ -94,16 +94,16 @@ private:
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {25, {.glyphs = {{.emoji = "🧔‍♂️", .cx = 0.28f, .cy = 0.5f, .size = 0.55f},
-                         {.emoji = "💪", .cx = 0.52f, .cy = 0.62f, .size = 0.3f},
-                         {.emoji = "💢", .cx = 0.42f, .cy = 0.18f, .size = 0.25f},
-                         {.emoji = "💥", .cx = 0.66f, .cy = 0.5f, .size = 0.22f},
-                         {.emoji = "😵", .cx = 0.84f, .cy = 0.6f, .size = 0.32f}},
+        {25, {.glyphs = {{.emoji = "🧔‍♂️", .cx = 0.26f, .cy = 0.52f, .size = 0.8f},
+                         {.emoji = "💪", .cx = 0.5f, .cy = 0.66f, .size = 0.4f},
+                         {.emoji = "💢", .cx = 0.42f, .cy = 0.14f, .size = 0.28f},
+                         {.emoji = "💥", .cx = 0.66f, .cy = 0.45f, .size = 0.3f},
+                         {.emoji = "😵", .cx = 0.84f, .cy = 0.6f, .size = 0.5f}},
               .caption = "The muscle man\ndid not like\nbeing poked"}},
-        {28, {.glyphs = {{.emoji = "🐒", .cx = 0.3f, .cy = 0.52f, .size = 0.55f},
-                         {.emoji = "💢", .cx = 0.22f, .cy = 0.15f, .size = 0.22f},
-                         {.emoji = "🦷", .cx = 0.6f, .cy = 0.42f, .size = 0.22f},
-                         {.emoji = "🤕", .cx = 0.8f, .cy = 0.6f, .size = 0.38f}},
+        {28, {.glyphs = {{.emoji = "🐒", .cx = 0.3f, .cy = 0.52f, .size = 0.8f},
+                         {.emoji = "💢", .cx = 0.14f, .cy = 0.14f, .size = 0.28f},
+                         {.emoji = "🦷", .cx = 0.58f, .cy = 0.38f, .size = 0.3f},
+                         {.emoji = "🤕", .cx = 0.8f, .cy = 0.6f, .size = 0.55f}},
               .caption = "The hungry\nmonkey bit you"}},
     };
     content.hintPages = {
@@ -159,7 +159,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                            .placements = {{"hMc", "st07dboxhmc", 1, 5, kLockX, kLockY},
                                           {"", "st07dboxanimmc", 2, 2, 0, kChestNoteY},
                                           {"", "clearcuemc", 5, 5, 30, 86}},
-                           .looks = {{1, chestLook(kWoodFill, "locked", badge::kLocked)},
+                           .looks = {{1, chestLook(kWoodFill, "locked", "")},
                                      {2, chestLook(kWoodFill, "unlocking", badge::kBusy)},
                                      {4, chestLook(kDoneFill, "unlocked", "")},
                                      {5, chestLook(kDoneFill, "open!", badge::kHappy)}}});

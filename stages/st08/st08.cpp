@@ -72,7 +72,7 @@ constexpr rt::Color kHeadFill = 0x5f88b066;
 // A swordfish is a fish with a blade for a nose.
 const rt::Thing kFish{"swordfish",
                       {{.emoji = "🐟", .cx = 0.55f, .cy = 0.55f, .size = 0.8f},
-                       {.emoji = "🗡️", .cx = 0.12f, .cy = 0.5f, .size = 0.3f}}};
+                       {.emoji = "🗡️", .cx = 0.1f, .cy = 0.45f, .size = 0.3f}}};
 const rt::Thing kCoolerThing{"cooler box", {{.emoji = "📦", .cx = 0.5f, .cy = 0.58f, .size = 0.7f},
                                        {.emoji = "🧊", .cx = 0.2f, .cy = 0.22f, .size = 0.28f}}};
 const rt::Thing kPond{"pond", {{.emoji = "🌊", .cx = 0.1f, .cy = 0.12f, .size = 0.22f},
@@ -98,21 +98,21 @@ rt::Look catLook(const Kind& cat) {
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {8, {.glyphs = {{.emoji = "🐟", .cx = 0.32f, .cy = 0.5f, .size = 0.5f},
-                        {.emoji = "🗡️", .cx = 0.1f, .cy = 0.45f, .size = 0.2f},
-                        {.emoji = "💢", .cx = 0.4f, .cy = 0.15f, .size = 0.22f},
-                        {.emoji = "💨", .cx = 0.6f, .cy = 0.5f, .size = 0.2f},
-                        {.emoji = "😵", .cx = 0.82f, .cy = 0.58f, .size = 0.35f}},
+        {8, {.glyphs = {{.emoji = "🐟", .cx = 0.34f, .cy = 0.52f, .size = 0.75f},
+                        {.emoji = "🗡️", .cx = 0.1f, .cy = 0.48f, .size = 0.32f},
+                        {.emoji = "💢", .cx = 0.4f, .cy = 0.12f, .size = 0.28f},
+                        {.emoji = "💨", .cx = 0.62f, .cy = 0.5f, .size = 0.3f},
+                        {.emoji = "😵", .cx = 0.84f, .cy = 0.58f, .size = 0.5f}},
              .caption = "The hungry\nswordfish\nlashed out"}},
-        {9, {.glyphs = {{.emoji = "🐈", .cx = 0.3f, .cy = 0.55f, .size = 0.5f},
-                        {.emoji = "💢", .cx = 0.3f, .cy = 0.15f, .size = 0.22f},
-                        {.emoji = "🐾", .cx = 0.58f, .cy = 0.42f, .size = 0.2f},
-                        {.emoji = "🤕", .cx = 0.8f, .cy = 0.58f, .size = 0.38f}},
+        {9, {.glyphs = {{.emoji = "🐈", .cx = 0.28f, .cy = 0.55f, .size = 0.8f},
+                        {.emoji = "💢", .cx = 0.3f, .cy = 0.12f, .size = 0.28f},
+                        {.emoji = "🐾", .cx = 0.58f, .cy = 0.4f, .size = 0.28f},
+                        {.emoji = "🤕", .cx = 0.8f, .cy = 0.58f, .size = 0.55f}},
              .caption = "The cat had\nhad enough"}},
-        {24, {.glyphs = {{.emoji = "🪨", .cx = 0.25f, .cy = 0.62f, .size = 0.35f},
-                         {.emoji = "🌊", .cx = 0.62f, .cy = 0.72f, .size = 0.45f},
-                         {.emoji = "😵", .cx = 0.62f, .cy = 0.38f, .size = 0.35f},
-                         {.emoji = "💦", .cx = 0.88f, .cy = 0.2f, .size = 0.22f}},
+        {24, {.glyphs = {{.emoji = "🪨", .cx = 0.2f, .cy = 0.62f, .size = 0.5f},
+                         {.emoji = "🌊", .cx = 0.6f, .cy = 0.7f, .size = 0.6f},
+                         {.emoji = "😵", .cx = 0.6f, .cy = 0.32f, .size = 0.45f},
+                         {.emoji = "💦", .cx = 0.86f, .cy = 0.2f, .size = 0.3f}},
               .caption = "Slipped into\nthe pond"}},
     };
     content.hintPages = {
@@ -138,7 +138,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
 
     // --- the swordfish -------------------------------------------------------------
-    // Its captions keep to one line, so that the strip at its foot stays clear of its head.
+    // Its captions keep to two short lines at most, so that the strip at its foot stays
+    // clear of its head.
     const rt::Rect fish{0, 0, kFishW, kFishH};
     const rt::Rect note{0, 0, kFishNoteW, kNoteH};
     auto fishLook = [&](rt::Color fill, const char* state, const std::string& badge, rt::Glyphs more = {}) {
@@ -155,12 +156,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                          {2, fishLook(kFailFill, "hates knives!", badge::kAngry,
                                                       {{.emoji = "🔪", .cx = 0.85f, .cy = 0.75f, .size = 0.25f}})},
                                          {3, fishLook(kFishFill, "eating", badge::kBusy)},
-                                         {4, fishLook(kDoneFill, "full", badge::kHappy)},
+                                         {4, fishLook(kDoneFill, "full: pat its head", badge::kHappy)},
                                          {5, fishLook(kDoneFill, "happy!", badge::kHappy)},
                                          {6, fishLook(kFailFill, "lashes out!", badge::kAngry)}}});
-    // The head: its caption says what a tap there does once the fish has eaten.
     registry.add({.name = "st08kajikihmc",
-                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, kHeadFill, "head\n(pat it\nwhen full)", true, 16)}}});
+                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, kHeadFill, "head", true, 18)}}});
     for (const char* lash : {"st08fail8mc", "st08fail8bmc"})
         add<kFail8>(registry, {.name = lash, .looks = {{1, art::card(note, kFailFill, "SWISH!", false)}}});
     add<kEating>(registry, {.name = "st08kajikianimmc",

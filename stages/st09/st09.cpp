@@ -123,9 +123,9 @@ std::map<int, rt::Look> buildLooks() {
 }
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{10, {.glyphs = {{.emoji = "🪶", .cx = 0.15f, .cy = 0.25f, .size = 0.25f},
-                                                {.emoji = "🤼‍♂️", .cx = 0.45f, .cy = 0.55f, .size = 0.55f},
-                                                {.emoji = "💨", .cx = 0.82f, .cy = 0.5f, .size = 0.28f}},
+    content.failurePictures = {{10, {.glyphs = {{.emoji = "🪶", .cx = 0.15f, .cy = 0.25f, .size = 0.35f},
+                                                {.emoji = "🤼‍♂️", .cx = 0.47f, .cy = 0.55f, .size = 0.8f},
+                                                {.emoji = "💨", .cx = 0.82f, .cy = 0.5f, .size = 0.4f}},
                                      .caption = "The wrestler was\ntoo light to win"}}};
     content.hintPages = {
         "The wrestler is too light\nto win. Feed him up before\nyou strike the gong.",

@@ -61,9 +61,9 @@ namespace {
 void fillContent(framework::StageContent& content) {
     // Picture 11 also ends stage 13 (a girl touched again after she was taken): the
     // picture and the caption are true of both, a finger poking somebody cross.
-    content.failurePictures = {{11, {.glyphs = {{.emoji = "👉", .cx = 0.22f, .cy = 0.55f, .size = 0.35f},
-                                                {.emoji = "😠", .cx = 0.65f, .cy = 0.55f, .size = 0.55f},
-                                                {.emoji = "💢", .cx = 0.88f, .cy = 0.2f, .size = 0.25f}},
+    content.failurePictures = {{11, {.glyphs = {{.emoji = "👉", .cx = 0.24f, .cy = 0.55f, .size = 0.5f},
+                                                {.emoji = "😠", .cx = 0.62f, .cy = 0.52f, .size = 0.8f},
+                                                {.emoji = "💢", .cx = 0.88f, .cy = 0.18f, .size = 0.32f}},
                                      .caption = "You poked\nsomeone who\nwanted to be\nleft alone"}}};
     content.hintPages = {
         "The woodcarver has\nnothing to carve yet.\nDo not bother him\nempty-handed.",

@@ -31,7 +31,7 @@ const ArmedTargetParams kGuest{.armFrame = 2, .endFrame = 3, .area = "hMc"};
 const ItemName kMatch{"matchmc", 95, "match", {{.emoji = "🔥"}}};
 const ItemName kWater{"tukumc", 94, "cold water",
                       {{.emoji = "🪣", .cx = 0.45f, .cy = 0.55f, .size = 0.8f},
-                       {.emoji = "🧊", .cx = 0.8f, .cy = 0.25f, .size = 0.35f}}};
+                       {.emoji = "🧊", .cx = 0.15f, .cy = 0.25f, .size = 0.35f}}};
 const TouchGiverParams kMatchGet{.item = kMatch.cls, .picture = kMatch.picture};
 const TouchGiverParams kWaterGet{.item = kWater.cls, .picture = kWater.picture};
 
@@ -60,9 +60,9 @@ const framework::ItemRulesOf<Scene> kWaterRules{
 namespace {
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{12, {.glyphs = {{.emoji = "🪣", .cx = 0.22f, .cy = 0.35f, .size = 0.35f},
-                                                {.emoji = "💦", .cx = 0.48f, .cy = 0.42f, .size = 0.28f},
-                                                {.emoji = "🥶", .cx = 0.72f, .cy = 0.6f, .size = 0.5f}},
+    content.failurePictures = {{12, {.glyphs = {{.emoji = "🪣", .cx = 0.2f, .cy = 0.38f, .size = 0.55f},
+                                                {.emoji = "💦", .cx = 0.45f, .cy = 0.3f, .size = 0.35f},
+                                                {.emoji = "🥶", .cx = 0.72f, .cy = 0.58f, .size = 0.75f}},
                                      .caption = "You threw cold\nwater on the man"}}};
     content.hintPages = {
         "The man is too cold to\nwelcome his guest.\nWhat could warm him?",
@@ -105,7 +105,8 @@ rt::Look manLook(const Kind& man) {
         f.cy -= 0.2f * static_cast<float>(i);
         shows.push_back(f);
     }
-    return kManThing.look({.rect = r, .fill = kCold, .caption = "cold", .picture = shows, .badge = kColdBadge});
+    return kManThing.look(
+        {.rect = r, .fill = kCold, .caption = matches == 0 ? "cold" : "warmer", .picture = shows, .badge = kColdBadge});
 }
 
 }  // namespace

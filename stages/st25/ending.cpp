@@ -37,6 +37,17 @@ const stages::common::StepClipParams kEndStep2{.last = 60, .end = [](stages::com
                                                  if (rt::Clip* root = k.stage().root()) root->gotoAndStop("end");
                                              }};
 
+// The last box opens, and what it held lights up the screen; the words stand under the
+// box, clear of the corner mark at the screen's foot.
+rt::Look opened() {
+    rt::Look l = framework::art::fullScreen("", 0x101018e0);
+    l.picture = {{.emoji = "🎁", .cx = 0.5f, .cy = 0.45f, .size = 0.5f},
+                 {.emoji = "✨", .cx = 0.25f, .cy = 0.22f, .size = 0.2f},
+                 {.emoji = "✨", .cx = 0.78f, .cy = 0.3f, .size = 0.16f},
+                 {.emoji = "🌟", .cx = 0.5f, .cy = 0.12f, .size = 0.22f}};
+    return l;
+}
+
 }  // namespace
 
 void registerEnding(rt::Registry& registry) {
@@ -45,9 +56,11 @@ void registerEnding(rt::Registry& registry) {
     registry.add<EndTrigger>({.name = "st25endmc",
                               .frames = 2,
                               .placements = {{"", "st25endstep2mc", 2, 2, 0, 0}},
-                              .looks = {{1, art::nothing()},
-                                        {2, art::fullScreen("The last box is open...", 0x101018e0)}}});
-    stages::common::add<kEndStep2>(registry, {.name = "st25endstep2mc"});
+                              .looks = {{1, art::nothing()}, {2, opened()}}});
+    stages::common::add<kEndStep2>(
+        registry, {.name = "st25endstep2mc",
+                   .looks = {{1, art::card({60, 760, rt::kScreenWidth - 120, 80}, 0x101018ff, "The last box is open...",
+                                           false, 36, 0xffffffff)}}});
 }
 
 }  // namespace stages::st25

@@ -44,15 +44,25 @@ const Rules kHed5 = [] {
     return r;
 }();
 
+// A charm goes to the cut doll only once the doll itself has been taken: before that
+// it would take the doll's place, and the doll could never be had.
 const Rules kAohuu{
     .targets = {{"n1Mc.h2Mc"}, {"doll.h2Mc"}},
     .blocks = {takes<Scene>(0, [](const Scene& s) { return s.hon1 && !s.aflag; }, "n1Mc.body", 3, &Scene::aflag),
-               takes<Scene>(1, [](const Scene& s) { return s.cflag && !s.dflag; }, "doll", 5, &Scene::dflag)},
+               takes<Scene>(1, [](const Scene& s) { return s.cflag && !s.dflag && s.dollTaken; }, "doll", 5,
+                            &Scene::dflag)},
 };
 
+// The note in the box. While the box is handing out scissors its giver has hidden the
+// arrows; the note sends that giver away, so the arrows come back with it.
 const Rules kKait{
     .targets = {{"yBox"}},
-    .blocks = {takes<Scene>(0, already(&Scene::bflag), "yBox", 3)},
+    .blocks = {{0, already(&Scene::bflag), [](Scene& s, Item& note) {
+                    const bool giving = s.frameOf("yBox") == 2;
+                    s.show("yBox", 3);
+                    note.use();
+                    if (giving) s.btnOn();
+                }}},
 };
 
 const Rules kHasami{
@@ -68,13 +78,13 @@ const Rules kDoll{
 }  // namespace
 
 void registerItems(rt::Registry& registry, framework::StageContent& content) {
-    addItem<Scene, kHed1>(registry, content, {"hed1mc", 37, items::kHead1});
-    addItem<Scene, kHed2>(registry, content, {"hed2mc", 120, items::kHead2});
-    addItem<Scene, kHed5>(registry, content, {"hed5mc", 36, items::kHead5});
-    addItem<Scene, kAohuu>(registry, content, {"aohuumc", 83, items::kCharm});
-    addItem<Scene, kKait>(registry, content, {"kaitmc", 38, items::kNote});
-    addItem<Scene, kHasami>(registry, content, {"hasamimc", 119, items::kScissors});
-    addItem<Scene, kDoll>(registry, content, {"dollmc", 118, items::kDoll});
+    addItem<Scene, kHed1>(registry, content, items::kHead1);
+    addItem<Scene, kHed2>(registry, content, items::kHead2);
+    addItem<Scene, kHed5>(registry, content, items::kHead5);
+    addItem<Scene, kAohuu>(registry, content, items::kCharm);
+    addItem<Scene, kKait>(registry, content, items::kNote);
+    addItem<Scene, kHasami>(registry, content, items::kScissors);
+    addItem<Scene, kDoll>(registry, content, items::kDoll);
 }
 
 }  // namespace stages::st25

@@ -13,6 +13,7 @@
 
 #include "framework/content.h"
 #include "framework/scene.h"
+#include "stages/common/kinds.h"
 
 namespace rt {
 class Registry;
@@ -29,6 +30,9 @@ public:
     bool hon1{true};    ///< the slot of figure 1 shows a head
     bool hon2{true};    ///< ... of figure 2
     bool hon3{true};    ///< ... of figure 3
+    /// The cut doll has been taken: until then a blue charm on the doll would take the
+    /// doll's place and leave the doll for ever out of reach, so it does nothing.
+    bool dollTaken{false};
 
     /// The head flag of slot k (1..3).
     [[nodiscard]] bool hon(int k) const { return k == 1 ? hon1 : k == 2 ? hon2 : hon3; }
@@ -38,7 +42,7 @@ public:
 protected:
     [[nodiscard]] std::vector<Field> fields() const override {
         return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"dflag", &dflag},
-                {"hon1", &hon1},   {"hon2", &hon2},   {"hon3", &hon3}};
+                {"hon1", &hon1},   {"hon2", &hon2},   {"hon3", &hon3},   {"dollTaken", &dollTaken}};
     }
     void clearState() override;
 };
@@ -67,11 +71,13 @@ void registerEnding(rt::Registry& registry);
 
 /// What the items are, in the bar, the item window and the scene alike.
 namespace items {
-inline const std::string kHead1 = "head 1", kHead2 = "head 2", kHead5 = "head 5";
-inline const std::string kCharm = "blue charm";  ///< aohuumc
-inline const std::string kNote = "note";         ///< kaitmc
-inline const std::string kScissors = "scissors";
-inline const std::string kDoll = "doll";
+inline const common::ItemName kHead1{"hed1mc", 37, "head 1", {{.emoji = "🐻"}}};
+inline const common::ItemName kHead2{"hed2mc", 120, "head 2", {{.emoji = "🐵"}}};
+inline const common::ItemName kHead5{"hed5mc", 36, "head 5", {{.emoji = "👹"}}};
+inline const common::ItemName kCharm{"aohuumc", 83, "blue charm", {{.emoji = "🧿"}}};
+inline const common::ItemName kNote{"kaitmc", 38, "note", {{.emoji = "📝"}}};
+inline const common::ItemName kScissors{"hasamimc", 119, "scissors", {{.emoji = "✂️"}}};
+inline const common::ItemName kDoll{"dollmc", 118, "doll", {{.emoji = "🪆"}}};
 }  // namespace items
 
 }  // namespace stages::st25

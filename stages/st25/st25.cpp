@@ -6,9 +6,17 @@ namespace stages::st25 {
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     content.failurePictures = {
-        // Each picture also ends one of the stage's other failures: the words fit both.
-        {26, {.caption = "Sprang a trap:\nthe trap itself,\nor head 5 on\nfigure 1 too soon"}},
-        {27, {.caption = "Touched too\nsoon: the doll\nbefore the cut,\nor the last box\nbefore the doll"}},
+        // Each picture ends two of the stage's failures, and is true of both: the trap and
+        // head 5 on figure 1 too soon both go off like a trap; the uncut doll and the
+        // empty last box both laugh at a touch that came too soon.
+        {26, {.glyphs = {{.emoji = "🪤", .cx = 0.28f, .cy = 0.62f, .size = 0.5f},
+                         {.emoji = "💥", .cx = 0.5f, .cy = 0.35f, .size = 0.4f},
+                         {.emoji = "😵", .cx = 0.76f, .cy = 0.6f, .size = 0.45f}},
+              .caption = "A trap went off"}},
+        {27, {.glyphs = {{.emoji = "👆", .cx = 0.25f, .cy = 0.6f, .size = 0.4f},
+                         {.emoji = "⏳", .cx = 0.5f, .cy = 0.3f, .size = 0.3f},
+                         {.emoji = "🤣", .cx = 0.75f, .cy = 0.6f, .size = 0.45f}},
+              .caption = "Touched too soon:\nit laughed at you"}},
     };
     content.hintPages = {
         "The last box wants something.\nLook at what each figure\nwears on its head.",

@@ -76,7 +76,9 @@ constexpr rt::Color kWarnFill = 0xffd27aff;
 const std::string kWarn = "⚠️";
 
 const rt::Thing kMumArt{"Mum", {{.emoji = "👩", .size = 0.95f}}};
-const rt::Thing kEmptyArm{"Mum's arm", {{.emoji = "🫲", .cx = 0.4f, .cy = 0.55f, .size = 0.75f}}};
+const rt::Thing kEmptyArm{"Mum's arm",
+                          {{.emoji = "🫲", .cx = 0.32f, .cy = 0.6f, .size = 0.7f},
+                           {.emoji = kWarn, .cx = 0.72f, .cy = 0.4f, .size = 0.6f}}};
 const rt::Thing kHand{"Mum's hand", {{.emoji = "🫱", .size = 0.85f}}};
 const rt::Thing kDad{"Dad", {{.emoji = "👨", .cx = 0.5f, .cy = 0.6f, .size = 0.7f}}};
 
@@ -128,8 +130,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto armLooks = [&](const ItemName& girl) {
         return std::map<int, rt::Look>{
             {1, offered(arm, girl, kGiverFill, 16)},
-            {2, kEmptyArm.look({.rect = arm, .fill = kWarnFill, .caption = "empty!\ndon't poke it", .badge = kWarn,
-                                .fontSize = 16})}};
+            {2, kEmptyArm.look({.rect = arm, .fill = kWarnFill, .caption = "don't poke!", .fontSize = 16})}};
     };
     add<kBigGet>(registry, {.name = "st13anegetmc", .looks = armLooks(kBig)});
     add<kLittleGet>(registry, {.name = "st13imogetmc", .looks = armLooks(kLittle)});
@@ -143,8 +144,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // His shoulders are the girls' one target: a see-through band over the top of him,
     // so that the girls he carries show through it.
     const rt::Rect dad{0, 0, kDadW, kDadH};
-    auto dadLook = [&](rt::Color fill, const std::string& state, std::string mark = {}) {
-        return kDad.look({.rect = dad, .fill = fill, .caption = state, .badge = std::move(mark), .hit = false});
+    auto dadLook = [&](rt::Color fill, const std::string& state) {
+        return kDad.look({.rect = dad, .fill = fill, .caption = state, .hit = false});
     };
     registry.add({.name = "st13katamc",
                   .frames = 4,
@@ -152,7 +153,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, dadLook(kPersonFill, "shoulders free")},
                             {2, dadLook(kPersonFill, "big sister up")},
                             {3, dadLook(kPersonFill, "little sister up")},
-                            {4, dadLook(kDoneFill, "both girls up", badge::kDone)}}});
+                            {4, dadLook(kDoneFill, "both girls up")}}});
     const rt::Rect band{0, 0, kShouldersW, kShouldersH};
     auto carrying = [&](rt::Glyphs riders) {
         return rt::look({.rect = band, .fill = 0xf5d2a860, .picture = std::move(riders), .hit = false});

@@ -92,7 +92,9 @@ constexpr rt::Color kTray = 0xf4efe2ff;
 
 const rt::Glyphs kSellerArt{{.emoji = "🧑‍🍳", .cx = 0.5f, .cy = 0.45f, .size = 0.42f},
                             {.emoji = "🍞", .cx = 0.76f, .cy = 0.56f, .size = 0.22f}};
-const rt::Glyphs kBunHandedOver{{.emoji = "🍞", .cx = 0.27f, .cy = 0.5f, .size = 0.3f}};
+const rt::Glyphs kBunHandedOver{{.emoji = "🍞", .cx = 0.27f, .cy = 0.5f, .size = 0.3f},
+                                {.emoji = "💖", .cx = 0.62f, .cy = 0.22f, .size = 0.14f}};
+const rt::Glyphs kCross{{.emoji = "💢", .cx = 0.36f, .cy = 0.33f, .size = 0.14f}};
 
 // The seller's words sit on a sign in his lower right corner: his own caption strip
 // would lie under the coin tray.
@@ -130,10 +132,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // The seller: every frame holds the tray, your words and the two short-coin notes,
     // which the touch rule addresses whatever the seller shows.
     const rt::Rect seller{0, 0, kSellerW, kSellerH};
-    auto sellerLook = [&](rt::Color fill, std::string mark, rt::Glyphs more = {}) {
+    auto sellerLook = [&](rt::Color fill, rt::Glyphs more = {}) {
         rt::Glyphs all = kSellerArt;
         all.insert(all.end(), more.begin(), more.end());
-        return rt::look({.rect = seller, .fill = fill, .picture = std::move(all), .badge = std::move(mark)});
+        return rt::look({.rect = seller, .fill = fill, .picture = std::move(all)});
     };
     add<kDBox>(registry,
                {.name = "st14dboxmc",
@@ -145,10 +147,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                {"", "clearcuemc", 5, 5, kCueX, kCueY},
                                {"", "st14dboxstep6mc", 6, 6, 0, 0},
                                {"", "st14fail14mc", 7, 7, kLastWordsX, kWordsY}},
-                .looks = {{1, sellerLook(kPersonFill, badge::kTap)},
-                          {5, sellerLook(kDoneFill, badge::kHappy, kBunHandedOver)},
-                          {6, sellerLook(kUpsetFill, "")},
-                          {7, sellerLook(kUpsetFill, badge::kAngry)}}});
+                .looks = {{1, sellerLook(kPersonFill)},
+                          {5, sellerLook(kDoneFill, kBunHandedOver)},
+                          {6, sellerLook(kUpsetFill)},
+                          {7, sellerLook(kUpsetFill, kCross)}}});
     const rt::Rect sign{0, 0, kShortW, kShortH};
     auto signLook = [&](const std::string& words) { return art::card(sign, kWordsFill, words, false, 18); };
     registry.add<Sign>({.name = "st14signmc",

@@ -147,8 +147,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st15dboxmc",
                   .frames = 2,
                   .placements = {{"", "clearcuemc", 2, 2, 50, 90}},
-                  .looks = {{1, kScooter.look({.rect = scooter, .fill = kThing, .caption = "tap to ride off",
-                                               .badge = badge::kTap})},
+                  .looks = {{1, kScooter.look({.rect = scooter, .fill = kThing, .caption = "tap to ride off"})},
                             {2, kScooter.look({.rect = scooter, .fill = kDoneFill, .caption = "off you go!",
                                                .picture = {{.emoji = "💨", .cx = 0.12f, .cy = 0.6f, .size = 0.3f}},
                                                .badge = badge::kHappy})}}});

@@ -185,8 +185,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     };
 
     // --- granny and her bag -------------------------------------------------------
-    // Her hands, where the bag goes, lie over the foot of her card: they are see-through,
-    // so that her caption reads through them.
+    // Her hands, where the bag goes, lie over the foot of her card: only their picture
+    // is drawn, so that her caption reads below it.
     add<kDBox2>(registry, {.name = "st16dbox2mc",
                            .placements = {{"hMc", "st16handsmc", 1, 4, kHandsX, kHandsY},
                                           {"", "st16ame2getmc", 2, 2, 0, 0}},
@@ -195,9 +195,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {3, personLook(kGranny, kDoneFill, "has her bag", holding(kBagName), badge::kHappy)},
                                      {4, personLook(kGranny, kUpsetFill, "cross!", {}, badge::kAngry)}}});
     const rt::Rect hands{0, 0, kHandsW, kHandsH};
-    registry.add({.name = "st16handsmc",
-                  .looks = {{1, rt::look({.rect = hands, .fill = 0xf4efe250,
-                                          .picture = {{.emoji = "🤲", .cx = 0.5f, .cy = 0.38f, .size = 0.75f}}})}}});
+    rt::Look openHands = rt::look({.rect = hands, .fill = 0x00000000,
+                                   .picture = {{.emoji = "🤲", .cx = 0.5f, .cy = 0.38f, .size = 0.75f}}});
+    openHands.outline = 0;
+    registry.add({.name = "st16handsmc", .looks = {{1, openHands}}});
     add<kAme2Get>(registry, {.name = "st16ame2getmc",
                              .looks = {{1, overlay({kHandsX, kHandsY, kHandsW, kHandsH},
                                                    {{.emoji = kCandyName.glyphs.front().emoji, .cx = 0.82f,
@@ -238,18 +239,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Thing& thug = figures::kThug;
     auto thugLook = [&](rt::Color fill, float cx, rt::Glyphs more, std::string mark) {
         rt::Glyphs all;
-        for (rt::Glyph g : thug.picture) all.push_back({.emoji = g.emoji, .cx = cx, .cy = 0.5f, .size = 0.3f});
+        for (rt::Glyph g : thug.picture) all.push_back({.emoji = g.emoji, .cx = cx, .cy = 0.5f, .size = 0.5f});
         all.insert(all.end(), more.begin(), more.end());
         return rt::look({.rect = person, .fill = fill, .picture = std::move(all), .badge = std::move(mark)});
     };
-    const rt::Glyphs admired{{.emoji = "✨", .cx = 0.74f, .cy = 0.38f, .size = 0.12f}};
+    const rt::Glyphs admired{{.emoji = "✨", .cx = 0.8f, .cy = 0.34f, .size = 0.12f}};
     add<kDqn>(registry, {.name = "st16dqnmc",
                          .placements = {{"", "st16thugsaysmc", 1, 3, 0, 0},
                                         {"dBox", "st16gatemc", 1, 3, kGateX, kGateY},
                                         {"", "st16dqnstep2mc", 2, 2, 0, 0}},
                          .looks = {{1, thugLook(kPersonFill, 0.5f, {}, "")},
                                    {2, thugLook(kBusyFill, 0.5f, admired, badge::kBusy)},
-                                   {3, thugLook(kDoneFill, 0.18f, {}, badge::kHappy)}}});
+                                   {3, thugLook(kDoneFill, 0.25f, {}, badge::kHappy)}}});
     const rt::Rect thugWords{0, 0, kPersonW, kThugWordsH};
     auto thugSays = [&](const std::string& text) { return said(thugWords, text, 16); };
     registry.add<ThugSays>({.name = "st16thugsaysmc",
@@ -264,10 +265,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                             .fontSize = 18})},
                             {2, kGate.look({.rect = gate, .fill = kDoneFill, .caption = "open!", .badge = badge::kDone,
                                             .fontSize = 18})}}});
-    add<kDqnStep2>(registry, {.name = "st16dqnstep2mc",
-                              .looks = {{1, overlay(person, {{.emoji = kAllCharms.glyphs[0].emoji, .cx = 0.66f, .cy = 0.48f, .size = 0.1f},
-                                                             {.emoji = kAllCharms.glyphs[1].emoji, .cx = 0.76f, .cy = 0.48f, .size = 0.1f},
-                                                             {.emoji = kAllCharms.glyphs[2].emoji, .cx = 0.71f, .cy = 0.56f, .size = 0.1f}})}}});
+    // While he admires it, the lucky charm is in his hand.
+    rt::Glyphs charmInHand;
+    for (rt::Glyph g : kAllCharms.glyphs)
+        charmInHand.push_back({.emoji = g.emoji, .cx = 0.66f + g.cx * 0.25f, .cy = 0.36f + g.cy * 0.2f, .size = 0.1f});
+    add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, overlay(person, charmInHand)}}});
     const rt::Rect bike{0, 0, 220, 200};
     add<kTrap>(registry, {.name = "st16trapmc",
                           .placements = {{"", "st16fail15mc", 2, 2, 0, -64}},

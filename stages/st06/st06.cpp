@@ -26,10 +26,10 @@ void Scene::dBoxTouchEnd() {
 // Items: the three letters all go to the machine's slot, the dice to the box
 // =================================================================================
 
-const ItemName kItemM{"mmc", 13, "item M"};
-const ItemName kItemN{"nmc", 14, "item N"};
-const ItemName kItemO{"omc", 15, "item O"};
-const ItemName kDice{"saimc", 75, "dice"};
+const ItemName kItemM{"mmc", 13, "letter M", {{.emoji = "🇲"}}};
+const ItemName kItemN{"nmc", 14, "letter N", {{.emoji = "🇳"}}};
+const ItemName kItemO{"omc", 15, "letter O", {{.emoji = "🇴"}}};
+const ItemName kDice{"saimc", 75, "dice", {{.emoji = "🎲"}}};
 
 using Rules = framework::ItemRulesOf<Scene>;
 
@@ -38,7 +38,7 @@ const Rules kMmc{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framew
                                                           s.show("af", 3);
                                                           s.show("dBox", 2);
                                                       }}}};
-// Items N and O: a wrong letter blows the machine up; the Reset that ends play takes the
+// Letters N and O: a wrong letter blows the machine up; the Reset that ends play takes the
 // letter away with the rest of the bar.
 const Rules kWrongLetter{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) {
                                                                   s.show("af", 4);
@@ -92,12 +92,17 @@ constexpr int kShakeFrames = 20;
 
 constexpr rt::Color kMachineFill = 0xb9c7d6ff, kShelfFill = 0xd9c9a8ff;
 
+const rt::Thing kMachineThing{"machine", {{.emoji = "🎰", .cy = 0.5f, .size = 0.8f}}};
+const rt::Thing kBoxThing{"box", {{.emoji = "📦", .cy = 0.5f, .size = 0.75f}}};
+const rt::Glyphs kTwoDice = {{.emoji = "🎲", .cx = 0.16f, .cy = 0.4f, .size = 0.26f},
+                             {.emoji = "🎲", .cx = 0.84f, .cy = 0.5f, .size = 0.24f}};
+
 void fillContent(framework::StageContent& content) {
     // Failure picture 5 is stage 3's too, and stage 3 captions it.
     content.hintPages = {
         "The machine has a slot.\nLook at what is written\nbeside it.",
-        "Only item M fits the\nmachine. Items N and O\nblow it up. The machine\nthen shakes out dice.",
-        "Drop item M in the\nmachine's slot, take the\ndice, drop them on the box\nand wait until the box\nhas rolled them.\nThen touch the box.",
+        "Only letter M fits the\nmachine. Letters N and O\nblow it up. The machine\nthen shakes out dice.",
+        "Drop letter M in the\nmachine's slot, take the\ndice, drop them on the box\nand wait until the box\nhas rolled them.\nThen touch the box.",
     };
 }
 
@@ -120,35 +125,48 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kMachine>(registry, {.name = "st06afmc",
                              .placements = {{"hMc", "st06afhmc", 1, 4, kSlotX, kSlotY},
                                             {"", "st06afanimmc", 3, 3, 0, 0},
-                                            {"", "st06fail5mc", 4, 4, 0, kMachineH - 50}},
-                             .looks = {{1, art::card(machine, kMachineFill, "machine\n(its slot\nsays M)", false)},
-                                       {2, art::card(machine, kDoneFill, "machine\n(done)", false)},
-                                       {3, art::card(machine, kMachineFill, "machine\n(shaking!)", false)},
-                                       {4, art::card(machine, kFailFill, "machine\n(wrong item!)", false)}}});
+                                            {"", "st06fail5mc", 4, 4, 0, 0}},
+                             .looks = {{1, kMachineThing.look({.rect = machine, .fill = kMachineFill,
+                                                               .caption = "its slot says M", .badge = kItemM.glyphs[0].emoji,
+                                                               .hit = false})},
+                                       {2, kMachineThing.look({.rect = machine, .fill = kDoneFill, .caption = "done",
+                                                               .badge = badge::kDone, .hit = false})},
+                                       {3, kMachineThing.look({.rect = machine, .fill = kMachineFill,
+                                                               .caption = "shaking!", .badge = badge::kBusy,
+                                                               .hit = false})},
+                                       {4, kMachineThing.look({.rect = machine, .fill = kFailFill,
+                                                               .caption = "wrong letter!",
+                                                               .picture = {{.emoji = "💥", .cy = 0.5f, .size = 0.7f}},
+                                                               .hit = false})}}});
     addHitArea(registry, "st06afhmc", {0, 0, kSlotW, kSlotH});
     registry.add({.name = "st06afanimmc",
                   .frames = kShakeFrames,
                   .plays = true,
-                  .placements = {{"", "st06afloopmc", 1, kShakeFrames, 0, kMachineH - 50},
+                  .placements = {{"", "st06afloopmc", 1, kShakeFrames, 0, 0},
                                  {"", "st06saigetmc", 1, kShakeFrames, kDiceGiverX, kDiceGiverY}},
                   .loops = false});
     add<kShake>(registry, {.name = "st06afloopmc",
-                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kBusyFill, "rattle rattle...", false, 18)}}});
+                           .looks = {{1, art::card({0, 0, kMachineW - 70, 36}, kBusyFill, "rattle rattle...", false, 16)}}});
     add<kFail5>(registry, {.name = "st06fail5mc",
-                           .looks = {{1, art::card({0, 0, kMachineW, 40}, kFailFill, "BOOM!", false)}}});
+                           .looks = {{1, art::card({0, 0, kMachineW - 70, 36}, kFailFill, "BOOM!", false)}}});
 
     // --- the box ---------------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kBox>(registry, {.name = "st06dboxmc",
-                         .placements = {{"", "st06dboxstep3mc", 3, 3, 0, kBoxH - 50},
+                         .placements = {{"", "st06dboxstep3mc", 3, 3, 0, 0},
                                         {"", "clearcuemc", 5, 5, 20, 100}},
-                         .looks = {{1, art::card(box, kWoodFill, "box\n(closed)")},
-                                   {2, art::card(box, kWoodFill, "box\n(wants dice)")},
-                                   {3, art::card(box, kWoodFill, "box\n(rolling\nthe dice)")},
-                                   {4, art::card(box, kDoneFill, "box\n(ready:\ntouch it)")},
-                                   {5, art::card(box, kDoneFill, "box\n(open!)")}}});
+                         .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed"})},
+                                   {2, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "wants dice",
+                                                       .badge = kDice.glyphs[0].emoji})},
+                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "rolling the dice",
+                                                       .picture = kTwoDice, .badge = badge::kBusy})},
+                                   {4, kBoxThing.look({.rect = box, .fill = kDoneFill, .caption = "ready: touch it",
+                                                       .badge = badge::kTap})},
+                                   {5, kBoxThing.look({.rect = box, .fill = kDoneFill, .caption = "open!",
+                                                       .picture = {{.emoji = "🎉", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}},
+                                                       .badge = badge::kHappy})}}});
     add<kRoll>(registry, {.name = "st06dboxstep3mc",
-                          .looks = {{1, art::card({0, 0, kBoxW, 40}, kBusyFill, "rolling...", false, 18)}}});
+                          .looks = {{1, art::card({0, 0, kBoxW - 80, 36}, kBusyFill, "rolling...", false, 16)}}});
 
     // --- givers ----------------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

@@ -1,7 +1,7 @@
 #pragma once
 // Stage 6: a machine and a box. Of the three letter items only M suits the machine,
 // which then shakes out a pair of dice; the dice go into the box, and once the box has
-// rolled them the machine is done and a touch on the box clears the stage. Items N and O
+// rolled them the machine is done and a touch on the box clears the stage. Letters N and O
 // in the machine blow it up.
 
 #include <vector>

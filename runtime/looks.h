@@ -156,10 +156,13 @@ inline Rect glyphRect(const Glyph& g, const Rect& area) {
     return {area.x + area.w * g.cx - side / 2, area.y + area.h * g.cy - side / 2, side, side};
 }
 
-/// The square of a card's state badge: a third of the picture's shorter side, in its
-/// top right corner.
+/// The largest a state badge is drawn: a mark, not a second picture.
+inline constexpr float kBadgeMax = 56;
+
+/// The square of a card's state badge: a third of the picture's shorter side, at most
+/// kBadgeMax, in its top right corner.
 inline Rect badgeRect(const Rect& area) {
-    const float side = std::min(area.w, area.h) / 3;
+    const float side = std::min(std::min(area.w, area.h) / 3, kBadgeMax);
     return {area.x + area.w - side, area.y, side, side};
 }
 

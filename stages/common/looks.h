@@ -40,6 +40,7 @@ inline const std::string kDizzy = "💫";
 inline const std::string kTap = "👆";   ///< a tap does something here
 inline const std::string kLocked = "🔒";
 inline const std::string kNo = "🚫";    ///< not yet, or nothing happens
+inline const std::string kWarn = "⚠️";   ///< careful: touching this now goes wrong
 }  // namespace badge
 
 /// Somebody who stands by and plays no part: drawn only.

@@ -37,6 +37,7 @@ inline const std::string kDone = "✅";
 inline const std::string kHungry = "🍽️";
 inline const std::string kThirsty = "💦";
 inline const std::string kDizzy = "💫";
+inline const std::string kCold = "🥶";
 inline const std::string kTap = "👆";   ///< a tap does something here
 inline const std::string kLocked = "🔒";
 inline const std::string kNo = "🚫";    ///< not yet, or nothing happens

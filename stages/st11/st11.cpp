@@ -73,7 +73,6 @@ void fillContent(framework::StageContent& content) {
 
 constexpr rt::Color kCold = 0xc4dcf0ff, kSkin = 0xf5d2a8ff;
 /// Cold: a state badge of this stage's own.
-const std::string kColdBadge = "🥶";
 
 const rt::Thing kManThing{"man", {{.emoji = "👨", .cx = 0.45f, .cy = 0.33f, .size = 0.6f}}};
 const rt::Thing kGuestThing{"guest", {{.emoji = "👩", .cx = 0.4f, .cy = 0.5f, .size = 0.8f},
@@ -91,7 +90,7 @@ rt::Look manLook(const Kind& man) {
         case 2:
             return kManThing.look({.rect = r, .fill = kUpsetFill, .caption = "soaked!",
                                    .picture = {{.emoji = "💦", .cx = 0.2f, .cy = 0.15f, .size = 0.3f}},
-                                   .badge = kColdBadge});
+                                   .badge = badge::kCold});
         case 3: return kManThing.look({.rect = r, .fill = kBusyFill, .caption = "warming up", .picture = {flame},
                                        .badge = badge::kBusy});
         case 4: return kManThing.look({.rect = r, .fill = kDoneFill, .caption = "warm again", .badge = badge::kHappy});
@@ -106,7 +105,7 @@ rt::Look manLook(const Kind& man) {
         shows.push_back(f);
     }
     return kManThing.look(
-        {.rect = r, .fill = kCold, .caption = matches == 0 ? "cold" : "warmer", .picture = shows, .badge = kColdBadge});
+        {.rect = r, .fill = kCold, .caption = matches == 0 ? "cold" : "warmer", .picture = shows, .badge = badge::kCold});
 }
 
 }  // namespace

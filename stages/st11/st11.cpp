@@ -72,7 +72,6 @@ void fillContent(framework::StageContent& content) {
 }
 
 constexpr rt::Color kCold = 0xc4dcf0ff, kSkin = 0xf5d2a8ff;
-/// Cold: a state badge of this stage's own.
 
 const rt::Thing kManThing{"man", {{.emoji = "👨", .cx = 0.45f, .cy = 0.33f, .size = 0.6f}}};
 const rt::Thing kGuestThing{"guest", {{.emoji = "👩", .cx = 0.4f, .cy = 0.5f, .size = 0.8f},

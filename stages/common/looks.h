@@ -49,6 +49,17 @@ inline rt::Look bystander(const rt::Thing& who, rt::Rect r = {0, 0, 180, 240}, r
     return who.look({.rect = r, .fill = fill, .caption = "just watching", .hit = false});
 }
 
+/// A part of a thing whose look follows the frame of the thing that holds it (its words
+/// on a sign, who rides on its shoulders): its class's looks are keyed by the holder's
+/// frames, not its own.
+class FollowsHolder : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override { return def().lookAt(parent() ? parent()->currentFrame() : 1); }
+};
+
+/// Declares such a part.
+inline void addFollowing(rt::Registry& registry, rt::ClipDef def) { registry.add<FollowsHolder>(std::move(def)); }
+
 /// Declares a touch area: a class that is nothing but the rectangle it answers in.
 inline void addHitArea(rt::Registry& registry, std::string name, rt::Rect r) {
     registry.add({.name = std::move(name), .looks = {{1, framework::art::hitArea(r)}}});

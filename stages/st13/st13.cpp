@@ -90,14 +90,6 @@ rt::Glyph riding(const ItemName& girl, rt::Glyph where) {
     return where;
 }
 
-// Dad's shoulders show whoever rides on them: their look follows Dad's frame.
-class Shoulders : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        return def().lookAt(parent() ? parent()->currentFrame() : 1);
-    }
-};
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
@@ -158,7 +150,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto carrying = [&](rt::Glyphs riders) {
         return rt::look({.rect = band, .fill = 0xf5d2a860, .picture = std::move(riders), .hit = false});
     };
-    registry.add<Shoulders>(
+    // Dad's shoulders show whoever rides on them: their look follows Dad's frame.
+    addFollowing(registry,
         {.name = "st13shouldersmc",
          .looks = {{1, rt::look({.rect = band, .fill = 0xf5d2a860, .caption = "his shoulders", .fontSize = 18,
                                  .hit = false})},

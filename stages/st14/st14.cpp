@@ -96,15 +96,6 @@ const rt::Glyphs kBunHandedOver{{.emoji = "🍞", .cx = 0.27f, .cy = 0.5f, .size
                                 {.emoji = "💖", .cx = 0.62f, .cy = 0.22f, .size = 0.14f}};
 const rt::Glyphs kCross{{.emoji = "💢", .cx = 0.36f, .cy = 0.33f, .size = 0.14f}};
 
-// The seller's words sit on a sign in his lower right corner: his own caption strip
-// would lie under the coin tray.
-class Sign : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        return def().lookAt(parent() ? parent()->currentFrame() : 1);
-    }
-};
-
 // The tray shows the coins that lie on it, whatever the seller does meanwhile.
 class Tray : public rt::Clip {
 public:
@@ -153,7 +144,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           {7, sellerLook(kUpsetFill, kCross)}}});
     const rt::Rect sign{0, 0, kShortW, kShortH};
     auto signLook = [&](const std::string& words) { return art::card(sign, kWordsFill, words, false, 18); };
-    registry.add<Sign>({.name = "st14signmc",
+    // The seller's words sit on a sign in his lower right corner: his own caption strip
+    // would lie under the coin tray.
+    addFollowing(registry, {.name = "st14signmc",
                         .looks = {{1, signLook("bun seller\n\"A bun is 40.\"\n(tap to buy)")},
                                   {5, signLook("bun seller\n\"Here's\nyour bun!\"")},
                                   {6, signLook("bun seller\n(frowning...)")},

@@ -148,15 +148,6 @@ rt::Glyphs folding(const ItemName& paper, const ItemName& charm) {
             {.emoji = charm.glyphs.front().emoji, .cx = 0.7f, .size = 1.0f}};
 }
 
-// The thug's words sit at his top, as his caption would lie under his gate: they follow
-// what he does.
-class ThugSays : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        return def().lookAt(parent() ? parent()->currentFrame() : 1);
-    }
-};
-
 }  // namespace
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
@@ -253,7 +244,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                    {3, thugLook(kDoneFill, 0.25f, {}, badge::kHappy)}}});
     const rt::Rect thugWords{0, 0, kPersonW, kThugWordsH};
     auto thugSays = [&](const std::string& text) { return said(thugWords, text, 16); };
-    registry.add<ThugSays>({.name = "st16thugsaysmc",
+    // The thug's words sit at his top, as his caption would lie under his gate: they follow
+    // what he does.
+    addFollowing(registry, {.name = "st16thugsaysmc",
                             .looks = {{1, thugSays("thug\n\"Bring me a lucky charm\nof three colours!\"")},
                                       {2, thugSays("thug\n(admiring the charm...)")},
                                       {3, thugSays("thug (steps aside)\n\"Open the gate.\"")}}});

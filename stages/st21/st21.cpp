@@ -7,6 +7,7 @@
 #include "framework/item.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -31,7 +32,7 @@ const framework::ItemRulesOf<Scene> kOma{.targets = {{"syu"}},
 // Objects by kind
 // =================================================================================
 
-const ItemName kAmulet{"omamc", 114, "amulet"};
+const ItemName kAmulet{"omamc", 114, "amulet", {{.emoji = "🧿"}}};
 const TouchGiverParams kOmaGet{.item = kAmulet.cls, .picture = kAmulet.picture};
 
 // A door answers once: you hold your breath (syu frame 5) and it opens on the way out
@@ -78,7 +79,7 @@ const FailClipParams kFail21{.last = 30, .picture = 21};
 // ghost changes nothing.
 const OpenerParams kChest{.area = "", .katya = true};
 const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
-                                     if (!playGoesOn()(k)) return;
+                                     if (k.outcomeDecided()) return;
                                      k.endPlay();
                                      if (auto* h = k.host()) h->showGameOver(20);
                                  }};
@@ -88,17 +89,62 @@ namespace {
 // The old house's own wood is darker than the kit's furniture.
 constexpr rt::Color kWood = 0xb08a5aff, kDark = 0x8c8c9eff, kStone = 0xb8b8b8ff;
 
+const rt::Thing kYou{"you", {{.emoji = "🧍", .cy = 0.45f, .size = 0.8f}}};
+const rt::Glyph kAmuletOn{.emoji = "🧿", .cx = 0.72f, .cy = 0.5f, .size = 0.3f};
+const std::string kBreathHeld = "😬";
+const rt::Thing kDoors[] = {{"door 1", {{.emoji = "🚪", .cy = 0.5f, .size = 0.8f}}},
+                            {"door 2", {{.emoji = "🚪", .cy = 0.5f, .size = 0.8f}}},
+                            {"door 3", {{.emoji = "🚪", .cy = 0.5f, .size = 0.8f}}}};
+const char* const kDoorNumbers[] = {"1️⃣", "2️⃣", "3️⃣"};
+const rt::Glyph kGhost{.emoji = "👻", .cx = 0.7f, .cy = 0.62f, .size = 0.5f};
+const rt::Thing kFriendThing{figures::kFriend.name,
+                             {{.emoji = figures::kFriend.picture.front().emoji, .cy = 0.5f, .size = 0.8f}}};
+const rt::Thing kPassageThing{"secret passage", {{.emoji = "🕳️", .cy = 0.55f, .size = 0.8f}}};
+const rt::Thing kCoffin{"coffin", {{.emoji = "⚰️", .size = 0.8f}}};
+const rt::Thing kPaintingThing{"painting",
+                          {{.emoji = "🖼️", .size = 0.9f}, {.emoji = "👀", .cx = 0.5f, .cy = 0.48f, .size = 0.35f}}};
+const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .size = 0.85f}}};
+const rt::Thing kChestThing{"old chest", {{.emoji = "🧰", .size = 0.75f}}};
+const rt::Thing kFigure{"headless figure", {{.emoji = "👕", .size = 0.9f}}};
+const rt::Thing kSkeleton{"skeleton",
+                          {{.emoji = "💀", .cy = 0.25f, .size = 0.5f}, {.emoji = "🦴", .cy = 0.68f, .size = 0.55f}}};
+const rt::Thing kBox{"wooden box", {{.emoji = "📦", .size = 0.8f}}};
+
+// You, holding your breath at a door or the painting, still show the amulet you wear.
+class You : public rt::Clip {
+public:
+    [[nodiscard]] const rt::Look* look() const override {
+        const auto* s = ancestor<Scene>();
+        if (currentFrame() != 5 || !s) return rt::Clip::look();
+        look_ = kYou.look({.rect = {0, 0, layout::kYouW, layout::kYouH},
+                           .fill = kBusyFill,
+                           .caption = "holding\nyour breath",
+                           .picture = s->aflag ? rt::Glyphs{kAmuletOn} : rt::Glyphs{},
+                           .badge = kBreathHeld,
+                           .hit = false});
+        return &look_;
+    }
+
+private:
+    mutable rt::Look look_;
+};
+
 // The friend says how close he is to waking: his caption follows the scene's slap
 // count, which his own frame does not show.
 rt::Look friendLook(const Kind& slap) {
-    static const char* const kStirs[] = {"sleeping friend\n(slap him\nawake)", "sleeping friend\n(stirs a little)",
-                                         "sleeping friend\n(nearly awake)"};
+    static const char* const kStirs[] = {"asleep: slap him", "stirs a little", "nearly awake"};
     const auto* s = slap.ancestor<Scene>();
     const int slaps = s ? std::min(s->count, 2) : 0;
     const rt::Rect r{0, 0, layout::kFriendW, layout::kFriendH};
-    if (slap.currentFrame() == 2) return art::card(r, kBusyFill, "sleeping friend\n(SLAP!)", false);
-    if (slap.currentFrame() == 6) return art::card(r, kDoneFill, "friend (awake:\na way out by\nthe far wall)", false);
-    return art::card(r, kPersonFill, kStirs[slaps], false);
+    if (slap.currentFrame() == 2)
+        return kFriendThing.look({.rect = r, .fill = kBusyFill, .caption = "SLAP!",
+                                  .picture = {{.emoji = "👋", .cx = 0.85f, .cy = 0.4f, .size = 0.4f}},
+                                  .badge = badge::kAsleep, .fontSize = 18, .hit = false});
+    if (slap.currentFrame() == 6)
+        return kFriendThing.look({.rect = r, .fill = kDoneFill, .caption = "awake: a way out\nby the far wall",
+                                  .badge = badge::kHappy, .fontSize = 18, .hit = false});
+    return kFriendThing.look({.rect = r, .fill = kPersonFill, .caption = kStirs[slaps], .badge = badge::kAsleep,
+                              .fontSize = 18, .hit = false});
 }
 
 }  // namespace
@@ -126,11 +172,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- you, and the amulet on its shelf --------------------------------------------
     const rt::Rect you{0, 0, kYouW, kYouH};
-    registry.add({.name = "st21syumc",
-                  .frames = 5,
-                  .looks = {{1, art::card(you, kPersonFill, "you", false)},
-                            {3, art::card(you, kDoneFill, "you\n(wearing\nthe amulet)", false)},
-                            {5, art::card(you, kBusyFill, "you\n(holding\nyour breath)", false)}}});
+    registry.add<You>({.name = "st21syumc",
+                       .frames = 5,
+                       .looks = {{1, kYou.look({.rect = you, .fill = kPersonFill, .hit = false})},
+                                 {3, kYou.look({.rect = you, .fill = kDoneFill, .caption = "wearing\nthe amulet",
+                                                .picture = {kAmuletOn}, .hit = false})},
+                                 {5, kYou.look({.rect = you, .fill = kBusyFill, .caption = "holding\nyour breath",
+                                                .badge = kBreathHeld, .hit = false})}}});
     registry.add({.name = "st21shelfmc",
                   .placements = {{"", "st21shelfcapmc", 1, 1, 0, 0}, {"", "st21omagetmc", 1, 1, 25, 75}},
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kWood, "", false)}}});
@@ -142,20 +190,26 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the three doors -------------------------------------------------------------
     const rt::Rect door{0, 0, kDoorW, kDoorH};
-    const rt::Rect boo{0, kDoorH - 70, kDoorW, 60};
-    auto doorClass = [&](const char* name, const std::string& caption, const char* failClip) {
+    // What comes out at a door is said over its top, clear of its caption.
+    const rt::Rect boo{0, 0, kDoorW, 50};
+    auto doorClass = [&](const char* name, int n, const char* failClip) {
+        const rt::Thing& d = kDoors[n - 1];
+        const char* number = kDoorNumbers[n - 1];
         return rt::ClipDef{.name = name,
                            .placements = {{"hMc", "st21doorhmc", 1, 3, 0, 0},
                                           {"", failClip, 2, 2, 0, 0},
                                           {"", "clearcuemc", 3, 3, 0, 0}},
-                           .looks = {{1, art::card(door, kWood, caption, false)},
-                                     {2, art::card(door, kFailFill, caption + "\n(a ghost!)", false)},
-                                     {3, art::card(door, kDoneFill, caption + "\n(the way\nout!)", false)}}};
+                           .looks = {{1, d.look({.rect = door, .fill = kWood, .badge = number, .hit = false})},
+                                     {2, d.look({.rect = door, .fill = kFailFill, .caption = "a ghost!",
+                                                 .picture = {kGhost}, .badge = number, .hit = false})},
+                                     {3, d.look({.rect = door, .fill = kDoneFill, .caption = "the way out!",
+                                                 .picture = {{.emoji = "🌙", .cx = 0.7f, .cy = 0.3f, .size = 0.35f}},
+                                                 .badge = badge::kDone, .hit = false})}}};
     };
     // Door 3 keeps quiet when its ghost comes, like door 1; door 2 creaks.
-    add<kDoor>(registry, doorClass("st21dbox1mc", "door 1", "st21fail20mc"));
-    add<kDoor>(registry, doorClass("st21dbox2mc", "door 2", "st21fail20bmc"));
-    add<kDoor>(registry, doorClass("st21dbox3mc", "door 3", "st21fail20mc"));
+    add<kDoor>(registry, doorClass("st21dbox1mc", 1, "st21fail20mc"));
+    add<kDoor>(registry, doorClass("st21dbox2mc", 2, "st21fail20bmc"));
+    add<kDoor>(registry, doorClass("st21dbox3mc", 3, "st21fail20mc"));
     addHitArea(registry, "st21doorhmc", door);
     add<kFail20>(registry, {.name = "st21fail20mc", .looks = {{1, art::card(boo, kFailFill, "BOO!", false, 24)}}});
     add<kFail20b>(registry,
@@ -178,57 +232,91 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect passage{0, 0, kPassageW, kPassageH};
     add<kPassage>(registry, {.name = "st21dbox4mc",
                              .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
-                             .looks = {{1, art::card(passage, kStone, "secret\npassage\n(the way\nout)")},
-                                       {2, art::card(passage, kDoneFill, "secret\npassage\n(you got\nout!)")}}});
+                             .looks = {{1, kPassageThing.look({.rect = passage, .fill = kStone, .caption = "the way out",
+                                                          .badge = badge::kTap, .fontSize = 18})},
+                                       {2, kPassageThing.look({.rect = passage, .fill = kDoneFill, .caption = "you got out!",
+                                                          .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.6f,
+                                                                       .size = 0.45f}},
+                                                          .badge = badge::kDone, .fontSize = 18})}}});
 
-    // --- the traps: each shows at frame 2 what came out, along its bottom edge -----
-    auto trap = [&](const char* name, rt::Rect r, rt::Color fill, const char* rest, const char* sprung,
-                    const char* holds) {
+    // --- the traps: each says at frame 2, over its top, what came out ----------------
+    struct Sprung {
+        const char* words;
+        rt::Glyphs shows;
+    };
+    auto trap = [&](const char* name, const rt::Thing& what, rt::Rect r, rt::Color fill, const char* rest,
+                    const Sprung& sprung, const char* holds) {
         return rt::ClipDef{.name = name,
                            .placements = {{"", holds, 2, 2, 0, 0}},
-                           .looks = {{1, art::card(r, fill, rest)}, {2, art::card(r, fill, sprung)}}};
+                           .looks = {{1, what.look({.rect = r, .fill = fill, .caption = rest})},
+                                     {2, what.look({.rect = r, .fill = kFailFill, .caption = sprung.words,
+                                                    .picture = sprung.shows, .badge = badge::kAngry})}}};
     };
-    auto bottom = [](rt::Rect r, rt::Color fill, const char* text) {
-        return std::map<int, rt::Look>{{1, art::card({0, r.h - 70, r.w, 60}, fill, text, false, 20)}};
+    auto top = [](rt::Rect r, rt::Color fill, const char* text) {
+        return std::map<int, rt::Look>{{1, art::card({0, 0, r.w, 60}, fill, text, false, 20)}};
+    };
+    const rt::Glyph kOut{.cx = 0.68f, .cy = 0.55f, .size = 0.55f};
+    auto out = [&](const char* emoji) {
+        rt::Glyph g = kOut;
+        g.emoji = emoji;
+        return rt::Glyphs{g};
     };
     const rt::Rect coffin{0, 0, kCoffinW, kCoffinH};
-    add<kHidingPlace>(registry, trap("st21trap2mc", coffin, kDark, "coffin\n(closed)", "coffin\n(open)", "st21fail16mc"));
-    add<kFail16>(registry, {.name = "st21fail16mc", .looks = bottom(coffin, kFailFill, "a vampire!")});
-    const rt::Rect painting{0, 0, kPaintingW, kPaintingH};
-    add<kPainting>(registry, trap("st21trapmc", painting, kDark, "painting\n(its eyes\nfollow you)",
-                                  "painting\n(it moved!)", "st21fail21mc"));
-    add<kFail21>(registry, {.name = "st21fail21mc", .looks = bottom(painting, kFailFill, "AAAH!")});
-    const rt::Rect cupboard{0, 0, kCupboardW, kCupboardH};
     add<kHidingPlace>(registry,
-                   trap("st21trap3mc", cupboard, kWood, "cupboard\n(closed)", "cupboard\n(open)", "st21fail16bmc"));
-    add<kFail16>(registry, {.name = "st21fail16bmc", .looks = bottom(cupboard, kFailFill, "a mummy!")});
+                      trap("st21trap2mc", kCoffin, coffin, kDark, "closed", {"open", out("🧛")}, "st21fail16mc"));
+    add<kFail16>(registry, {.name = "st21fail16mc", .looks = top(coffin, kFailFill, "a vampire!")});
+    const rt::Rect painting{0, 0, kPaintingW, kPaintingH};
+    add<kPainting>(registry, trap("st21trapmc", kPaintingThing, painting, kDark, "its eyes\nfollow you",
+                                  {"it moved!", out("👻")}, "st21fail21mc"));
+    add<kFail21>(registry, {.name = "st21fail21mc", .looks = top(painting, kFailFill, "AAAH!")});
+    const rt::Rect cupboard{0, 0, kCupboardW, kCupboardH};
+    add<kHidingPlace>(registry, trap("st21trap3mc", kCupboard, cupboard, kWood, "closed", {"open", out("🧟")},
+                                     "st21fail16bmc"));
+    add<kFail16>(registry, {.name = "st21fail16bmc", .looks = top(cupboard, kFailFill, "a zombie!")});
     const rt::Rect chest{0, 0, kChestW, kChestH};
-    add<kChest>(registry, trap("st21trap4mc", chest, kWood, "old chest\n(closed)", "old chest\n(open)",
-                               "st21trap4step2mc"));
-    auto rising = bottom(chest, kBusyFill, "something\nrises...");
-    rising[25] = bottom(chest, kFailFill, "a ghost!")[1];
+    add<kChest>(registry, rt::ClipDef{.name = "st21trap4mc",
+                                      .placements = {{"", "st21trap4step2mc", 2, 2, 0, 0}},
+                                      .looks = {{1, kChestThing.look({.rect = chest, .fill = kWood, .caption = "closed"})},
+                                                {2, kChestThing.look({.rect = chest, .fill = kWood, .caption = "open"})}}});
+    // Its ghost rises out of it: words over the chest's top, then the ghost itself.
+    auto rising = top(chest, kBusyFill, "something\nrises...");
+    rising[25] = rt::look({.rect = {0, 0, kChestW, kChestH - 40}, .fill = kFailFill,
+                           .caption = "a ghost!", .picture = {kGhost}, .fontSize = 20, .hit = false});
     add<kChestStep2>(registry, {.name = "st21trap4step2mc", .looks = rising});
 
     // --- scenery: the headless figures wear stage 25's empty head slots --------------
     auto figure = [&](const char* name, const char* slot) {
         registry.add({.name = name,
                       .placements = {{"hMc", slot, 1, 1, 0, 0}},
-                      .looks = {{1, art::card({0, 130, kFigureW, 160}, kStone, "headless\nfigure", false, 18)}}});
+                      .looks = {{1, kFigure.look({.rect = {0, 130, kFigureW, 160}, .fill = kStone, .fontSize = 16,
+                                                  .hit = false})}}});
     };
     figure("st21n2mc", "st25slot2mc");
     figure("st21n3mc", "st25slot3mc");
     registry.add({.name = "st21gaimc",
-                  .looks = {{1, art::card({0, 0, kSkeletonW, kSkeletonH}, 0xeeeeeaff, "skeleton", false)}}});
+                  .looks = {{1, kSkeleton.look({.rect = {0, 0, kSkeletonW, kSkeletonH}, .fill = 0xeeeeeaff,
+                                                .hit = false})}}});
     registry.add({.name = "st21yboxmc",
-                  .looks = {{1, art::card({0, 0, kBoxW, kBoxH}, kWood, "wooden box\n(empty)", false)}}});
+                  .looks = {{1, kBox.look({.rect = {0, 0, kBoxW, kBoxH}, .fill = kWood, .caption = "empty",
+                                           .hit = false})}}});
 
     addItem<Scene, kOma>(registry, content, kAmulet);
 
     // What the game-over panel and the hint panel say for this stage.
     content.failurePictures = {
-        {16, {.caption = "Something\njumped out\nat you"}},
-        {20, {.caption = "A ghost\ngot you"}},
-        {21, {.caption = "The haunted\npainting\nscared you"}},
+        {16, {.glyphs = {{.emoji = "⚰️", .cx = 0.22f, .cy = 0.65f, .size = 0.48f},
+                         {.emoji = "🧛", .cx = 0.36f, .cy = 0.28f, .size = 0.42f},
+                         {.emoji = "🧟", .cx = 0.64f, .cy = 0.28f, .size = 0.42f},
+                         {.emoji = "😱", .cx = 0.8f, .cy = 0.7f, .size = 0.42f}},
+              .caption = "Something jumped\nout at you"}},
+        {20, {.glyphs = {{.emoji = "🚪", .cx = 0.25f, .cy = 0.5f, .size = 0.6f},
+                         {.emoji = "👻", .cx = 0.58f, .cy = 0.35f, .size = 0.45f},
+                         {.emoji = "😱", .cx = 0.8f, .cy = 0.7f, .size = 0.4f}},
+              .caption = "A ghost\ngot you"}},
+        {21, {.glyphs = {{.emoji = "🖼️", .cx = 0.3f, .cy = 0.45f, .size = 0.6f},
+                         {.emoji = "👀", .cx = 0.3f, .cy = 0.43f, .size = 0.24f},
+                         {.emoji = "😱", .cx = 0.78f, .cy = 0.65f, .size = 0.42f}},
+              .caption = "The haunted painting\nscared you"}},
     };
     content.hintPages = {
         "This house is haunted:\na ghost waits behind\nevery door. You need\nprotection, or another\nway out.",

@@ -289,7 +289,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         .placements = {{"hMc", "st22dqnhmc", 1, 5, 10, 10},
                                                        {"", "st22fail22mc", 2, 2, 0, 0},
                                                        {"", "st22dqnstep3mc", 3, 3, 0, 0},
-                                                       {"", "clearcuemc", 5, 5, 10, 90}}});
+                                                       {"", "clearcuemc", 5, 5, -200, 100}}});  // at his left, clear of him
     addHitArea(registry, "st22dqnhmc", {0, 0, kThugW - 20, kThugH - 20});
     add<kFail22>(registry,
                  {.name = "st22fail22mc", .looks = {{1, said(bubble, "\"What do\nyou want?!\"")}}});

@@ -300,7 +300,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                {.name = "st23gyo1mc",
                 .placements = {{"hMc", "st23gyo1hmc", 1, 4, 0, 0},
                                {"", "st23gyo1step2mc", 2, 2, 0, 0},
-                               {"", "clearcuemc", 4, 4, 30, 100}},
+                               {"", "clearcuemc", 4, 4, -200, 100}},  // at its left, clear of it
                 .looks = {{1, kDeepWater.look({.rect = big, .fill = kWater, .hit = false})},
                           {2, kBigFish.look({.rect = big, .fill = kWater, .caption = "coming up...", .picture = {rising},
                                              .badge = badge::kBusy, .hit = false})},

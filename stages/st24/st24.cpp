@@ -170,7 +170,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                {.name = "st24korimc",
                 .placements = {{"hMc", "st24korihmc", 1, 4, 0, 0},
                                {"", "st24koristep2mc", 2, 2, 0, 0},
-                               {"", "clearcuemc", 4, 4, 30, 100}},
+                               {"", "clearcuemc", 4, 4, -200, 100}},  // at its left, clear of it
                 .looks = {{1, kIce.look({.rect = ice, .fill = kIceFill, .hit = false})},
                           {2, kIce.look({.rect = ice, .fill = kIceFill, .caption = "melting...",
                                          .picture = placed(kHotPot, 0.5f, 0.28f, 0.45f), .badge = badge::kBusy,

@@ -79,45 +79,11 @@ namespace {
 
 constexpr rt::Color kMetal = 0xb8c4d0ff, kSlotFill = 0x8a97a6ff;
 
-// The robot as it is built: its slot shows what stands there, frame by frame of the
-// robot: the open slot while it waits, tools while it is put together, the blast, and
-// the robot itself once its head, arms and leg are on.
+// The robot itself once its head, arms and leg are on.
 const rt::Glyphs kBuilt = {{.emoji = "🦾", .cx = 0.2f, .cy = 0.5f, .size = 0.4f},
                            {.emoji = "🦾", .cx = 0.8f, .cy = 0.5f, .size = 0.4f},
                            {.emoji = "🦿", .cx = 0.5f, .cy = 0.78f, .size = 0.42f},
                            {.emoji = "🤖", .cx = 0.5f, .cy = 0.36f, .size = 0.6f}};
-
-class Slot : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const rt::Rect r{0, 0, layout::kRobotW, layout::kSlotH};
-        switch (parent() ? parent()->currentFrame() : 1) {
-            case 2:
-            case 3:
-                look_ = rt::look({.rect = r, .fill = kBusyFill, .caption = "assembling...",
-                                  .picture = {{.emoji = "🔧", .cx = 0.3f, .size = 0.6f},
-                                              {.emoji = "⚙️", .cx = 0.7f, .size = 0.6f}},
-                                  .badge = badge::kBusy});
-                break;
-            case 4:
-                look_ = rt::look({.rect = r, .fill = kFailFill,
-                                  .picture = {{.emoji = "💥", .size = 0.9f},
-                                              {.emoji = "🔩", .cx = 0.15f, .cy = 0.3f, .size = 0.3f},
-                                              {.emoji = "💨", .cx = 0.85f, .cy = 0.7f, .size = 0.35f}}});
-                break;
-            case 5: look_ = rt::look({.rect = r, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kTap}); break;
-            case 6: look_ = rt::look({.rect = r, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kHappy}); break;
-            default:
-                look_ = rt::look({.rect = r, .fill = kSlotFill, .caption = "slot for robot parts",
-                                  .picture = {{.emoji = "📥", .size = 0.9f}}});
-                break;
-        }
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
 
 void fillContent(framework::StageContent& content) {
     // Picture 5 is also the failure of stage 6, where a machine blows up: parts fly out
@@ -167,10 +133,24 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                     {4, art::card(plate, kFailFill, "robot\n(blown up)")},
                                     {5, art::card(plate, kDoneFill, "robot\n(ready: touch it)")},
                                     {6, art::card(plate, kDoneFill, "robot\n(working!)")}}});
-    registry.add<Slot>({.name = "st03slotmc",
-                        .looks = {{1, rt::look({.rect = {0, 0, kRobotW, kSlotH}, .fill = kSlotFill,
-                                                .caption = "slot for robot parts",
-                                                .picture = {{.emoji = "📥", .size = 0.9f}}})}}});
+    // The slot shows what stands there, by the robot's frame: the open slot while it
+    // waits, tools while it is put together, the blast, and the robot once it is built.
+    const rt::Rect slot{0, 0, kRobotW, kSlotH};
+    addFollowing(registry,
+                 {.name = "st03slotmc",
+                  .looks = {{1, rt::look({.rect = slot, .fill = kSlotFill, .caption = "slot for robot parts",
+                                          .picture = {{.emoji = "📥", .size = 0.9f}}})},
+                            {2, rt::look({.rect = slot, .fill = kBusyFill, .caption = "assembling...",
+                                          .picture = {{.emoji = "🔧", .cx = 0.3f, .size = 0.6f},
+                                                      {.emoji = "⚙️", .cx = 0.7f, .size = 0.6f}},
+                                          .badge = badge::kBusy})},
+                            {4, rt::look({.rect = slot, .fill = kFailFill,
+                                          .picture = {{.emoji = "💥", .size = 0.9f},
+                                                      {.emoji = "🔩", .cx = 0.15f, .cy = 0.3f, .size = 0.3f},
+                                                      {.emoji = "💨", .cx = 0.85f, .cy = 0.7f, .size = 0.35f}}})},
+                            {5, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kTap})},
+                            {6, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt,
+                                          .badge = badge::kHappy})}}});
     add<kMe>(registry, {.name = "st03memc",
                         .looks = {{1, art::card(note, kMetal, "parts in: 0 of 3", false)},
                                   {2, art::card(note, kMetal, "parts in: 1 of 3", false)},

@@ -117,11 +117,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect crack{0, 0, kCrackW, kCrackH};
     add<kHibi>(registry,
                {.name = "st05hibimc",
-                .looks = {{1, kCrack.look({.rect = crack, .fill = kRoad, .badge = "⚠️", .hit = false})},
+                .looks = {{1, kCrack.look({.rect = crack, .fill = kRoad, .badge = badge::kWarn, .hit = false})},
                           {2, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "the lid covers it",
                                            .picture = over(kLid), .badge = badge::kDone, .hit = false})},
                           {3, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "under a cracked lid",
-                                           .picture = over(kCrackedLid), .badge = "⚠️", .hit = false})}}});
+                                           .picture = over(kCrackedLid), .badge = badge::kWarn, .hit = false})}}});
 
     // --- the truck ----------------------------------------------------------------------
     const rt::Rect truck{0, 0, kTruckW, kTruckH};

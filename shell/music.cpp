@@ -170,7 +170,9 @@ void registerMusic(rt::Registry& registry) {
     ripple.looks[1] = art::nothing();
     for (int f = 2; f < kRippleFrames; ++f) {
         float r = 8.0f * static_cast<float>(f);
-        ripple.looks[f] = art::picture({-r, -r, 2 * r, 2 * r}, 0xffffff40, "", 12, rt::Shape::Ellipse);
+        // A thin ring, not a filled disc: the words under a touch stay readable.
+        ripple.looks[f] = art::picture({-r, -r, 2 * r, 2 * r}, 0x00000000, "", 12, rt::Shape::Ellipse);
+        ripple.looks[f].outline = 0x3c3c5080;
     }
     ripple.looks[kRippleFrames] = art::nothing();
     registry.add(std::move(ripple));

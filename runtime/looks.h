@@ -83,6 +83,17 @@ inline Look look(const Card& c) {
     return l;
 }
 
+/// A picture moved into a part of another: its centre to (cx, cy), `scale` times its size
+/// (what sits on a stove, a person standing low in a card to leave room for words).
+inline Glyphs placed(Glyphs picture, float cx, float cy, float scale) {
+    for (Glyph& g : picture) {
+        g.cx = cx + (g.cx - 0.5f) * scale;
+        g.cy = cy + (g.cy - 0.5f) * scale;
+        g.size *= scale;
+    }
+    return picture;
+}
+
 /// A picture with its caption: a failure picture, an item's picture and name.
 struct Picture {
     Glyphs glyphs;
@@ -103,6 +114,11 @@ struct Thing {
         const bool fits = state.find('\n') == std::string::npos &&
                           static_cast<float>(one.size()) * static_cast<float>(fontSize) * kCaptionCharWidth <= width - 8;
         return fits ? one : name + "\n(" + state + ")";
+    }
+
+    /// The same thing drawn in a part of its card (see `rt::placed`).
+    [[nodiscard]] Thing placed(float cx, float cy, float scale) const {
+        return {name, rt::placed(picture, cx, cy, scale)};
     }
 
     /// Its card in a state: `state.caption` holds the state's words ("" for none), and

@@ -65,15 +65,7 @@ const rt::Thing kCrack{"crack in the road", {{.emoji = "🕳️", .cy = 0.55f, .
 const rt::Thing kTruck{"truck", {{.emoji = "🚚", .cy = 0.5f, .size = 0.85f}}};
 
 // A cover as it lies over the crack.
-rt::Glyphs over(const ItemName& lid) {
-    rt::Glyphs on;
-    for (rt::Glyph g : lid.glyphs) {
-        g.cy = 0.55f;
-        g.size *= 0.8f;
-        on.push_back(g);
-    }
-    return on;
-}
+rt::Glyphs over(const ItemName& lid) { return rt::placed(lid.glyphs, 0.5f, 0.55f, 0.8f); }
 
 void fillContent(framework::StageContent& content) {
     // The crack was open or under the cracked lid: either way no sound lid covered it.

@@ -81,17 +81,8 @@ rt::Glyphs pointsAt(const rt::Thing& who) {
             {.emoji = who.picture.front().emoji, .cx = 0.64f, .cy = 0.5f, .size = 0.85f}};
 }
 const rt::Thing kNaming{"switch", {{.emoji = "🎚️", .cx = 0.14f, .cy = 0.5f, .size = 0.6f}}};
-// A person stands low in the card, leaving its top left corner for what is said.
-rt::Thing lowered(const rt::Thing& who) {
-    rt::Thing low = who;
-    for (rt::Glyph& g : low.picture) {
-        g.cx = 0.5f + (g.cx - 0.5f) * 0.75f;
-        g.cy = 0.62f + (g.cy - 0.5f) * 0.75f;
-        g.size *= 0.75f;
-    }
-    return low;
-}
-const rt::Thing kWorker = lowered({"office worker", {{.emoji = "👩‍💼"}}});
+// People stand low in their cards, leaving the top left corner for what they say.
+const rt::Thing kWorker = rt::Thing{"office worker", {{.emoji = "👩‍💼"}}}.placed(0.5f, 0.62f, 0.75f);
 const rt::Thing kStand{"umbrella stand",
                        {{.emoji = "🏺", .cx = 0.5f, .cy = 0.62f, .size = 0.7f},
                         {.emoji = "🌂", .cx = 0.62f, .cy = 0.3f, .size = 0.5f}}};
@@ -133,7 +124,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the switch ----------------------------------------------------------------------
     const rt::Rect sw{0, 0, kSwitchW, kSwitchH};
-    const rt::Thing oldMan = lowered(figures::kOldMan);
+    const rt::Thing oldMan = figures::kOldMan.placed(0.5f, 0.62f, 0.75f);
     add<kSwitch>(registry, {.name = "st12qbmc",
                             .frames = 5,
                             .placements = {{"", "st12qbstep2mc", 2, 2, 0, 0},

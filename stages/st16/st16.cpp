@@ -106,18 +106,9 @@ const rt::Rect kGiverCard{0, 0, layout::kGiverSize, layout::kGiverSize};
 
 // People stand in the upper part of their cards: their words come below them, their
 // one-line caption at the foot.
-rt::Thing standing(const rt::Thing& who) {
-    rt::Thing up = who;
-    for (rt::Glyph& g : up.picture) {
-        g.cx = 0.5f + (g.cx - 0.5f) * 0.55f;
-        g.cy = 0.36f + (g.cy - 0.5f) * 0.55f;
-        g.size *= 0.55f;
-    }
-    return up;
-}
-const rt::Thing kGranny = standing({"granny", {{.emoji = "👵"}}});
-const rt::Thing kBoyArt = standing(figures::kBoy);
-const rt::Thing kYou = standing({"you", {{.emoji = "🧑"}}});
+const rt::Thing kGranny = rt::Thing{"granny", {{.emoji = "👵"}}}.placed(0.5f, 0.36f, 0.55f);
+const rt::Thing kBoyArt = figures::kBoy.placed(0.5f, 0.36f, 0.55f);
+const rt::Thing kYou = rt::Thing{"you", {{.emoji = "🧑"}}}.placed(0.5f, 0.36f, 0.55f);
 const rt::Thing kBike{"thug's motorbike", {{.emoji = "🏍️", .size = 0.85f}}};
 const rt::Thing kGate{"gate",
                       {{.emoji = "⛩️", .cx = 0.5f, .cy = 0.5f, .size = 1.0f}}};

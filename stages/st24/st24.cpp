@@ -75,18 +75,6 @@ const rt::Thing kFridge{"fridge",
 const rt::Thing kIce{"block of ice", {{.emoji = "🧊", .size = 0.8f}}};
 const rt::Thing kMeltedIce{"melted ice", {{.emoji = "💧", .cx = 0.3f, .cy = 0.7f, .size = 0.35f}}};
 
-/// An item's glyphs moved into a part of a picture: what sits on the stove.
-rt::Glyphs placed(const ItemName& item, float cx, float cy, float size) {
-    rt::Glyphs out;
-    for (rt::Glyph g : item.glyphs) {
-        g.cx = cx + (g.cx - 0.5f) * size;
-        g.cy = cy + (g.cy - 0.5f) * size;
-        g.size *= size;
-        out.push_back(g);
-    }
-    return out;
-}
-
 void fillContent(framework::StageContent& content) {
     content.hintPages = {
         "The block of ice hides\nsomething. Something hot\nwould melt it.",
@@ -124,17 +112,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         return kStove.look({.rect = stove, .fill = fill, .caption = std::move(state), .picture = std::move(on),
                             .badge = std::move(mark), .fontSize = 16, .hit = false});
     };
-    rt::Glyphs heating = placed(kPot, 0.5f, 0.45f, 0.6f);
+    rt::Glyphs heating = rt::placed(kPot.glyphs, 0.5f, 0.45f, 0.6f);
     heating.push_back({.emoji = "💧", .cx = 0.2f, .cy = 0.3f, .size = 0.25f});
     heating.push_back({.emoji = "💨", .cx = 0.8f, .cy = 0.22f, .size = 0.25f});
     // Frame 4 offers the hot pot: its picture on the stove, its name and a tap.
     rt::Glyphs hotPot = kStove.picture;
-    for (const rt::Glyph& g : placed(kHotPot, 0.5f, 0.42f, 0.65f)) hotPot.push_back(g);
+    for (const rt::Glyph& g : rt::placed(kHotPot.glyphs, 0.5f, 0.42f, 0.65f)) hotPot.push_back(g);
     add<kConro>(registry,
                 {.name = "st24conromc",
                  .placements = {{"hMc", "st24conrohmc", 1, 4, 0, 0}, {"", "st24conrostep3mc", 3, 3, 0, 0}},
                  .looks = {{1, stoveLook(kCold, "empty", {})},
-                           {2, stoveLook(kCold, "pot on it", placed(kPot, 0.5f, 0.45f, 0.6f))},
+                           {2, stoveLook(kCold, "pot on it", rt::placed(kPot.glyphs, 0.5f, 0.45f, 0.6f))},
                            {3, stoveLook(kHot, "water heating", std::move(heating), badge::kBusy)},
                            {4, rt::Thing{kHotPot.caption, hotPot}.look({.rect = stove, .fill = kHot, .caption = "tap to take",
                                                                        .badge = badge::kTap, .fontSize = 16,
@@ -150,7 +138,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     constexpr rt::Color kFridgeFill = 0xe3f2fdff;
     // Open, the fridge offers the bottle: the bottle before its door.
     rt::Glyphs bottleInFridge{{.emoji = "🚪", .cx = 0.3f, .cy = 0.55f, .size = 0.6f}};
-    for (const rt::Glyph& g : placed(kBottle, 0.62f, 0.5f, 0.6f)) bottleInFridge.push_back(g);
+    for (const rt::Glyph& g : rt::placed(kBottle.glyphs, 0.62f, 0.5f, 0.6f)) bottleInFridge.push_back(g);
     add<kPetGet>(registry, {.name = "st24petgetmc",
                             .placements = {{"hMc", "st24petgethmc", 1, 3, 0, 0}},
                             .looks = {{1, kFridge.look({.rect = fridge, .fill = kFridgeFill, .caption = "closed",
@@ -173,7 +161,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                {"", "clearcuemc", 4, 4, -200, 100}},  // at its left, clear of it
                 .looks = {{1, kIce.look({.rect = ice, .fill = kIceFill, .hit = false})},
                           {2, kIce.look({.rect = ice, .fill = kIceFill, .caption = "melting...",
-                                         .picture = placed(kHotPot, 0.5f, 0.28f, 0.45f), .badge = badge::kBusy,
+                                         .picture = rt::placed(kHotPot.glyphs, 0.5f, 0.28f, 0.45f), .badge = badge::kBusy,
                                          .hit = false})},
                           {3, kMeltedIce.look({.rect = ice, .fill = 0xe1f5feff, .caption = "something shines\ninside: tap it",
                                                .picture = {shines}, .badge = badge::kTap, .hit = false})},

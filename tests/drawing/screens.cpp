@@ -75,8 +75,8 @@ frames 2
            std::to_string(n) + "\nuntil game frame 2\nframes 30\n";
 }
 
-// The game-over panel on the beehive's picture, its buttons answering.
-const char* const kGameOver = R"(
+// Stage 1 from the title, play just begun.
+const char* const kStage01Begun = R"(
 store ft true
 launch
 until root home
@@ -88,6 +88,10 @@ tap select.st1
 until root st1
 until game frame 2
 frames 1
+)";
+
+// The game-over panel on the beehive's picture, its buttons answering.
+const std::string kGameOver = std::string(kStage01Begun) + R"(
 view 2
 tap game.bg.@st01trapmc.hMc
 until game.gover frame 2 within 60
@@ -97,18 +101,7 @@ frames 70
 }  // namespace
 
 const std::string& stage01WithTwoItems() {
-    static const std::string script = R"(
-store ft true
-launch
-until root home
-tap title.stBtn
-until root select
-frames 2
-tap select.st1
-tap select.st1
-until root st1
-until game frame 2
-frames 1
+    static const std::string script = std::string(kStage01Begun) + R"(
 tap game.bg.am
 tap game.itWin.closeBtn
 view 3

@@ -145,6 +145,33 @@ foreach(scn ${HM_RANDOM_SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})
   add_test(NAME ${name}.watched COMMAND hm_random_player --replay ${scn})
 endforeach()
+# The explorer: a breadth-first search over each stage's actions to its ends, one test
+# a stage. tests/scenarios/explored/ holds the roads it wrote (every scenario is a test
+# of its own above); they are replayed with the watch, too.
+file(GLOB HM_EXPLORER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/explorer/*.cpp)
+add_executable(hm_explorer ${HM_EXPLORER_SRC} ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp
+                           ${CMAKE_SOURCE_DIR}/tests/random/spots.cpp)
+target_link_libraries(hm_explorer PRIVATE hm_game hm_platform)
+set_target_properties(hm_explorer PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(hm_explorer hm_beside)
+target_sources(hm_random_player PRIVATE ${CMAKE_SOURCE_DIR}/tests/explorer/stage_ends.cpp)
+target_compile_definitions(hm_random_player PRIVATE HM_EXPLORED_DIR="${CMAKE_SOURCE_DIR}/tests/scenarios/explored")
+# The sanitizer build runs ten times slower: it searches fewer states (every state it
+# reaches is watched all the same), and the full search's roads replay in it as scenarios.
+set(HM_EXPLORER_BOUND)
+if(HOLLOWMERE_SANITIZE)
+  set(HM_EXPLORER_BOUND --states 600)
+endif()
+foreach(n RANGE 1 25)
+  add_test(NAME explorer/stage${n} COMMAND hm_explorer --stage ${n} ${HM_EXPLORER_BOUND}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(explorer/stage${n} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()
+file(GLOB HM_EXPLORED_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/explored/*.scn)
+foreach(scn ${HM_EXPLORED_SCENARIOS})
+  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})
+  add_test(NAME ${name}.watched COMMAND hm_random_player --replay ${scn})
+endforeach()
 if(TARGET hm_unit_tests)
   # The unit tests hold the watch to its rules on the real game.
   target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp)

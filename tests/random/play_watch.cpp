@@ -6,6 +6,8 @@
 #include "framework/item.h"
 #include "framework/scene.h"
 #include "platform/runner/path.h"
+#include "shell/music.h"
+#include "shell/save_keys.h"
 
 namespace randomplay {
 
@@ -36,7 +38,77 @@ std::string menuButtonProblem(rt::Stage& stage, const framework::Host& host) {
     return "the menu button is covered by " + (hit ? hit->className() + " '" + hit->name() + "'" : std::string("nothing"));
 }
 
+framework::Host* playHost(rt::Clip* root) {
+    auto* host = root ? dynamic_cast<framework::Host*>(root->child("game")) : nullptr;
+    return host && host->currentFrame() == 2 ? host : nullptr;
+}
+
+// The keys that unlock something: the next stages, the game's end and the ending.
+std::map<std::string, bool> unlockKeys(rt::Stage& stage) {
+    std::map<std::string, bool> out;
+    if (!stage.services().system) return out;
+    const rt::Store& so = shell::openSave(stage);
+    for (int n = 2; n <= shell::keys::kStages + 1; ++n) {
+        const std::string key = shell::keys::stageCleared(n);
+        out[key] = so.boolOr(key);
+    }
+    out[std::string(shell::keys::kEndingSeen)] = so.boolOr(shell::keys::kEndingSeen);
+    return out;
+}
+
 }  // namespace
+
+std::string PlayWatch::outcomeProblem(rt::Stage& stage) {
+    rt::Clip* root = stage.root();
+    if (framework::Host* host = playHost(root)) {
+        framework::Scene* scene = host->scene();
+        if (scene && scene->started() && play_.lock().get() != scene) {
+            play_ = scene->weak_from_this();
+            playGameOver_ = playClear_ = false;
+            unlocks_.clear();
+        }
+        if (scene && play_.lock().get() == scene) {
+            const bool gameOver = showing(host, "gover"), clear = showing(host, "sc");
+            if (gameOver && clear && (!playGameOver_ || !playClear_))
+                return std::string("one play, two outcomes: the ") +
+                       (playGameOver_ ? "clear panel opened over the game-over panel"
+                        : playClear_  ? "game-over panel opened under the clear panel"
+                                      : "game-over and the clear panel opened together");
+            if (gameOver && !playGameOver_) {
+                playGameOver_ = true;
+                if (playClear_) return "one play, two outcomes: the game-over panel opened after the clear panel had";
+                unlocks_ = unlockKeys(stage);
+            }
+            if (clear && !playClear_) {
+                playClear_ = true;
+                if (playGameOver_) return "one play, two outcomes: the clear panel opened after the game-over panel had";
+            }
+        }
+    }
+    if (!playGameOver_ || playClear_) return "";
+    // The latest play failed first: nothing it does afterwards may unlock anything.
+    if (root && root->currentLabel() == "end")
+        return "one play, two outcomes: the ending began after the game-over panel of the same play";
+    for (const auto& [key, now] : unlockKeys(stage))
+        if (now && unlocks_.count(key) && !unlocks_[key])
+            return "the unlock key " + key + " was written in a play that showed the game-over panel first";
+    return "";
+}
+
+std::string PlayWatch::soundAndBannerProblem(rt::Stage& stage) {
+    rt::Clip* root = stage.root();
+    auto* music = root ? dynamic_cast<const shell::MusicClip*>(root->child("bgmc")) : nullptr;
+    // Before the title, and at the ending (which turns the music off), nothing is owed.
+    if (!music || music->currentFrame() != 1 || root->currentLabel() == "end") return "";
+    framework::Host* host = playHost(root);
+    if ((host && showing(host, "gover")) || showing(root, "hint")) return "";
+    if (showing(root, "adMc") && !showing(root, "me"))
+        return "the game-over banner shows, yet no game-over panel is open";
+    const auto* audio = stage.services().audio;
+    if (audio && !audio->musicPlaying() && stage.services().system && !shell::muted(shell::openSave(stage)))
+        return "the music is not playing, yet no game-over panel, hint or interstitial shows and the sound is on";
+    return "";
+}
 
 std::string PlayWatch::operator()(rt::Stage& stage) {
     // A relaunch is a new game with nothing pending (its stage may even reuse the old
@@ -44,6 +116,8 @@ std::string PlayWatch::operator()(rt::Stage& stage) {
     if (&stage != stage_ || stage.frameCount() < frames_) *this = PlayWatch{};
     stage_ = &stage;
     frames_ = stage.frameCount();
+    if (std::string problem = outcomeProblem(stage); !problem.empty()) return problem;
+    if (std::string problem = soundAndBannerProblem(stage); !problem.empty()) return problem;
     rt::Clip* root = stage.root();
     auto* host = root ? dynamic_cast<framework::Host*>(root->child("game")) : nullptr;
     if (!host || host->currentFrame() != 2) {

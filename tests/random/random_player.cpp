@@ -1,9 +1,13 @@
 // hm_random_player: plays every built stage headless at random and watches for dead ends.
 //
-//   hm_random_player [--seeds N] [--seed S] [--stage N]... [--frames N] [--out DIR] [--verbose]
+//   hm_random_player [--seeds N] [--seed S] [--stage N]... [--frames N] [--out DIR]
+//                    [--roads DIR | --no-roads] [--verbose]
 //       N seeds (default 3) from S (default 1) on each stage given (default: every built
 //       stage, read from the game's classes), about N displayed frames each (default 3000);
-//       a stage given that is not built yet is said and passed over (exit 77 when none is)
+//       a stage given that is not built yet is said and passed over (exit 77 when none is).
+//       Runs start along the explorer's roads of the stage (DIR, default the repository's
+//       tests/scenarios/explored): at the end of its win, of a failure, or part of the way;
+//       the summary counts the runs that saw each end of play per stage
 //   hm_random_player --replay FILE...
 //       plays scenario files with the same watch on every frame
 //
@@ -16,7 +20,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -38,6 +44,8 @@
 #include "platform/settings_file.h"
 #include "runtime/registry.h"
 #include "tests/random/play_watch.h"
+#include "tests/random/spots.h"
+#include "tests/explorer/stage_ends.h"
 
 namespace fs = std::filesystem;
 using platform::runner::Command;
@@ -71,86 +79,66 @@ void installCrashHooks() {
 #endif
 }
 
-// --- the stages -------------------------------------------------------------------
+using randomplay::collect;
+using randomplay::pathOf;
+using randomplay::Spots;
 
-// A stage is built when its scene class places anything: a blank scene places nothing.
-// Stages are read from the root's positions "st1", "st2", ... and its host's scene.
-std::vector<int> builtStages(const rt::Registry& registry) {
-    std::vector<int> out;
-    const auto* root = registry.find("rootmc");
-    if (!root) return out;
-    for (int n = 1;; ++n) {
-        auto label = root->def.labels.find("st" + std::to_string(n));
-        if (label == root->def.labels.end()) break;
-        const rt::Registry::Entry* host = nullptr;
-        for (const auto& p : root->def.placements)
-            if (p.name == "game" && p.holds(label->second)) host = registry.find(p.cls);
-        if (!host) continue;
-        for (const auto& p : host->def.placements) {
-            if (p.name != "bg") continue;
-            const auto* scene = registry.find(p.cls);
-            if (scene && !scene->def.placements.empty()) out.push_back(n);
-        }
+// --- the ends a run saw, and roads the explorer found --------------------------------
+
+/// Which panels a run saw open (stage 25: the ending in place of a clear panel).
+struct Ends {
+    bool clear{false};
+    bool gameOver{false};
+    void look(rt::Stage& stage) {
+        rt::Clip* root = stage.root();
+        if (!root) return;
+        if (root->currentLabel() == "end") clear = true;
+        const rt::Clip* host = root->child("game");
+        const rt::Clip* gover = host ? host->child("gover") : nullptr;
+        const rt::Clip* sc = host ? host->child("sc") : nullptr;
+        if (gover && gover->currentFrame() >= 2) gameOver = true;
+        if (sc && sc->currentFrame() >= 2 && root->currentLabel() != "st25") clear = true;
     }
-    return out;
-}
-
-// --- paths of what is on the screen -------------------------------------------------
-
-// A path that resolvePath leads back to this clip: the instance name where it finds
-// this clip, else @CLASS#K among the parent's children.
-std::string pathOf(const rt::Clip& clip, const rt::Clip& root) {
-    std::vector<std::string> parts;
-    for (const rt::Clip* c = &clip; c && c != &root; c = c->parent()) {
-        const rt::Clip* p = c->parent();
-        if (!p) return "";
-        if (!c->name().empty() && p->child(c->name()) == c) {
-            parts.push_back(c->name());
-            continue;
-        }
-        int k = 1;
-        for (const auto& sibling : p->children()) {
-            if (sibling.get() == c) break;
-            if (sibling->className() == c->className()) ++k;
-        }
-        parts.push_back("@" + c->className() + (k > 1 ? "#" + std::to_string(k) : ""));
-    }
-    std::string out;
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : ".") + *it;
-    return out;
-}
-
-bool onScreen(rt::Point p) { return p.x >= 0 && p.x < rt::kScreenWidth && p.y >= 0 && p.y < rt::kScreenHeight; }
-
-bool takesTouches(const rt::Clip& c) {
-    using rt::EventType;
-    for (EventType t : {EventType::TouchBegin, EventType::TouchEnd, EventType::MouseDown, EventType::MouseUp,
-                        EventType::Click})
-        if (c.hasListeners(t)) return true;
-    return false;
-}
-
-struct Spots {
-    std::vector<std::string> touchable;  // clips that listen for a touch
-    std::vector<std::string> anywhere;   // every shown clip with an area on the screen
-    std::vector<std::string> scene;      // the named ones in the scene: where items go
 };
 
-void collect(const rt::Clip& clip, const rt::Clip& root, Spots& out) {
-    if (!clip.visible) return;
-    if (&clip != &root) {
-        rt::Rect b = clip.bounds();
-        if (!b.empty() && onScreen(b.centre())) {
-            std::string path = pathOf(clip, root);
-            if (!path.empty()) {
-                if (takesTouches(clip)) out.touchable.push_back(path);
-                out.anywhere.push_back(path);
-                if (path.rfind("game.bg.", 0) == 0 && path.find('@') == std::string::npos)
-                    out.scene.push_back(path);
-            }
-        }
+/// Where a run starts: the start of a road the explorer wrote (tests/scenarios/explored)
+/// and some of its actions; none for a run from the launch.
+struct Prefix {
+    std::string from;                   // the file
+    std::vector<std::string> setup;     // its lines up to its actions
+    std::vector<std::string> actions;   // the actions taken from it
+};
+
+/// The explorer's roads of a stage: its win first, then its failures.
+std::vector<fs::path> roadsOf(const fs::path& dir, int stage) {
+    std::vector<fs::path> out;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "st%02d-", stage);
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().filename().string().rfind(prefix, 0) == 0 && e.path().extension() == ".scn") out.push_back(e.path());
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
+        bool wa = a.filename().string().find("-win") != std::string::npos;
+        bool wb = b.filename().string().find("-win") != std::string::npos;
+        return wa != wb ? wa : a < b;
+    });
+    return out;
+}
+
+/// The file's lines: its start, and its actions (all of them, or the first `keep`).
+Prefix readRoad(const fs::path& file, std::optional<std::size_t> keep) {
+    Prefix p;
+    p.from = file.filename().string();
+    std::ifstream in(file);
+    int part = 0;  // 0 the start, 1 the actions, 2 the outcome
+    for (std::string line; std::getline(in, line);) {
+        if (line == explorer::kActionsMark) part = 1;
+        else if (line == explorer::kOutcomeMark) part = 2;
+        if (line.empty() || line[0] == '#' || part == 2) continue;
+        (part == 0 ? p.setup : p.actions).push_back(line);
     }
-    for (const auto& c : clip.children()) collect(*c, root, out);
+    if (keep && *keep < p.actions.size()) p.actions.resize(*keep);
+    return p;
 }
 
 // --- one run ----------------------------------------------------------------------
@@ -158,20 +146,37 @@ void collect(const rt::Clip& clip, const rt::Clip& root, Spots& out) {
 class Player {
 public:
     Player(const rt::Registry& registry, const rt::Settings& settings, int stage, std::uint64_t seed,
-           const fs::path& saveDir, bool verbose)
+           const fs::path& saveDir, bool verbose, Prefix prefix = {})
         : stage_(stage),
           rng_(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(stage)),
-          runner_(registry, settings, {saveDir, "rootmc", verbose, randomplay::PlayWatch{}}) {
+          runner_(registry, settings,
+                  {saveDir, "rootmc", verbose,
+                   [watch = randomplay::PlayWatch{}, seen = &seen_](rt::Stage& st) mutable {
+                       seen->look(st);
+                       return watch(st);
+                   }}),
+          prefix_(std::move(prefix)) {
         script_ = "# random player: stage " + std::to_string(stage) + ", seed " + std::to_string(seed) + "\n";
+        if (!prefix_.from.empty())
+            script_ += "# from " + std::to_string(prefix_.actions.size()) + " actions of " + prefix_.from + "\n";
         gScript = &script_;
     }
     ~Player() { gScript = nullptr; }
 
     /// Plays about `budget` displayed frames; false when something broke.
     bool play(std::uint64_t budget) {
-        if (!say("store stc" + std::to_string(stage_) + " true", true)) return false;
-        if (chance(0.5) && !say("store ft true", true)) return false;
-        if (!say("launch", true)) return false;
+        if (!prefix_.from.empty()) {
+            // A road the explorer found: its start, as many of its actions as chosen,
+            // then play at random from there.
+            for (const auto& line : prefix_.setup)
+                if (!say(line, true)) return false;
+            for (const auto& line : prefix_.actions)
+                if (!say(line, true)) return false;
+        } else {
+            if (!say("store stc" + std::to_string(stage_) + " true", true)) return false;
+            if (chance(0.5) && !say("store ft true", true)) return false;
+            if (!say("launch", true)) return false;
+        }
         while (runner_.framesShown() < budget) {
             if (!atStage() && !reachStage()) return false;
             if (!act()) return false;
@@ -181,6 +186,7 @@ public:
     }
 
     [[nodiscard]] const std::string& script() const { return script_; }
+    [[nodiscard]] const Ends& ends() const { return seen_; }
     [[nodiscard]] const std::string& failure() const { return failure_; }
     [[nodiscard]] std::uint64_t frames() const { return runner_.framesShown(); }
 
@@ -365,7 +371,9 @@ private:
 
     int stage_;
     std::mt19937_64 rng_;
+    Ends seen_;
     ScenarioRunner runner_;
+    Prefix prefix_;
     std::string script_;
     std::string failure_;
     int line_{0};
@@ -386,6 +394,11 @@ struct CommandLine {
     std::vector<int> stages;
     std::vector<std::string> replay;
     fs::path out{"."};
+#ifdef HM_EXPLORED_DIR
+    fs::path roads{HM_EXPLORED_DIR};
+#else
+    fs::path roads{};
+#endif
     bool verbose{false};
     std::string error;
 };
@@ -420,6 +433,10 @@ CommandLine readCommandLine(int argc, char** argv) {
             if (auto n = number(99)) cli.stages.push_back(static_cast<int>(*n));
         } else if (arg == "--out" && next) {
             cli.out = argv[++i];
+        } else if (arg == "--roads" && next) {
+            cli.roads = argv[++i];
+        } else if (arg == "--no-roads") {
+            cli.roads.clear();
         } else if (arg == "--verbose") {
             cli.verbose = true;
         } else if (arg == "--replay") {
@@ -458,7 +475,7 @@ int main(int argc, char** argv) {
             return platform::runner::Watch{randomplay::PlayWatch{}};
         });
 
-    std::vector<int> built = builtStages(registry);
+    std::vector<int> built = randomplay::builtStages(registry);
     std::vector<int> stages;
     for (int stage : cli.stages.empty() ? built : cli.stages) {
         if (std::find(built.begin(), built.end(), stage) != built.end()) stages.push_back(stage);
@@ -475,19 +492,48 @@ int main(int argc, char** argv) {
                 stages.size() == 1 ? "" : "s", list.c_str(), cli.seeds, cli.seeds == 1 ? "" : "s",
                 static_cast<unsigned long long>(cli.firstSeed), static_cast<unsigned long long>(cli.frames));
     int passed = 0, failed = 0;
+    struct Count {
+        int runs{0}, clear{0}, gameOver{0};
+        bool fromRoads{false};
+    };
+    std::map<int, Count> counts;
     for (int stage : stages) {
+        // The explorer's roads of the stage: seed 1, 4, 7, ... starts at the end of its
+        // win, seed 2, 5, ... at the end of one of its failures, the others somewhere
+        // along one of them; then each plays at random. So every stage's end-of-play
+        // rules are watched, however seldom chance would get there.
+        const std::vector<fs::path> roads = cli.roads.empty() ? std::vector<fs::path>{} : roadsOf(cli.roads, stage);
+        Count& count = counts[stage];
+        count.fromRoads = !roads.empty();
         for (int k = 0; k < cli.seeds; ++k) {
             std::uint64_t seed = cli.firstSeed + static_cast<std::uint64_t>(k);
+            Prefix prefix;
+            if (!roads.empty()) {
+                std::mt19937_64 pick(seed * 0x2545F4914F6CDD1Dull + static_cast<std::uint64_t>(stage));
+                const std::size_t failures = roads.size() - 1;
+                if (seed % 3 == 1 || (seed % 3 == 2 && failures == 0)) {
+                    prefix = readRoad(roads.front(), std::nullopt);
+                } else if (seed % 3 == 2) {
+                    prefix = readRoad(roads[1 + (seed / 3) % failures], std::nullopt);
+                } else {
+                    const fs::path& road = roads[pick() % roads.size()];
+                    std::size_t length = readRoad(road, std::nullopt).actions.size();
+                    prefix = readRoad(road, pick() % (length + 1));
+                }
+            }
             fs::path dir = platform::runner::freshTempDir("hollowmere-random");
             bool held;
             std::string script, failure;
             std::uint64_t frames;
             {
-                Player player(registry, settings, stage, seed, dir, cli.verbose);
+                Player player(registry, settings, stage, seed, dir, cli.verbose, prefix);
                 held = player.play(cli.frames);
                 script = player.script();
                 failure = player.failure();
                 frames = player.frames();
+                ++count.runs;
+                count.clear += player.ends().clear ? 1 : 0;
+                count.gameOver += player.ends().gameOver ? 1 : 0;
             }
             std::error_code ec;
             fs::remove_all(dir, ec);
@@ -515,6 +561,20 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    // Each stage's runs in all, and how many of them saw each end of play.
+    int missed = 0;
+    std::printf("\n| stage | runs | saw a clear panel | saw a game-over panel |\n|---|---|---|---|\n");
+    for (const auto& [stage, c] : counts) {
+        const bool failures = !explorer::endsOf(stage).pictures.empty();
+        std::printf("| %d | %d | %d%s | %s |\n", stage, c.runs, c.clear, stage == 25 ? " (the ending)" : "",
+                    failures ? std::to_string(c.gameOver).c_str() : "- (no failure)");
+        // Started from the explorer's roads, three seeds or more see both ends.
+        if (c.fromRoads && c.runs >= 3 && (c.clear == 0 || (failures && c.gameOver == 0))) {
+            std::printf("FAIL stage %d: its runs did not see %s\n", stage,
+                        c.clear == 0 ? (stage == 25 ? "the ending" : "a clear panel") : "a game-over panel");
+            ++missed;
+        }
+    }
+    std::printf("%d passed, %d failed\n", passed, failed + missed);
+    return failed + missed == 0 ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "framework/scene.h"
 #include "main/game_classes.h"
 #include "platform/runner/runner.h"
+#include "shell/save_keys.h"
 #include "tests/random/play_watch.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +39,19 @@ TEST(RandomWatch, EachBrokenRuleIsReportedAtItsLine) {
         const char* name;
         std::function<void(framework::Host&)> breakIt;  // done once play goes on
         std::string then;                                // the lines after
-        const char* found;                               // "" : the script passes
+        const char* found;                               // "" : the script passes (none:
+                                                         // the watch looks at once; with
+                                                         // `later`: the lines after it)
+        std::function<void(framework::Host&)> later{};   // done after `then`, which must pass
+        std::string after{};                             // the lines after that
     };
+    // A failure by hand: play ends and the game-over panel opens on picture 1.
+    auto fail = [](framework::Host& h) {
+        h.itReset();
+        h.scene()->Reset();
+        h.child("gover")->gotoAndStop(2);
+    };
+    auto root = [](framework::Host& h) { return h.stage().root(); };
     const Case cases[] = {
         {"plain play, a failure and its panel", {},
          "view 2\ntap game.bg.@st01trapmc.hMc\nframes 400\n", ""},
@@ -61,6 +73,39 @@ TEST(RandomWatch, EachBrokenRuleIsReportedAtItsLine) {
          "frames 1\n", "game-over panel is open while play goes on"},
         {"an item under the game-over panel",
          [](framework::Host& h) { h.showGameOver(1); }, "frames 1\n", "the bar still holds amc"},
+        {"a failure, its panel left by Retry and by Back: music and banner follow", {},
+         "view 2\ntap game.bg.@st01trapmc.hMc\nframes 400\ntap game.gover.gmc.reBtn\n"
+         "until game frame 2 within 70\nview 2\ntap game.bg.@st01trapmc.hMc\nframes 400\n"
+         "tap game.gover.gmc.beBtn\nframes 30\n",
+         ""},
+        {"the clear panel after the game-over panel", fail, "frames 70\n",
+         "the clear panel opened over the game-over panel", [](framework::Host& h) {
+             h.child("sc")->gotoAndStop(2);
+         }, "frames 1\n"},
+        {"both panels at once",
+         [=](framework::Host& h) {
+             fail(h);
+             h.child("sc")->gotoAndStop(2);
+         },
+         "frames 1\n", "opened together"},
+        {"an unlock after a failure", fail, "frames 70\n",
+         "the unlock key stc2 was written in a play that showed the game-over panel first", [](framework::Host& h) {
+             shell::openSave(h.stage()).setBool("stc2", true);
+         }, "frames 1\n"},
+        {"the ending after a failure", fail, "frames 70\n", "the ending began after the game-over panel", [=](framework::Host& h) {
+             root(h)->gotoAndStop("end");
+         }, "frames 1\n"},
+        {"the banner without a game-over panel", [=](framework::Host& h) { root(h)->child("adMc")->gotoAndStop(2); },
+         "", "the game-over banner shows"},
+        {"the banner of the open menu", {}, "tap game.meBtn\nframes 5\ntap me.closeBtn\nframes 5\n", ""},
+        {"the music stopped in play", [](framework::Host& h) { h.stage().services().audio->stopMusic(); },
+         "", "the music is not playing"},
+        {"the music stopped in play with the mute switch on",
+         [](framework::Host& h) {
+             shell::openSave(h.stage()).setBool("soundd", true);
+             h.stage().services().audio->stopMusic();
+         },
+         "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,7 +124,14 @@ TEST(RandomWatch, EachBrokenRuleIsReportedAtItsLine) {
         ASSERT_TRUE(host);
         ASSERT_EQ(host->inspect("itemMcList"), "amc");
         if (c.breakIt) c.breakIt(*host);
-        std::string found = run(c.then);
+        // No lines: the watch looks at once, before a frame in which the game could
+        // set right by itself what was broken by hand.
+        std::string found = c.then.empty() ? randomplay::PlayWatch{}(*runner.stage()) : run(c.then);
+        if (c.later) {
+            ASSERT_EQ(found, "");
+            c.later(*host);
+            found = run(c.after);
+        }
         if (*c.found) EXPECT_NE(found.find(c.found), std::string::npos) << found;
         else EXPECT_EQ(found, "");
         fs::remove_all(pattern);

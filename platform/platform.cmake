@@ -39,33 +39,30 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/settings.ini)
 set(HM_BESIDE ${CMAKE_BINARY_DIR}/settings.ini)
 
+# A font copied beside the program, where the game looks first: SOURCE_VAR names the
+# cache variable that holds its source, NAME its file under assets/.
+function(hm_font_beside SOURCE_VAR NAME PACKAGE WITHOUT)
+  if(EXISTS ${${SOURCE_VAR}})
+    add_custom_command(
+      OUTPUT ${CMAKE_BINARY_DIR}/assets/${NAME}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${${SOURCE_VAR}} ${CMAKE_BINARY_DIR}/assets/${NAME}
+      DEPENDS ${${SOURCE_VAR}})
+    set(HM_BESIDE ${HM_BESIDE} ${CMAKE_BINARY_DIR}/assets/${NAME} PARENT_SCOPE)
+  else()
+    message(WARNING "No font at ${${SOURCE_VAR}} (Debian package ${PACKAGE}): ${WITHOUT}")
+  endif()
+endfunction()
+
 set(HM_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "TrueType font for labels")
-if(EXISTS ${HM_FONT_SOURCE})
-  add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/assets/label-font.ttf
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HM_FONT_SOURCE} ${CMAKE_BINARY_DIR}/assets/label-font.ttf
-    DEPENDS ${HM_FONT_SOURCE})
-  list(APPEND HM_BESIDE ${CMAKE_BINARY_DIR}/assets/label-font.ttf)
-else()
-  message(WARNING "No font at ${HM_FONT_SOURCE} (Debian package fonts-dejavu-core): labels will not be drawn")
-endif()
+hm_font_beside(HM_FONT_SOURCE label-font.ttf fonts-dejavu-core "labels will not be drawn")
 
 # The colour emoji font that draws the pictures; HOLLOWMERE_EMOJI_FONT in the environment
 # overrides it when the game starts.
 set(HM_EMOJI_FONT_SOURCE /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
     CACHE FILEPATH "Colour emoji font (CBDT, as Noto Color Emoji) for the pictures")
-if(EXISTS ${HM_EMOJI_FONT_SOURCE})
-  add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/assets/emoji-font.ttf
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/assets
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HM_EMOJI_FONT_SOURCE} ${CMAKE_BINARY_DIR}/assets/emoji-font.ttf
-    DEPENDS ${HM_EMOJI_FONT_SOURCE})
-  list(APPEND HM_BESIDE ${CMAKE_BINARY_DIR}/assets/emoji-font.ttf)
-else()
-  message(WARNING "No emoji font at ${HM_EMOJI_FONT_SOURCE} (Debian package fonts-noto-color-emoji): "
-                  "pictures will not be drawn, only their captions")
-endif()
+hm_font_beside(HM_EMOJI_FONT_SOURCE emoji-font.ttf fonts-noto-color-emoji
+               "pictures will not be drawn, only their captions")
 
 # The music is our own: a short tune synthesized by hm_make_music and encoded by lame.
 add_executable(hm_make_music ${CMAKE_SOURCE_DIR}/platform/tools/make_music.cpp

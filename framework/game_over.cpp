@@ -134,7 +134,8 @@ void registerGameOver(rt::Registry& registry, const StageBook& book) {
                         {"hintBtn", "gohintbtnmc", 1, 60, 40, 720},
                         {"reBtn", "goretrybtnmc", 1, 60, 240, 720},
                         {"beBtn", "gobackbtnmc", 1, 60, 440, 720}},
-         .looks = {{1, art::fullScreen("")}},
+         // Opaque: nothing of the stage is to be read through it, and a plain fill is cheap.
+         .looks = {{1, art::fullScreen("", 0x1d2433ff)}},
          .loops = false});
     registry.add({.name = "gotitlemc",
                   .frames = 1,

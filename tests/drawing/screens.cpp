@@ -90,13 +90,16 @@ until game frame 2
 frames 1
 )";
 
-// The game-over panel on the beehive's picture, its buttons answering.
-const std::string kGameOver = std::string(kStage01Begun) + R"(
+// The game-over panel on the beehive's picture, its buttons answering. Made when first
+// asked for: the benchmark lists the screens while the program's statics are made.
+std::string gameOver() {
+    return std::string(kStage01Begun) + R"(
 view 2
 tap game.bg.@st01trapmc.hMc
 until game.gover frame 2 within 60
 frames 70
 )";
+}
 
 }  // namespace
 
@@ -125,7 +128,7 @@ const std::vector<Screen>& screens() {
         {"stage14_play", stageStart(14)},
         {"stage19_play", stageStart(19)},
         {"stage22_play", stageStart(22)},
-        {"game_over", kGameOver},
+        {"game_over", gameOver()},
     };
     return all;
 }

@@ -55,7 +55,7 @@ case "${1:-play}" in
     test)
         configure_and_build build
         configure_and_build build-sanitize -DHOLLOWMERE_SANITIZE=ON -DHOLLOWMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-        echo "== benchmarks: game logic of a displayed frame; the real draw of five screens against a bare SDL loop"
+        echo "== benchmarks: game logic of a displayed frame; the real draw of the screens against a bare SDL loop"
         ./build/hm_bench --benchmark_min_time=0.1
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

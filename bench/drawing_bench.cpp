@@ -1,9 +1,9 @@
-// The real draw of five screens (title, select, stage 1 and stage 25 in play, the album
-// with every picture seen) through the desktop canvas on SDL's software renderer, dummy
-// video driver, 640 x 1136; and, in the same run, a bare SDL loop of 120 filled and
-// outlined rectangles and 60 cached labels at the same size, which every screen is
-// measured against. One iteration is one displayed frame's picture: clear, draw, present.
-// A sixth screen, picture_cards, is 40 cards of one to three emoji glyphs each (a third
+// The real draw of the reference screens (title, select, one stage of each group of five
+// in play, the game-over panel, the album with every picture seen) through the desktop
+// canvas on SDL's software renderer, dummy video driver, 640 x 1136; and, in the same
+// run, a bare SDL loop of 120 filled and outlined rectangles and 60 cached labels at the
+// same size, which every screen is measured against. One iteration is one displayed
+// frame's picture: clear, draw, present. One more screen, picture_cards, is 40 cards of one to three emoji glyphs each (a third
 // with a badge) over their captions: what a stage full of pictures costs.
 //
 // Each benchmark keeps the median and the worst frame of its run as counters, with the

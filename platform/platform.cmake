@@ -3,7 +3,7 @@
 #   hm_platform          headless services, scenario runner, SQLite saves, libcurl probes
 #   hm_platform_desktop  SDL2 window, renderer, input and SDL2_mixer audio
 #   hollowmere           the game (build/hollowmere), desktop or --headless
-#   hm_drawing           tests/drawing/*.cpp: five screens drawn on the dummy video driver,
+#   hm_drawing           tests/drawing/*.cpp: the screens drawn on the dummy video driver,
 #                        reference pictures as PNG (libpng); for the tests and the benchmark
 #   hm_unit_tests        tests/unit/*.cpp, one GoogleTest binary
 #   hm_bench             bench/*.cpp, Google Benchmark

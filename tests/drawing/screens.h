@@ -1,5 +1,5 @@
 #pragma once
-// The five screens whose drawing is measured and checked, played there headless, and a
+// The screens whose drawing is measured and checked, played there headless, and a
 // 640 x 1136 window on SDL's dummy video driver with the software renderer that draws them
 // through the desktop canvas. Shared by the drawing test and the drawing benchmark.
 

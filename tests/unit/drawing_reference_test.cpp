@@ -1,4 +1,4 @@
-// The five screens drawn through the desktop canvas on SDL's software renderer (dummy video
+// The screens drawn through the desktop canvas on SDL's software renderer (dummy video
 // driver, 640 x 1136) match their reference pictures in tests/reference/, each channel of
 // each pixel within a small tolerance. A failing screen writes what it drew as
 // NAME.got.png and the difference as NAME.diff.png beside its reference.

@@ -221,6 +221,14 @@ End endOf(Replay& r, int stage) {
     return {};
 }
 
+// Play goes on: the stage is shown, no panel is open and no rule has decided the play's
+// outcome yet (a failure's animation that plays before its panel has).
+bool playGoesOn(Replay& r, int stage) {
+    framework::Host* host = r.host();
+    framework::Scene* scene = host ? host->scene() : nullptr;
+    return scene && !scene->outcomeDecided() && endOf(r, stage).kind == End::None;
+}
+
 // While an arrow answers, every view can be reached: the view is not part of the state
 // (its things are reached by stepping there, see actionsAt). Once both arrows are
 // hidden or deaf, the player stays in the view they are in.
@@ -252,7 +260,7 @@ std::string keyOf(Replay& r, bool precise) {
     out += " items";
     for (const auto& item : items) out += ' ' + item;
     if (framework::Scene* scene = host->scene()) {
-        out += scene->playEnded() ? " ended" : " playing";
+        out += scene->playEnded() ? " ended" : scene->outcomeDecided() ? " decided" : " playing";
         out += scene->itemflag ? " given" : "";
         for (const auto& f : FieldTable::of(*scene))
             out += ' ' + std::string(f.name) + '=' + (f.flag ? (*f.flag ? "1" : "0") : std::to_string(*f.number));
@@ -392,6 +400,7 @@ struct State {
     int depth{0};
     int afterEnd{0};  // touches and drops since play ended
     End end;
+    bool live{false};  // play goes on: no outcome decided yet, no panel open
     bool expanded{false};
     std::vector<int> next;
 };
@@ -399,6 +408,14 @@ struct State {
 struct Finding {
     std::string what;
     int state{-1};
+};
+
+// A class of unwinnable states, by the action that made the win unreachable.
+struct DeadClass {
+    std::string signature;  // the fatal action, in short
+    int entry{-1};          // the shortest road's state just after the fatal action
+    int states{0};          // the unwinnable states of the class
+    std::string ends;       // what can still be reached from there
 };
 
 class Explorer {
@@ -448,6 +465,7 @@ public:
             std::unique_ptr<Replay> r = replayTo(0);
             if (!r) return;
             keys_[hashOf(keyOf(*r, true))] = 0;
+            states_[0].live = playGoesOn(*r, stage_);
         }
         std::deque<int> queue{0};
         while (!queue.empty() && problems_.empty()) {
@@ -464,7 +482,10 @@ public:
             }
         }
         searched_ = static_cast<int>(states_.size());
+        if (win_) settleUnknown();
+        searched_ = static_cast<int>(states_.size());
         findDeadEnds();
+        findUnwinnable();
         // The bounds were reached before every end was: a search that keeps only states
         // holding something new goes deeper with the same number of states. Its roads
         // are found, not the shortest; its states count for no dead end.
@@ -514,6 +535,8 @@ public:
     }
     /// States of the full search, and of the novelty search after it (0: none).
     [[nodiscard]] int searched() const { return searched_; }
+    /// States of the full search added to settle whether states were dead ends.
+    [[nodiscard]] int settled() const { return settled_; }
     [[nodiscard]] int novel() const { return novelty_ ? static_cast<int>(states_.size()) - searched_ : 0; }
 
     // --- the report ----------------------------------------------------------------
@@ -531,6 +554,9 @@ public:
     [[nodiscard]] const std::map<int, int>& failures() const { return failures_; }
     [[nodiscard]] const std::vector<Finding>& problems() const { return problems_; }
     [[nodiscard]] const std::vector<std::pair<int, std::string>>& deadEnds() const { return deadEnds_; }
+    [[nodiscard]] const std::vector<DeadClass>& unwinnable() const { return unwinnable_; }
+    [[nodiscard]] const std::vector<DeadClass>& unknown() const { return unknown_; }
+    [[nodiscard]] int unknownStates() const { return unknownStates_; }
     [[nodiscard]] int depthOf(int id) const { return states_[static_cast<std::size_t>(id)].depth; }
 
     /// The actions from the start of play to the state, in short.
@@ -712,11 +738,14 @@ private:
             s.depth = states_[static_cast<std::size_t>(id)].depth + 1;
             s.afterEnd = ended ? states_[static_cast<std::size_t>(id)].afterEnd + (actions[i].kind == Action::Wait ? 0 : 1) : 0;
             s.end = end;
+            s.live = end.kind == End::None && playGoesOn(*r, stage_);
             const int nid = static_cast<int>(states_.size());
             states_.push_back(s);
             keys_[h] = nid;
             if (!novelty_) states_[static_cast<std::size_t>(id)].next.push_back(nid);
-            if (verbose_) std::printf("  state %d (depth %d): %s\n", nid, s.depth, road(nid).c_str());
+            if (verbose_)
+                std::printf("  state %d (depth %d%s%s): %s\n", nid, s.depth, s.live ? "" : ", ",
+                            s.live ? "" : end.kind == End::None ? "decided" : end.text().c_str(), road(nid).c_str());
             if (end.kind != End::None) {
                 settle(*r, nid);
                 if ((end.kind == End::Clear && stage_ != 25) || end.kind == End::Ending) {
@@ -740,7 +769,7 @@ private:
         const std::size_t n = states_.size();  // the full search's states only
         std::vector<char> reaches(n, 0);
         for (std::size_t i = 0; i < n; ++i)
-            reaches[i] = states_[i].end.kind != End::None || !states_[i].expanded || states_[i].next.empty() && false;
+            reaches[i] = states_[i].end.kind != End::None || !states_[i].expanded;
         for (bool changed = true; changed;) {
             changed = false;
             for (std::size_t i = n; i-- > 0;) {
@@ -762,6 +791,161 @@ private:
         }
     }
 
+    // The bounds stopped the search with states where play goes on that no road of it
+    // leads to a win, but that lead on to states it left unexpanded: whether they are
+    // dead ends is not known. What the first such state of a road (one whose parent can
+    // win) leads to is expanded, nearest first, the shallowest of them first, until
+    // each is known one way or the other or the bound on settling states is spent. (A search that found no win has nothing to tell them by.)
+    void settleUnknown() {
+        const int before = static_cast<int>(states_.size());
+        const int budget = before + bounds_.settle;
+        std::deque<int> ignored;
+        while (static_cast<int>(states_.size()) < budget && problems_.empty()) {
+            searched_ = static_cast<int>(states_.size());
+            std::vector<char> winnable = reachingBack([this](const State& s) { return wins(s); });
+            std::vector<char> open = reachingBack([](const State& s) { return !s.expanded && s.end.kind == End::None; });
+            // The first undecided states of their roads, the shallowest first.
+            const std::size_t n = states_.size();
+            std::vector<int> seeds;
+            for (std::size_t i = 0; i < n; ++i) {
+                const State& s = states_[i];
+                if (s.live && !winnable[i] && open[i] && s.parent >= 0 && winnable[static_cast<std::size_t>(s.parent)])
+                    seeds.push_back(static_cast<int>(i));
+            }
+            std::stable_sort(seeds.begin(), seeds.end(), [this](int a, int b) { return depthOf(a) < depthOf(b); });
+            // What the first of them with something left to expand leads to, nearest first.
+            std::vector<int> frontier;
+            std::vector<char> seen(n, 0);
+            for (int seed : seeds) {
+                std::deque<int> todo{seed};
+                seen[static_cast<std::size_t>(seed)] = 1;
+                while (!todo.empty() && frontier.size() < 200) {
+                    const int id = todo.front();
+                    const State& s = states_[static_cast<std::size_t>(id)];
+                    todo.pop_front();
+                    if (!s.expanded && s.end.kind == End::None && s.depth < bounds_.depth) frontier.push_back(id);
+                    for (int j : s.next)
+                        if (!seen[static_cast<std::size_t>(j)]) {
+                            seen[static_cast<std::size_t>(j)] = 1;
+                            todo.push_back(j);
+                        }
+                }
+                if (!frontier.empty()) break;
+            }
+            if (frontier.empty()) break;
+            for (int id : frontier) {
+                expand(id, ignored);
+                if (static_cast<int>(states_.size()) >= budget) break;
+            }
+            ignored.clear();
+        }
+        settled_ = static_cast<int>(states_.size()) - before;
+    }
+
+    [[nodiscard]] bool wins(const State& s) const {
+        return (s.end.kind == End::Clear && stage_ != 25) || s.end.kind == End::Ending;
+    }
+
+    // Marks every state from which a road of the full search reaches a state `seed`
+    // holds (the edges walked backwards).
+    [[nodiscard]] std::vector<char> reachingBack(const std::function<bool(const State&)>& seed) const {
+        const std::size_t n = static_cast<std::size_t>(searched_);
+        std::vector<std::vector<int>> back(n);
+        for (std::size_t i = 0; i < n; ++i)
+            for (int j : states_[i].next)
+                if (static_cast<std::size_t>(j) < n) back[static_cast<std::size_t>(j)].push_back(static_cast<int>(i));
+        std::vector<char> marked(n, 0);
+        std::vector<int> todo;
+        for (std::size_t i = 0; i < n; ++i)
+            if (seed(states_[i])) {
+                marked[i] = 1;
+                todo.push_back(static_cast<int>(i));
+            }
+        while (!todo.empty()) {
+            int j = todo.back();
+            todo.pop_back();
+            for (int i : back[static_cast<std::size_t>(j)])
+                if (!marked[static_cast<std::size_t>(i)]) {
+                    marked[static_cast<std::size_t>(i)] = 1;
+                    todo.push_back(i);
+                }
+        }
+        return marked;
+    }
+
+    // An unwinnable state: play goes on, yet no road reaches the win (the ending on
+    // stage 25), only a failure or the menu's retry. It is known so only when all that
+    // it leads to was expanded; one that leads to a state the bounds left unexpanded is
+    // unknown. Each is put in a class by its fatal action: the action on its road from
+    // the start that first led into a state the win could not be reached from.
+    void findUnwinnable() {
+        const std::size_t n = static_cast<std::size_t>(searched_);
+        std::vector<char> winnable = reachingBack([this](const State& s) { return wins(s); });
+        std::vector<char> open = reachingBack([](const State& s) { return !s.expanded && s.end.kind == End::None; });
+        std::map<std::string, DeadClass> known, unknown;
+        for (std::size_t i = 0; i < n; ++i) {
+            const State& s = states_[i];
+            if (!s.live || winnable[i]) continue;
+            // The first state of its road that no road leads on to a win from. When the
+            // bounds left some of what that one leads to unexpanded, the win may lie
+            // there: which action was fatal is not known, and the state is not either.
+            int entry = static_cast<int>(i);
+            for (int k = s.parent; k >= 0 && !winnable[static_cast<std::size_t>(k)];
+                 k = states_[static_cast<std::size_t>(k)].parent)
+                entry = k;
+            auto& classes = open[static_cast<std::size_t>(entry)] ? unknown : known;
+            const std::string sig = signatureOf(entry);
+            DeadClass& c = classes[sig];
+            if (c.states == 0) {
+                c.signature = sig;
+                c.entry = entry;
+            }
+            ++c.states;
+            if (depthOf(entry) < depthOf(c.entry)) c.entry = entry;
+        }
+        for (auto* classes : {&known, &unknown}) {
+            std::vector<DeadClass>& out = classes == &known ? unwinnable_ : unknown_;
+            for (auto& [sig, c] : *classes) {
+                if (classes == &unknown) unknownStates_ += c.states;
+                c.ends = endsReachedFrom(c.entry);
+                out.push_back(c);
+            }
+            std::sort(out.begin(), out.end(), [this](const DeadClass& a, const DeadClass& b) {
+                return std::make_pair(depthOf(a.entry), a.entry) < std::make_pair(depthOf(b.entry), b.entry);
+            });
+        }
+    }
+
+    /// The class of an unwinnable state: its fatal action in short (a wait without its
+    /// frames, which follow the timing of the road).
+    [[nodiscard]] std::string signatureOf(int entry) const {
+        if (entry == 0) return "(the start of play: the full search reached no win)";
+        const std::string& label = states_[static_cast<std::size_t>(entry)].label;
+        return label.rfind("wait", 0) == 0 ? "wait" : label;
+    }
+
+    /// The ends a road of the full search reaches from the state, in words.
+    [[nodiscard]] std::string endsReachedFrom(int from) const {
+        const std::size_t n = static_cast<std::size_t>(searched_);
+        std::vector<char> seen(n, 0);
+        std::vector<int> todo{from};
+        seen[static_cast<std::size_t>(from)] = 1;
+        std::set<std::string> ends;
+        while (!todo.empty()) {
+            const State& s = states_[static_cast<std::size_t>(todo.back())];
+            todo.pop_back();
+            if (s.end.kind != End::None) ends.insert(s.end.text());
+            for (int j : s.next)
+                if (static_cast<std::size_t>(j) < n && !seen[static_cast<std::size_t>(j)]) {
+                    seen[static_cast<std::size_t>(j)] = 1;
+                    todo.push_back(j);
+                }
+        }
+        std::string out;
+        for (const auto& e : ends) out += (out.empty() ? "" : ", ") + e;
+        return out.empty() ? "no panel" : out;
+    }
+
     const rt::Registry& registry_;
     const rt::Settings& settings_;
     int stage_;
@@ -775,8 +959,11 @@ private:
     std::vector<Finding> problems_;
     std::vector<std::vector<std::string>> watchRoads_;
     std::vector<std::pair<int, std::string>> deadEnds_;
+    std::vector<DeadClass> unwinnable_, unknown_;
+    int unknownStates_{0};
     int replays_{0};
     int searched_{0};
+    int settled_{0};
     bool novelty_{false};
     std::set<std::uint64_t> startAtoms_;
     std::unordered_set<std::uint64_t> seenAtoms_;
@@ -866,13 +1053,18 @@ int main(int argc, char** argv) {
     struct Row {
         int stage, states, win;
         std::string failures, deadEnds;
+        int unknown{0};
+        std::string bounds;
     };
     std::vector<Row> rows;
     int failed = 0;
     double total = 0;
     for (int stage : stages) {
         explorer::Bounds bounds = explorer::boundsOf(stage);
-        if (cli.states) bounds.states = *cli.states;
+        if (cli.states) {
+            bounds.states = *cli.states;
+            bounds.settle = std::min(bounds.settle, *cli.states / 2);
+        }
         if (cli.depth) bounds.depth = *cli.depth;
         Explorer ex(registry, settings, stage, bounds, cli.verbose);
         ex.run();
@@ -883,11 +1075,16 @@ int main(int argc, char** argv) {
         std::printf("stage %d: %d states, %d replays, %.1f s (bounds: depth %d, %d states; %s; deepest %d)\n", stage,
                     ex.searched(), ex.replays(), ex.seconds(), bounds.depth, bounds.states,
                     ex.boundHit() ? "a bound was reached" : "searched to the end", ex.deepest());
+        if (ex.settled())
+            std::printf("  %d of them past the bounds, to tell whether states that lead on to them can still be won\n",
+                        ex.settled());
         if (ex.novel())
             std::printf("  then %d states of a novelty search (each holds something no state before it did); "
                         "the roads below that it found are not the shortest\n",
                         ex.novel());
         Row row{stage, ex.searched(), 0, "", ""};
+        row.bounds = "depth " + std::to_string(bounds.depth) + ", " + std::to_string(bounds.states) + " states" +
+                     (ex.boundHit() ? " (reached)" : "");
         if (auto w = ex.win()) {
             row.win = ex.depthOf(*w);
             std::printf("  %s %s: %d actions: %s\n", *w < ex.searched() ? "shortest" : "a (novelty search)",
@@ -915,18 +1112,47 @@ int main(int argc, char** argv) {
                 else
                     faults.push_back("failure picture " + std::to_string(picture) + " was not reached");
             }
-        std::set<std::string> deadSeen;
+        // Where no road leads to any panel, only the menu's retry: no rule makes that.
         for (const auto& [id, label] : ex.deadEnds()) {
+            std::printf("  no panel after %d actions: %s\n", ex.depthOf(id), ex.road(id).c_str());
+            faults.push_back("no action leads to a panel after: " + ex.road(id));
+        }
+        // Where play goes on but the win cannot be reached: each class must be one the
+        // stage's rules make.
+        for (const auto& c : ex.unwinnable()) {
             const explorer::KnownDeadEnd* known = nullptr;
             for (const auto& k : ends.deadEnds)
-                if (ex.road(id).find(k.road) != std::string::npos) known = &k;
-            std::printf("  dead end after %d actions: %s\n    %s\n", ex.depthOf(id), ex.road(id).c_str(),
-                        known ? ("known: " + known->reason).c_str() : "NOT KNOWN: no action leads to a panel from here");
-            if (!known) faults.push_back("an unknown dead end: " + ex.road(id));
-            else if (deadSeen.insert(known->road).second)
-                row.deadEnds += (row.deadEnds.empty() ? "" : "; ") + known->reason;
+                if (k.fatal == c.signature) known = &k;
+            std::printf("  unwinnable after '%s' (%d states; from there: %s); the shortest road, %d actions: %s\n    %s\n",
+                        c.signature.c_str(), c.states, c.ends.c_str(), ex.depthOf(c.entry), ex.road(c.entry).c_str(),
+                        known ? ("known: " + known->reason).c_str() : "NOT KNOWN: the win cannot be reached from here");
+            if (!known) faults.push_back("an unknown dead end, after '" + c.signature + "': " + ex.road(c.entry));
+            row.deadEnds += (row.deadEnds.empty() ? "" : "; ") + c.signature + ": " + (known ? known->reason : "NOT KNOWN");
         }
-        if (ex.deadEnds().empty()) row.deadEnds = "none";
+        for (const auto& k : ends.deadEnds) {
+            bool found = false;
+            for (const auto& c : ex.unwinnable()) found = found || c.signature == k.fatal;
+            if (!found)
+                std::printf("  warning: the known dead end after '%s' was not found (%s)\n", k.fatal.c_str(),
+                            ex.boundHit() ? "the search was bounded" : "the search went to the end");
+        }
+        if (ex.unwinnable().empty()) row.deadEnds = "none";
+        // Unwinnable as far as the bounds let the search see, but leading on to states
+        // it left unexpanded: told, never a failure.
+        row.unknown = ex.unknownStates();
+        if (!ex.unknown().empty()) {
+            std::printf("  %d states not known to be winnable (they lead on past the bounds), in %zu classes:\n",
+                        ex.unknownStates(), ex.unknown().size());
+            int shown = 0;
+            for (const auto& c : ex.unknown()) {
+                if (++shown > 5) {
+                    std::printf("    ...\n");
+                    break;
+                }
+                std::printf("    after '%s' (%d states), the shortest road, %d actions: %s\n", c.signature.c_str(),
+                            c.states, ex.depthOf(c.entry), ex.road(c.entry).c_str());
+            }
+        }
         rows.push_back(row);
 
         if (cli.write && ex.win()) {
@@ -963,10 +1189,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     if (rows.size() > 1) {
-        std::printf("\n| stage | states | shortest win (actions) | failure pictures (actions) | dead ends |\n|---|---|---|---|---|\n");
+        std::printf("\n| stage | states | shortest win (actions) | failure pictures (actions) | unwinnable, after | "
+                    "unknown | bounds |\n|---|---|---|---|---|---|---|\n");
         for (const auto& r : rows)
-            std::printf("| %d | %d | %s | %s | %s |\n", r.stage, r.states, r.win ? std::to_string(r.win).c_str() : "-",
-                        r.failures.empty() ? "none" : r.failures.c_str(), r.deadEnds.c_str());
+            std::printf("| %d | %d | %s | %s | %s | %d | %s |\n", r.stage, r.states,
+                        r.win ? std::to_string(r.win).c_str() : "-", r.failures.empty() ? "none" : r.failures.c_str(),
+                        r.deadEnds.c_str(), r.unknown, r.bounds.c_str());
         std::printf("%.1f s in all\n", total);
     }
     std::printf("%zu explored, %d failed\n", stages.size(), failed);

@@ -16,12 +16,17 @@ inline constexpr const char* kOutcomeMark = "# the outcome";
 struct Bounds {
     int depth{40};      ///< actions from the start of play
     int states{5000};   ///< states told apart
+    /// States more, past the bounds, to tell whether a state that leads on to some the
+    /// search left unexpanded can still be won.
+    int settle{2500};
 };
 
-/// A dead end the stage's rules make: a road that ends in it holds `road` (the
-/// explorer's short words for the actions), and `reason` names the rule.
+/// A dead end the stage's rules make: play goes on, but the win can no longer be
+/// reached. `fatal` is the action that made it so, in the explorer's short words (the
+/// first of the shortest road into it, a wait without its frames); `reason` names the
+/// rule.
 struct KnownDeadEnd {
-    std::string road;
+    std::string fatal;
     std::string reason;
 };
 

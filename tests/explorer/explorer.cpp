@@ -26,9 +26,17 @@
 //
 // A state where a panel has opened, or the game has left the stage (stage 25's ending),
 // is an end: its outcome is recorded and play runs on until nothing moves, so that a
-// second panel of the same play is seen by the watch. A dead end is a state the search
-// expanded from which no road of actions reaches an end (only the menu's retry would
-// lead on); each must be one of its stage's known dead ends (stage_ends.cpp).
+// second panel of the same play is seen by the watch. A state the search expanded from
+// which no road of actions reaches any end (only the menu's retry would lead on) always
+// fails. A dead end is a state where play goes on (no outcome decided, no panel open)
+// from which no road reaches the win (stage 25: the ending), only a failure or the
+// retry; it is known to be one only when everything it leads to was expanded, else it
+// is unknown (counted, never a failure). Dead ends are told apart by their fatal action:
+// the one on the shortest road that first led where the win could not be reached. Each
+// class must be one of its stage's known dead ends (stage_ends.cpp), named by that
+// action; one listed but not found is only a warning. States that lead on past the
+// bounds are first expanded on (settled) from the shallowest of them, a few thousand
+// states at most, so that fewer stay unknown.
 //
 // When the bounds (stage_ends.cpp, or --states and --depth) stop the search before the
 // stage is won or a failure picture is reached, a second search goes on from the start
@@ -37,7 +45,7 @@
 // not the shortest.
 //
 // It fails (exit 1) when a stage is not won (stage 25: the ending not reached), when a
-// failure picture of the stage is not reached, on an unknown dead end, and on any break
+// failure picture of the stage is not reached, on a dead end not listed, and on any break
 // of the watch's rules. With --states given, the first two only hold for a search that
 // ended within it. --write DIR writes the win of each stage and the road to each
 // failure picture as scenario files that replay them (tests/scenarios/explored).
@@ -1119,6 +1127,7 @@ int main(int argc, char** argv) {
         }
         // Where play goes on but the win cannot be reached: each class must be one the
         // stage's rules make.
+        std::vector<std::pair<std::string, std::string>> byReason;  // the table's: a reason, its classes
         for (const auto& c : ex.unwinnable()) {
             const explorer::KnownDeadEnd* known = nullptr;
             for (const auto& k : ends.deadEnds)
@@ -1127,8 +1136,13 @@ int main(int argc, char** argv) {
                         c.signature.c_str(), c.states, c.ends.c_str(), ex.depthOf(c.entry), ex.road(c.entry).c_str(),
                         known ? ("known: " + known->reason).c_str() : "NOT KNOWN: the win cannot be reached from here");
             if (!known) faults.push_back("an unknown dead end, after '" + c.signature + "': " + ex.road(c.entry));
-            row.deadEnds += (row.deadEnds.empty() ? "" : "; ") + c.signature + ": " + (known ? known->reason : "NOT KNOWN");
+            const std::string reason = known ? known->reason : "NOT KNOWN";
+            auto it = std::find_if(byReason.begin(), byReason.end(), [&](const auto& p) { return p.first == reason; });
+            if (it == byReason.end()) byReason.emplace_back(reason, "'" + c.signature + "'");
+            else it->second += ", '" + c.signature + "'";
         }
+        for (const auto& [reason, classes] : byReason)
+            row.deadEnds += (row.deadEnds.empty() ? "" : "; ") + classes + ": " + reason;
         for (const auto& k : ends.deadEnds) {
             bool found = false;
             for (const auto& c : ex.unwinnable()) found = found || c.signature == k.fatal;

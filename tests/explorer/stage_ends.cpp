@@ -83,8 +83,8 @@ const StageEnds& endsOf(int stage) {
 
 Bounds boundsOf(int stage) {
     Bounds b;
-    // Stage 22's win takes two crabs through two boxes: sixteen actions, past the
-    // states of every other stage.
+    // Stage 22's win takes the pole through two boxes and the fish to dqn: sixteen
+    // actions, past the states of every other stage.
     if (stage == 22) b.states = 12000;
     // Stage 23's catch of four fish in turn: its whole search is a little past the states
     // of the others.

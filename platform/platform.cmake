@@ -137,11 +137,6 @@ foreach(n RANGE 1 25)
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(random_player/stage${n} PROPERTIES SKIP_RETURN_CODE 77)
 endforeach()
-file(GLOB HM_RANDOM_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/random/*.scn)
-foreach(scn ${HM_RANDOM_SCENARIOS})
-  file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})
-  add_test(NAME ${name}.watched COMMAND hm_random_player --replay ${scn})
-endforeach()
 # The explorer: a breadth-first search over each stage's actions to its ends, one test
 # a stage. tests/scenarios/explored/ holds the roads it wrote (every scenario is a test
 # of its own above); they are replayed with the watch, too.
@@ -164,8 +159,10 @@ foreach(n RANGE 1 25)
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(explorer/stage${n} PROPERTIES SKIP_RETURN_CODE 77)
 endforeach()
-file(GLOB HM_EXPLORED_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/explored/*.scn)
-foreach(scn ${HM_EXPLORED_SCENARIOS})
+# What the random player found and the roads the explorer wrote replay with the watch too.
+file(GLOB HM_WATCHED_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/random/*.scn
+                                                ${CMAKE_SOURCE_DIR}/tests/scenarios/explored/*.scn)
+foreach(scn ${HM_WATCHED_SCENARIOS})
   file(RELATIVE_PATH name ${CMAKE_SOURCE_DIR}/tests ${scn})
   add_test(NAME ${name}.watched COMMAND hm_random_player --replay ${scn})
 endforeach()

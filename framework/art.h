@@ -15,15 +15,16 @@ inline constexpr rt::Color kPaper = 0xf4efe2ff;
 inline constexpr rt::Color kPanel = 0x1d2433f0;   ///< full-screen panels
 inline constexpr rt::Color kButton = 0xf2c14eff;
 inline constexpr rt::Color kDim = 0x9a9a9aff;
-inline constexpr rt::Color kClear = 0x00000000;   ///< hit areas: drawn as an outline only
+inline constexpr rt::Color kClear = 0x00000000;   ///< hit areas: not drawn
 
-/// A hit area: an outlined, see-through rectangle that takes touches.
+/// A hit area: a see-through rectangle that takes touches and draws nothing, so that a
+/// touch lands on the card drawn beneath it (the desktop can outline them for debugging).
 inline rt::Look hitArea(rt::Rect rect) {
     rt::Look l;
     l.shape = rt::Shape::Rect;
     l.rect = rect;
     l.fill = kClear;
-    l.outline = 0x33333355;
+    l.outline = 0;
     l.hit = true;
     return l;
 }

@@ -77,13 +77,14 @@ void ItemWindow::onTouchEnd(const rt::InputEvent& e) {
 }
 
 void registerItemWindow(rt::Registry& registry, const StageBook& book) {
-    // The window's card and picture take no touches: the window is not modal.
+    // The window is not modal, but a touch on it stays on it: what it covers does not
+    // answer. The scene around it stays live.
     registry.add<ItemWindow>({.name = "itwinmc",
                               .frames = 2,
                               .placements = {{"itMc", "itempicmc", 2, 2, 220, 295},
                                              {"closeBtn", "itwinclosebtnmc", 2, 2, 240, 500}},
                               .looks = {{1, art::nothing()},
-                                        {2, art::card({120, 245, 400, 320}, 0xfffdf2ff, "", false, 24)}}});
+                                        {2, art::card({120, 245, 400, 320}, 0xfffdf2ff, "", true, 24)}}});
     rt::ClipDef pics{.name = "itempicmc", .frames = 124};
     for (int n = 1; n <= 124; ++n) {
         // The window shows the item large and names it as the bar and the scene do.

@@ -42,8 +42,19 @@ void Item::hitMc() {
         }
         if (!tested(i, *s)) continue;  // keeps its last value while the condition fails
         const rt::Clip* target = s->find(targetPath(i));
-        flag = target && hitTestObject(*target);
+        flag = target && overlapsOnScreen(*target);
     }
+}
+
+bool Item::overlapsOnScreen(const rt::Clip& target) const {
+    // Only what the player sees can take a drop: an item held at the screen's edge
+    // reaches past it, but a target beyond the edge is not where it was dropped.
+    auto onScreen = [](rt::Rect r) {
+        const float l = std::max(r.x, 0.0f), t = std::max(r.y, 0.0f);
+        const float rr = std::min(r.right(), rt::kScreenWidth), b = std::min(r.bottom(), rt::kScreenHeight);
+        return rt::Rect{l, t, rr - l, b - t};
+    };
+    return onScreen(bounds()).overlaps(onScreen(target.bounds()));
 }
 
 void Item::onTouchBegin(const rt::InputEvent& e) { stage().startDrag(*this, e.touchId); }

@@ -95,6 +95,8 @@ protected:
 
 private:
     void hitMc();
+    /// Whether the item and the target overlap where the screen shows them.
+    [[nodiscard]] bool overlapsOnScreen(const rt::Clip& target) const;
     void onTouchBegin(const rt::InputEvent& e);
     void onTouchEnd(const rt::InputEvent& e);
     bool removed_{false};

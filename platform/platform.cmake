@@ -142,7 +142,7 @@ endforeach()
 # of its own above); they are replayed with the watch, too.
 file(GLOB HM_EXPLORER_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/explorer/*.cpp)
 add_executable(hm_explorer ${HM_EXPLORER_SRC} ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/random/spots.cpp)
+                           ${CMAKE_SOURCE_DIR}/tests/random/spots.cpp ${CMAKE_SOURCE_DIR}/tests/random/screen_watch.cpp)
 target_link_libraries(hm_explorer PRIVATE hm_game hm_platform)
 set_target_properties(hm_explorer PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(hm_explorer hm_beside)
@@ -168,5 +168,7 @@ foreach(scn ${HM_WATCHED_SCENARIOS})
 endforeach()
 if(TARGET hm_unit_tests)
   # The unit tests hold the watch to its rules on the real game.
-  target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp)
+  target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp
+                                       ${CMAKE_SOURCE_DIR}/tests/random/screen_watch.cpp
+                                       ${CMAKE_SOURCE_DIR}/tests/random/spots.cpp)
 endif()

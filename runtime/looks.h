@@ -59,6 +59,97 @@ inline Look card(Rect rect, Color fill, std::string label, bool hit = true,
 /// A picture: glyphs composed inside a card, bottom to top.
 using Glyphs = std::vector<Glyph>;
 
+/// How many lines a caption takes on a card `width` wide ("" has none): its own lines,
+/// and those a line too long for the card wraps into.
+inline int captionLines(const std::string& label, float width = 1e9f, int fontSize = 22) {
+    if (label.empty()) return 0;
+    const float perLine = std::max(1.0f, (width - 8) / (static_cast<float>(fontSize) * kCaptionCharWidth));
+    int lines = 0;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t end = label.find('\n', from);
+        const std::size_t length = (end == std::string::npos ? label.size() : end) - from;
+        lines += std::max(1, static_cast<int>(std::ceil(static_cast<float>(length) / perLine)));
+        if (end == std::string::npos) return lines;
+        from = end + 1;
+    }
+}
+
+/// The strip at the foot of a card that holds its caption, when the card has a picture;
+/// without one the caption takes the whole shape. At most the lower half of the card.
+inline Rect captionArea(const Look& look) {
+    if (look.picture.empty() && look.badge.empty()) return look.rect;
+    const float lineHeight = static_cast<float>(look.fontSize) * 1.2f;
+    const float lines = static_cast<float>(captionLines(look.label, look.rect.w, look.fontSize));
+    const float h = std::min(look.rect.h / 2, lines * lineHeight + 6);
+    return {look.rect.x, look.rect.y + look.rect.h - h, look.rect.w, h};
+}
+
+/// Where a card's picture lies: the card above its caption strip, less a small margin.
+inline Rect pictureArea(const Look& look) {
+    const float strip = look.label.empty() ? 0 : captionArea(look).h;
+    const float m = std::min(6.0f, std::min(look.rect.w, look.rect.h) / 10);
+    return {look.rect.x + m, look.rect.y + m, std::max(0.0f, look.rect.w - 2 * m),
+            std::max(0.0f, look.rect.h - strip - 2 * m)};
+}
+
+/// The square a glyph of a picture fills inside the picture area `area`.
+inline Rect glyphRect(const Glyph& g, const Rect& area) {
+    const float side = std::min(area.w, area.h) * g.size;
+    return {area.x + area.w * g.cx - side / 2, area.y + area.h * g.cy - side / 2, side, side};
+}
+
+/// The largest a state badge is drawn: a mark, not a second picture.
+inline constexpr float kBadgeMax = 56;
+
+/// The square of a card's state badge: a third of the picture's shorter side, at most
+/// kBadgeMax, in its top right corner.
+inline Rect badgeRect(const Rect& area) {
+    const float side = std::min(std::min(area.w, area.h) / 3, kBadgeMax);
+    return {area.x + area.w - side, area.y, side, side};
+}
+
+/// The picture of a look moved and shrunk, as a whole, until every glyph lies inside the
+/// picture area and clear of the badge's corner: a composed picture keeps its shape, and
+/// no glyph is cut by the card's edge or hidden under the state mark.
+inline Glyphs composedWithin(const Look& look) {
+    Glyphs out = look.picture;
+    const Rect area = pictureArea(look);
+    if (out.empty() || area.empty()) return out;
+    Rect all{};
+    for (const Glyph& g : out) all = all.united(glyphRect(g, area));
+    const Rect badge = look.badge.empty() ? Rect{} : badgeRect(area);
+    const bool inside = all.x >= area.x - 0.5f && all.y >= area.y - 0.5f && all.right() <= area.right() + 0.5f &&
+                        all.bottom() <= area.bottom() + 0.5f;
+    bool underBadge = false;
+    for (const Glyph& g : out) {
+        const Rect r = glyphRect(g, area);
+        underBadge = underBadge || (!badge.empty() && r.right() > badge.x + 2 && r.y < badge.bottom() - 2);
+    }
+    if (inside && !underBadge) return out;
+    // Where the picture may go: the whole area, or beside or below the badge, whichever
+    // holds it larger.
+    Rect room = area;
+    if (!badge.empty()) {
+        const Rect left{area.x, area.y, area.w - badge.w, area.h};
+        const Rect below{area.x, area.y + badge.h, area.w, area.h - badge.h};
+        auto scaleIn = [&](const Rect& r) { return std::min(r.w / all.w, r.h / all.h); };
+        room = scaleIn(left) > scaleIn(below) ? left : below;
+    }
+    const float k = std::min(1.0f, std::min(room.w / all.w, room.h / all.h));
+    // As near its own place as the room allows.
+    const float w = all.w * k, h = all.h * k;
+    const float x = std::clamp(all.centre().x - w / 2, room.x, room.right() - w);
+    const float y = std::clamp(all.centre().y - h / 2, room.y, room.bottom() - h);
+    for (Glyph& g : out) {
+        const Point c = glyphRect(g, area).centre();
+        g.cx = (x + (c.x - all.x) * k - area.x) / area.w;
+        g.cy = (y + (c.y - all.y) * k - area.y) / area.h;
+        g.size *= k;
+    }
+    return out;
+}
+
 /// A card, named field by field: its rect (the hit bounds, when it takes touches), its
 /// fill, its picture and badge, and its caption (in the strip at its foot when it has a
 /// picture, else centred).
@@ -80,6 +171,7 @@ inline Look look(const Card& c) {
     l.shape = c.shape;
     l.picture = c.picture;
     l.badge = c.badge;
+    l.picture = composedWithin(l);
     return l;
 }
 
@@ -131,55 +223,5 @@ struct Thing {
         return rt::look(state);
     }
 };
-
-/// How many lines a caption takes on a card `width` wide ("" has none): its own lines,
-/// and those a line too long for the card wraps into.
-inline int captionLines(const std::string& label, float width = 1e9f, int fontSize = 22) {
-    if (label.empty()) return 0;
-    const float perLine = std::max(1.0f, (width - 8) / (static_cast<float>(fontSize) * kCaptionCharWidth));
-    int lines = 0;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t end = label.find('\n', from);
-        const std::size_t length = (end == std::string::npos ? label.size() : end) - from;
-        lines += std::max(1, static_cast<int>(std::ceil(static_cast<float>(length) / perLine)));
-        if (end == std::string::npos) return lines;
-        from = end + 1;
-    }
-}
-
-/// The strip at the foot of a card that holds its caption, when the card has a picture;
-/// without one the caption takes the whole shape. At most the lower half of the card.
-inline Rect captionArea(const Look& look) {
-    if (look.picture.empty() && look.badge.empty()) return look.rect;
-    const float lineHeight = static_cast<float>(look.fontSize) * 1.2f;
-    const float lines = static_cast<float>(captionLines(look.label, look.rect.w, look.fontSize));
-    const float h = std::min(look.rect.h / 2, lines * lineHeight + 6);
-    return {look.rect.x, look.rect.y + look.rect.h - h, look.rect.w, h};
-}
-
-/// Where a card's picture lies: the card above its caption strip, less a small margin.
-inline Rect pictureArea(const Look& look) {
-    const float strip = look.label.empty() ? 0 : captionArea(look).h;
-    const float m = std::min(6.0f, std::min(look.rect.w, look.rect.h) / 10);
-    return {look.rect.x + m, look.rect.y + m, std::max(0.0f, look.rect.w - 2 * m),
-            std::max(0.0f, look.rect.h - strip - 2 * m)};
-}
-
-/// The square a glyph of a picture fills inside the picture area `area`.
-inline Rect glyphRect(const Glyph& g, const Rect& area) {
-    const float side = std::min(area.w, area.h) * g.size;
-    return {area.x + area.w * g.cx - side / 2, area.y + area.h * g.cy - side / 2, side, side};
-}
-
-/// The largest a state badge is drawn: a mark, not a second picture.
-inline constexpr float kBadgeMax = 56;
-
-/// The square of a card's state badge: a third of the picture's shorter side, at most
-/// kBadgeMax, in its top right corner.
-inline Rect badgeRect(const Rect& area) {
-    const float side = std::min(std::min(area.w, area.h) / 3, kBadgeMax);
-    return {area.x + area.w - side, area.y, side, side};
-}
 
 }  // namespace rt

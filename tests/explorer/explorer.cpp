@@ -77,6 +77,7 @@
 #include "stages/common/kinds.h"
 #include "tests/explorer/stage_ends.h"
 #include "tests/random/play_watch.h"
+#include "tests/random/screen_watch.h"
 #include "tests/random/spots.h"
 
 namespace fs = std::filesystem;
@@ -561,6 +562,9 @@ public:
     [[nodiscard]] std::optional<int> win() const { return win_; }
     [[nodiscard]] const std::map<int, int>& failures() const { return failures_; }
     [[nodiscard]] const std::vector<Finding>& problems() const { return problems_; }
+    /// What the screen showed against what a touch did, each once, with the first state
+    /// that showed it.
+    [[nodiscard]] const std::vector<Finding>& screenProblems() const { return screenProblems_; }
     [[nodiscard]] const std::vector<std::pair<int, std::string>>& deadEnds() const { return deadEnds_; }
     [[nodiscard]] const std::vector<DeadClass>& unwinnable() const { return unwinnable_; }
     [[nodiscard]] const std::vector<DeadClass>& unknown() const { return unknown_; }
@@ -671,6 +675,7 @@ private:
             rt::Clip* close = win ? win->child("closeBtn") : nullptr;
             if (win && win->currentFrame() >= 2 && close && randomplay::takesTouches(*close) &&
                 platform::runner::shownOnScreen(*close)) {
+                watchScreen(r, from);
                 if (!say("tap game.itWin.closeBtn")) return std::nullopt;
                 if (!say("frames 1")) return std::nullopt;
             }
@@ -705,9 +710,26 @@ private:
         }
     }
 
+    /// The screen watch, in a state where play goes on: a thing may cross a view's edge
+    /// while an animation moves it, so the rules of places wait for a still state.
+    void watchScreen(Replay& r, int id) {
+        rt::Stage* stage = r.stage();
+        rt::Clip* root = r.root();
+        // Once the outcome is decided and until a panel opens, the end animation's words
+        // (a "Well done!" cue) are still held to their rules.
+        if (!stage || !root || endOf(r, stage_).kind != End::None) return;
+        framework::Host* host = r.host();
+        if (!host || !host->scene()) return;
+        screenwatch::Screen screen = screenwatch::screenOf(*stage);
+        screen.still = playGoesOn(r, stage_) && !moving(*root);
+        for (std::string& p : screenwatch::problems(screen))
+            if (screenSeen_.insert(p).second && screenProblems_.size() < 60) screenProblems_.push_back({p, id});
+    }
+
     void expand(int id, std::deque<int>& queue) {
         std::unique_ptr<Replay> live = replayTo(id);
         if (!live) return;
+        watchScreen(*live, id);
         std::vector<Action> actions = actionsAt(*live);
         framework::Host* liveHost = live->host();
         const bool ended = liveHost && liveHost->scene() && liveHost->scene()->playEnded();
@@ -966,6 +988,8 @@ private:
     std::map<int, int> failures_;  // picture -> the first state that showed it
     std::vector<Finding> problems_;
     std::vector<std::vector<std::string>> watchRoads_;
+    std::vector<Finding> screenProblems_;
+    std::set<std::string> screenSeen_;
     std::vector<std::pair<int, std::string>> deadEnds_;
     std::vector<DeadClass> unwinnable_, unknown_;
     int unknownStates_{0};
@@ -998,6 +1022,7 @@ struct CommandLine {
     std::optional<int> depth;
     std::optional<fs::path> write;
     bool verbose{false};
+    bool screenStrict{false};
     std::string error;
 };
 
@@ -1027,6 +1052,8 @@ CommandLine readCommandLine(int argc, char** argv) {
             if (auto n = number(100)) gTouchesAfterEnd = *n;
         } else if (arg == "--verbose") {
             cli.verbose = true;
+        } else if (arg == "--screen-strict") {
+            cli.screenStrict = true;
         } else {
             cli.error = "unknown argument '" + arg + "'";
         }
@@ -1197,6 +1224,14 @@ int main(int argc, char** argv) {
                                "expect store fcat" + std::to_string(picture) + " 1"});
             }
         }
+        // The screen: what it shows against what a touch does, in every state searched.
+        const bool pending = !cli.screenStrict && explorer::screenPending(stage);
+        for (const auto& p : ex.screenProblems()) {
+            std::printf("  %s the screen, %s\n    after: %s\n", pending ? "warning:" : "FAIL:", p.what.c_str(),
+                        ex.road(p.state).c_str());
+            if (!pending) faults.push_back("the screen: " + p.what);
+        }
+        if (ex.screenProblems().empty()) std::printf("  the screen held in every state searched\n");
         for (const auto& f : faults) std::printf("  FAIL: %s\n", f.c_str());
         if (!faults.empty()) ++failed;
         std::printf("%s stage %d\n", faults.empty() ? "PASS" : "FAIL", stage);

@@ -96,10 +96,13 @@ TEST(TouchGiver, GivesOnceIntoTheNextSlotAndOpensTheWindowOnItsPicture) {
     EXPECT_FALSE(kit.rightShown()) << "the window hides the arrows";
     kit.tap("g1");
     EXPECT_EQ(kit.items(), "kitamc") << "a giver gives once";
-    // g2 lies under the open window's card: the window is not modal, only its button
-    // takes touches
+    // g2 lies under the open window's card: a touch there stays on the window
     ASSERT_TRUE(kit.g.at("game.itWin")->bounds().contains(kit.at("g2.hMc")->bounds().centre()));
     kit.tap("g2.hMc");
+    EXPECT_EQ(kit.items(), "kitamc") << "a touch on the window reaches nothing it covers";
+    EXPECT_EQ(kit.frame("g2"), 1);
+    // A give while the window is open only changes its picture.
+    ASSERT_TRUE(framework::give(*kit.at("g2"), "kitbmc", 8));
     EXPECT_EQ(kit.items(), "kitamc kitbmc");
     EXPECT_EQ(windowPicture(kit), 8);
     EXPECT_EQ(kit.g.audio.playCount("getSE"), 1) << "a give into an open window only changes the picture";

@@ -52,7 +52,12 @@ const rt::Look* PressButton::look() const {
     if (!base) return nullptr;
     look_ = *base;
     std::string caption = caption_ ? *caption_ : !base->label.empty() ? base->label : name();
-    look_.label = pressed() && !caption.empty() ? "[" + caption + "]" : caption;
+    look_.label = caption;
+    // Held down, the button darkens: its words stay its words.
+    if (pressed()) {
+        auto darker = [](rt::Color c, int shift) { return ((c >> shift & 0xff) * 3 / 4) << shift; };
+        look_.fill = darker(look_.fill, 24) | darker(look_.fill, 16) | darker(look_.fill, 8) | (look_.fill & 0xff);
+    }
     if (size_) {
         look_.rect.w = size_->w;
         look_.rect.h = size_->h;

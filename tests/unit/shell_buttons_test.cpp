@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/looks.h"
+
 #include "shell/press_button.h"
 #include "shell_fakes.h"
 
@@ -83,8 +85,10 @@ TEST(ShellPressButtons, TheCaptionTellsTheButtonAndItsState) {
     Bench b("pressbtnmc");
     b.button->setCaption("home");
     EXPECT_EQ(b.button->look()->label, "home");
+    const rt::Color up = b.button->look()->fill;
     b.st->pointerDown(0, b.on());
-    EXPECT_EQ(b.button->look()->label, "[home]");
+    EXPECT_EQ(b.button->look()->label, "home") << "held down, the words stay the words";
+    EXPECT_LT(rt::luminance(b.button->look()->fill), rt::luminance(up)) << "held down, it darkens";
 }
 
 }  // namespace

@@ -384,10 +384,11 @@ void registerAlbum(rt::Registry& registry) {
             def.looks[k].shape = rt::Shape::Rect;
             def.looks[k].labelColor = 0xffffffff;
         }
+        // Clear of the corner mark below them (from y 1100), which every screen shows.
         def.placements = {
-            {"leftBtn", "albumleftbtnmc", 1, 3, 20, 1000},
-            {"rightBtn", "albumrightbtnmc", 1, 3, 490, 1000},
-            {"backBtn", "albumbackbtnmc", 1, 3, 220, 1010},
+            {"leftBtn", "albumleftbtnmc", 1, 3, 20, 984},
+            {"rightBtn", "albumrightbtnmc", 1, 3, 490, 984},
+            {"backBtn", "albumbackbtnmc", 1, 3, 220, 994},
         };
         registry.add<AlbumPagesMc>(std::move(def));
     }

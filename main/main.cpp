@@ -16,6 +16,7 @@
 #include "platform/runner/runner.h"
 #include "platform/settings_file.h"
 #include "runtime/stage.h"
+#include "shell/album.h"
 
 namespace {
 
@@ -73,6 +74,13 @@ int main(int argc, char** argv) {
     if (!app.ready()) return 1;
     rt::Stage stage(registry, app.services());
     stage.setRoot("rootmc");
+    // While the splash shows, the glyphs, captions and shapes of every screen are made,
+    // so that no screen's first frame has to make its own.
+    platform::desktop::LookPreparer ahead;
+    ahead.add(registry);
+    ahead.add(shell::albumPictureLooks(registry));
+    ahead.addPlaced(registry, "rootmc");
+    app.prepareAhead(std::move(ahead));
 
     // --- loop -----------------------------------------------------------------------
     while (app.running()) {

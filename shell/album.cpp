@@ -255,22 +255,38 @@ std::optional<std::string> AlbumEntryMc::inspect(std::string_view field) const {
 
 namespace {
 /// The game-over panel's look of failure picture n: its glyphs and its caption.
-const rt::Look* failurePictureLook(const rt::Stage& stage, int n) {
-    const auto* pictures = stage.registry().find(kFailurePictureClass);
+const rt::Look* failurePictureLook(const rt::Registry& registry, int n) {
+    const auto* pictures = registry.find(kFailurePictureClass);
     if (!pictures) return nullptr;
     auto it = pictures->def.looks.find(n);
     return it == pictures->def.looks.end() ? nullptr : &it->second;
 }
+
+/// The detail view's card `base` showing failure picture `shown`, captioned as it is.
+rt::Look detailLook(const rt::Look& base, const rt::Look* shown) {
+    rt::Look l = base;
+    if (shown) {
+        if (!shown->label.empty()) l.label = shown->label;
+        l.picture = shown->picture;
+    }
+    return l;
+}
+
+/// A thumbnail `base` showing the glyphs of failure picture `shown`.
+rt::Look thumbLook(const rt::Look& base, const rt::Look* shown) {
+    rt::Look l = base;
+    if (shown) l.picture = shown->picture;
+    return l;
+}
+
+constexpr const char* kDetailClass = "albumdetailmc";
+constexpr const char* kThumbPicClass = "albumthumbpicmc";
 }  // namespace
 
 const rt::Look* AlbumDetailMc::look() const {
     const rt::Look* base = rt::Clip::look();
     if (!base || picture() < 1) return base;
-    look_ = *base;
-    if (const rt::Look* shown = failurePictureLook(stage(), picture())) {
-        if (!shown->label.empty()) look_.label = shown->label;
-        look_.picture = shown->picture;
-    }
+    look_ = detailLook(*base, failurePictureLook(stage().registry(), picture()));
     return &look_;
 }
 
@@ -278,9 +294,22 @@ const rt::Look* AlbumThumbPicMc::look() const {
     const rt::Look* base = rt::Clip::look();
     const auto* entry = dynamic_cast<const AlbumEntryMc*>(parent());
     if (!base || !entry) return base;
-    look_ = *base;
-    if (const rt::Look* shown = failurePictureLook(stage(), entry->picture())) look_.picture = shown->picture;
+    look_ = thumbLook(*base, failurePictureLook(stage().registry(), entry->picture()));
     return &look_;
+}
+
+std::vector<rt::Look> albumPictureLooks(const rt::Registry& registry) {
+    std::vector<rt::Look> out;
+    const auto* detail = registry.find(kDetailClass);
+    const auto* thumb = registry.find(kThumbPicClass);
+    for (int n = 1; n <= kAlbumPictures; ++n) {
+        const rt::Look* shown = failurePictureLook(registry, n);
+        if (thumb)
+            if (const rt::Look* base = thumb->def.lookAt(1)) out.push_back(thumbLook(*base, shown));
+        if (detail)
+            if (const rt::Look* base = detail->def.lookAt(n + 1)) out.push_back(detailLook(*base, shown));
+    }
+    return out;
 }
 
 // ============================================================================================
@@ -327,7 +356,7 @@ void addEntries(rt::Registry& reg, std::integer_sequence<int, Ns...>) {
         def.placements = {
             {"numMc", "albumnum" + twoDigits(picture) + "mc", 1, 2, 0, 0},
             {"st1Btn", picture == kPressFacePicture ? "albumbtnmc" : "albumthumbmc", 2, 2, kThumbX, kThumbY},
-            {"pic", "albumthumbpicmc", 2, 2, kThumbX, kThumbY},
+            {"pic", kThumbPicClass, 2, 2, kThumbX, kThumbY},
             {"newMc", "albumnewmc", 2, 2, kEntryW - 66, kEntryH - 44},
         };
         reg.add<AlbumEntryOf<decltype(n)::value>>(std::move(def));
@@ -356,7 +385,7 @@ void registerAlbum(rt::Registry& registry) {
             {"room2", "albumroom2mc", 1, 1, 720, 0},
             {"room3", "albumroom3mc", 1, 1, 1440, 0},
             {"ss", "ssmc", 1, 1, 0, 0},
-            {"plof1Mc", "albumdetailmc", 1, 1, 0, 0},
+            {"plof1Mc", kDetailClass, 1, 1, 0, 0},
         };
         registry.add<AlbumMc>(std::move(def));
     }
@@ -384,10 +413,11 @@ void registerAlbum(rt::Registry& registry) {
             def.looks[k].shape = rt::Shape::Rect;
             def.looks[k].labelColor = 0xffffffff;
         }
+        // Clear of the corner mark below them (from y 1100), which every screen shows.
         def.placements = {
-            {"leftBtn", "albumleftbtnmc", 1, 3, 20, 1000},
-            {"rightBtn", "albumrightbtnmc", 1, 3, 490, 1000},
-            {"backBtn", "albumbackbtnmc", 1, 3, 220, 1010},
+            {"leftBtn", "albumleftbtnmc", 1, 3, 20, 984},
+            {"rightBtn", "albumrightbtnmc", 1, 3, 490, 984},
+            {"backBtn", "albumbackbtnmc", 1, 3, 220, 994},
         };
         registry.add<AlbumPagesMc>(std::move(def));
     }
@@ -403,7 +433,7 @@ void registerAlbum(rt::Registry& registry) {
     control("albumthumbmc", {0, 0, kThumbW, kThumbH}, 0xfff8e8ff, "");
     {
         rt::ClipDef def;
-        def.name = "albumthumbpicmc";
+        def.name = kThumbPicClass;
         def.looks[1] = rt::look({.rect = {0, 0, kThumbW, kThumbH}, .fill = 0, .hit = false});
         def.looks[1].outline = 0;
         registry.add<AlbumThumbPicMc>(std::move(def));
@@ -422,7 +452,7 @@ void registerAlbum(rt::Registry& registry) {
     // frame with a close clip of its own.
     {
         rt::ClipDef def;
-        def.name = "albumdetailmc";
+        def.name = kDetailClass;
         def.frames = kAlbumPictures + 1;
         for (int n = 1; n <= kAlbumPictures; ++n) {
             def.looks[n + 1] = card({20, 110, 600, 860}, 0xfffdf5ff, "Failure picture " + std::to_string(n),

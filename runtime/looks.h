@@ -110,31 +110,44 @@ inline Rect badgeRect(const Rect& area) {
 }
 
 /// The picture of a look moved and shrunk, as a whole, until every glyph lies inside the
-/// picture area and clear of the badge's corner: a composed picture keeps its shape, and
-/// no glyph is cut by the card's edge or hidden under the state mark.
-inline Glyphs composedWithin(const Look& look) {
+/// picture area and clear of its badge (or of `keepClear`, a part of the card that
+/// something else is drawn over, in the look's coordinates): a composed picture keeps
+/// its shape, and no glyph is cut by the card's edge or hidden under a mark.
+inline Glyphs composedWithin(const Look& look, Rect keepClear = {}) {
     Glyphs out = look.picture;
     const Rect area = pictureArea(look);
     if (out.empty() || area.empty()) return out;
     Rect all{};
     for (const Glyph& g : out) all = all.united(glyphRect(g, area));
-    const Rect badge = look.badge.empty() ? Rect{} : badgeRect(area);
+    if (keepClear.empty() && !look.badge.empty()) keepClear = badgeRect(area);
     const bool inside = all.x >= area.x - 0.5f && all.y >= area.y - 0.5f && all.right() <= area.right() + 0.5f &&
                         all.bottom() <= area.bottom() + 0.5f;
-    bool underBadge = false;
+    bool covered = false;
     for (const Glyph& g : out) {
         const Rect r = glyphRect(g, area);
-        underBadge = underBadge || (!badge.empty() && r.right() > badge.x + 2 && r.y < badge.bottom() - 2);
+        covered = covered || (!keepClear.empty() && r.x < keepClear.right() - 2 && keepClear.x < r.right() - 2 &&
+                              r.y < keepClear.bottom() - 2 && keepClear.y < r.bottom() - 2);
     }
-    if (inside && !underBadge) return out;
-    // Where the picture may go: the whole area, or beside or below the badge, whichever
-    // holds it larger.
+    if (inside && !covered) return out;
+    // Where the picture may go: the whole area, or beside, above or below the part kept
+    // clear, whichever holds it largest.
     Rect room = area;
-    if (!badge.empty()) {
-        const Rect left{area.x, area.y, area.w - badge.w, area.h};
-        const Rect below{area.x, area.y + badge.h, area.w, area.h - badge.h};
-        auto scaleIn = [&](const Rect& r) { return std::min(r.w / all.w, r.h / all.h); };
-        room = scaleIn(left) > scaleIn(below) ? left : below;
+    if (!keepClear.empty()) {
+        const Rect rooms[] = {
+            {area.x, area.y, keepClear.x - area.x, area.h},                   // left of it
+            {keepClear.right(), area.y, area.right() - keepClear.right(), area.h},  // right of it
+            {area.x, area.y, area.w, keepClear.y - area.y},                   // above it
+            {area.x, keepClear.bottom(), area.w, area.bottom() - keepClear.bottom()},  // below it
+        };
+        float best = -1;
+        for (const Rect& r : rooms) {
+            if (r.empty()) continue;
+            const float k = std::min(r.w / all.w, r.h / all.h);
+            if (k > best) {
+                best = k;
+                room = r;
+            }
+        }
     }
     const float k = std::min(1.0f, std::min(room.w / all.w, room.h / all.h));
     // As near its own place as the room allows.

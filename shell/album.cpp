@@ -262,20 +262,30 @@ const rt::Look* failurePictureLook(const rt::Registry& registry, int n) {
     return it == pictures->def.looks.end() ? nullptr : &it->second;
 }
 
-/// The detail view's card `base` showing failure picture `shown`, captioned as it is.
+// Where the detail view's close button and an entry's NEW mark stand over the picture
+// drawn beneath them (in the detail card's and the thumbnail's coordinates).
+constexpr rt::Rect kDetailCloseOver{465, 125, 140, 70};
+constexpr rt::Rect kThumbNewOver{kEntryW - 66 - kThumbX, kEntryH - 44 - kThumbY, 60, 36};
+
+/// The detail view's card `base` showing failure picture `shown`, captioned as it is,
+/// its glyphs clear of the close button.
 rt::Look detailLook(const rt::Look& base, const rt::Look* shown) {
     rt::Look l = base;
     if (shown) {
         if (!shown->label.empty()) l.label = shown->label;
         l.picture = shown->picture;
+        l.picture = rt::composedWithin(l, kDetailCloseOver);
     }
     return l;
 }
 
-/// A thumbnail `base` showing the glyphs of failure picture `shown`.
+/// A thumbnail `base` showing the glyphs of failure picture `shown`, clear of the NEW mark.
 rt::Look thumbLook(const rt::Look& base, const rt::Look* shown) {
     rt::Look l = base;
-    if (shown) l.picture = shown->picture;
+    if (shown) {
+        l.picture = shown->picture;
+        l.picture = rt::composedWithin(l, kThumbNewOver);
+    }
     return l;
 }
 

@@ -169,4 +169,7 @@ endforeach()
 if(TARGET hm_unit_tests)
   # The unit tests hold the watch to its rules on the real game.
   target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp)
+  # ... and start the game itself where a whole process is what is tested.
+  add_dependencies(hm_unit_tests hollowmere)
+  target_compile_definitions(hm_unit_tests PRIVATE HM_GAME_BINARY="$<TARGET_FILE:hollowmere>")
 endif()

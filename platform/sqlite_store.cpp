@@ -66,10 +66,14 @@ bool meansKeptReadOnly(int code, int sysErrno) {
 }
 
 // The errno behind the last error, where SQLite keeps one (I/O and open errors only; for
-// other codes the value left over from an earlier error would mislead).
+// other codes the value left over from an earlier error would mislead). A failed write
+// to the database file itself keeps its errno with the file.
 int systemErrno(sqlite3* db, int code) {
     int primary = code & 0xff;
-    return db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) ? sqlite3_system_errno(db) : 0;
+    if (!db || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)) return 0;
+    int e = sqlite3_system_errno(db);
+    if (e == 0) sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e);
+    return e;
 }
 
 // What keeps the save from being written, as a player would say it.
@@ -77,7 +81,7 @@ std::string plainTrouble(int code, int sysErrno, const std::string& what) {
     int primary = code & 0xff;
     if (primary == SQLITE_FULL || sysErrno == ENOSPC) return "the disk is full";
     if (sysErrno == EDQUOT) return "the disk quota is used up";
-    if (sysErrno == EFBIG) return "the save file has reached the largest file this process may write";
+    if (sysErrno == EFBIG) return "the file size limit of this process (ulimit -f) is reached";
     if (sysErrno == EROFS) return "the save file lies on a read-only file system";
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "the save file is in use by another program";
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || sysErrno == EACCES || sysErrno == EPERM)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -536,3 +537,130 @@ TEST_F(FullFileSystem, ASaveOnAFullFileSystemIsPlayedAndNeverSetAside) {
         EXPECT_EQ(openOnDisk().load("game"), expected);
     }
 }
+
+namespace {
+
+// What a start read and said, as a child process hands it back.
+struct Seen {
+    std::string loaded;
+    std::vector<std::string> messages;
+};
+
+std::string describe(const rt::StoreMap& map) {
+    std::string out;
+    for (const auto& [key, value] : map) out += key + "=" + rt::toText(value) + ";";
+    return out;
+}
+
+}  // namespace
+
+// The progress of a run killed after its last save lies in the WAL; with the folder and
+// the files read-only to the player and no -shm file, it is read all the same, from a
+// private copy, and nothing on disk changes.
+TEST_F(SaveDir, AReadOnlySaveWithItsProgressInTheWalAndNoShmFileIsPlayed) {
+    const fs::path file = dir / SqliteStoreBackend::kFileName;
+    pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        SqliteStoreBackend backend(dir, [](const std::string&) {});
+        if (backend.save("game", {{"stc2", rt::Value{true}}}) && backend.save("game", kProgress)) raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer could not save";
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+    fs::remove(file.string() + "-shm");
+    // Where the private copy goes: it must be gone afterwards.
+    const fs::path tmp = dir.string() + "-tmp";
+    fs::create_directories(tmp);
+    fs::permissions(tmp, fs::perms(01777));
+    for (const auto& e : fs::directory_iterator(dir)) fs::permissions(e.path(), fs::perms(0444));
+    fs::permissions(dir, fs::perms(0555));
+    auto before = snapshot(dir);
+
+    // Root may write anywhere: the player is played by an unprivileged user where the
+    // test can switch to one.
+    const bool root = geteuid() == 0;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        ::close(pipeFds[0]);
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        setenv("TMPDIR", tmp.c_str(), 1);
+        std::string out;
+        {
+            SqliteStoreBackend backend(dir, [&](const std::string& m) { out += m + "\n"; });
+            out = describe(backend.load("game")) + "\n" + out;
+            if (backend.save("game", {{"stc3", rt::Value{true}}})) out += "saved\n";
+        }
+        (void)!write(pipeFds[1], out.data(), out.size());
+        _exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    waitpid(player, &status, 0);
+    fs::permissions(dir, fs::perms(0700));
+    const bool emptyTmp = fs::is_empty(tmp);
+    fs::remove_all(tmp);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot switch to an unprivileged user";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    Seen seen;
+    std::size_t eol = got.find('\n');
+    seen.loaded = got.substr(0, eol);
+    for (std::size_t at = eol + 1, next; at < got.size(); at = next + 1) {
+        next = got.find('\n', at);
+        seen.messages.push_back(got.substr(at, next - at));
+    }
+    EXPECT_EQ(seen.loaded, describe(kProgress));
+    ASSERT_EQ(seen.messages.size(), 1u) << got;
+    EXPECT_NE(seen.messages[0].find("read-only"), std::string::npos) << seen.messages[0];
+    EXPECT_NE(seen.messages[0].find("cannot be kept"), std::string::npos) << seen.messages[0];
+    auto after = snapshot(dir);
+    after["."] = before["."];  // the test itself gave the folder back its write bit
+    EXPECT_TRUE(after == before) << "something changed on disk";
+    EXPECT_TRUE(emptyTmp) << "the private copy was left behind";
+}
+
+#ifdef HM_GAME_BINARY
+// Past the file size limit of the process (ulimit -f) a write must fail like any other,
+// with the usual message, rather than kill the game; the save is left as it was.
+TEST_F(SaveDir, AFileSizeLimitFailsTheWriteAndTheGameSaysSo) {
+    const fs::path scenario = dir / "save.scn";
+    { std::ofstream(scenario) << "store stc2 true\nlaunch\n"; }
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        ::close(pipeFds[0]);
+        dup2(pipeFds[1], 1);
+        dup2(pipeFds[1], 2);
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string saves = (dir / "saves").string();
+        execl(HM_GAME_BINARY, HM_GAME_BINARY, "--headless", "--scenario", scenario.c_str(), "--save-dir", saves.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << out;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_NE(out.find("the file size limit of this process (ulimit -f) is reached: progress from now on is not saved"), std::string::npos) << out;
+    EXPECT_NE(out.find("0 passed, 1 failed"), std::string::npos) << out;
+}
+#endif

@@ -4,6 +4,7 @@
 //   hollowmere --headless --scenario FILE...    play scenario files, report, exit 0 if all held
 //              [--save-dir DIR]                 keep the save there instead of a fresh temp dir
 //              [--verbose]                      show the game's debug lines
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -51,6 +52,9 @@ void report(const std::string& message) { std::fprintf(stderr, "hollowmere: %s\n
 
 int main(int argc, char** argv) {
     // --- set-up ---------------------------------------------------------------------
+    // Past a file size limit (ulimit -f) a write would kill the game with no word; with
+    // the signal ignored it fails with EFBIG, and the save says so like any failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine cli = readCommandLine(argc, argv);
     if (!cli.error.empty()) {
         report(cli.error);

@@ -171,4 +171,7 @@ if(TARGET hm_unit_tests)
   target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/random/screen_watch.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/random/spots.cpp)
+  # ... and start the game itself where a whole process is what is tested.
+  add_dependencies(hm_unit_tests hollowmere)
+  target_compile_definitions(hm_unit_tests PRIVATE HM_GAME_BINARY="$<TARGET_FILE:hollowmere>")
 endif()

@@ -21,12 +21,6 @@ namespace shell {
 // ============================================================================================
 namespace {
 
-// Pages in the order the album lays them out: page 1 ends with picture 28, page 2 with 29.
-constexpr std::array<std::array<int, 12>, 3> kPages{{
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 28},
-    {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 29},
-    {23, 24, 25, 26, 27, 0, 0, 0, 0, 0, 0, 0},
-}};
 
 // A page is a grid of three columns and four rows of entries.
 constexpr float kEntryW = 170, kEntryH = 200;
@@ -44,8 +38,8 @@ using art::card;
 }  // namespace
 
 int albumPageOf(int picture) {
-    for (std::size_t page = 0; page < kPages.size(); ++page)
-        for (int n : kPages[page])
+    for (std::size_t page = 0; page < shape::kAlbumPages.size(); ++page)
+        for (int n : shape::kAlbumPages[page])
             if (n == picture) return static_cast<int>(page) + 1;
     return 0;
 }
@@ -312,7 +306,7 @@ std::vector<rt::Look> albumPictureLooks(const rt::Registry& registry) {
     std::vector<rt::Look> out;
     const auto* detail = registry.find(kDetailClass);
     const auto* thumb = registry.find(kThumbPicClass);
-    for (int n = 1; n <= kAlbumPictures; ++n) {
+    for (int n = 1; n <= shape::kFailurePictures; ++n) {
         const rt::Look* shown = failurePictureLook(registry, n);
         if (thumb)
             if (const rt::Look* base = thumb->def.lookAt(1)) out.push_back(thumbLook(*base, shown));
@@ -399,11 +393,11 @@ void registerAlbum(rt::Registry& registry) {
         };
         registry.add<AlbumMc>(std::move(def));
     }
-    for (std::size_t page = 0; page < kPages.size(); ++page) {
+    for (std::size_t page = 0; page < shape::kAlbumPages.size(); ++page) {
         rt::ClipDef def;
         def.name = "albumroom" + std::to_string(page + 1) + "mc";
-        for (std::size_t slot = 0; slot < kPages[page].size(); ++slot) {
-            const int n = kPages[page][slot];
+        for (std::size_t slot = 0; slot < shape::kAlbumPages[page].size(); ++slot) {
+            const int n = shape::kAlbumPages[page][slot];
             if (n == 0) continue;
             const float x = kGridLeft + kColPitch * static_cast<float>(slot % 3);
             const float y = kGridTop + kRowPitch * static_cast<float>(slot / 3);
@@ -456,15 +450,15 @@ void registerAlbum(rt::Registry& registry) {
         def.looks[1].labelColor = 0xffffffff;
         registry.add(std::move(def));
     }
-    addEntries(registry, std::make_integer_sequence<int, kAlbumPictures>{});
+    addEntries(registry, std::make_integer_sequence<int, shape::kFailurePictures>{});
 
     // The detail view: closed at frame 1, failure picture N at frame N + 1, each picture
     // frame with a close clip of its own.
     {
         rt::ClipDef def;
         def.name = kDetailClass;
-        def.frames = kAlbumPictures + 1;
-        for (int n = 1; n <= kAlbumPictures; ++n) {
+        def.frames = shape::kFailurePictures + 1;
+        for (int n = 1; n <= shape::kFailurePictures; ++n) {
             def.looks[n + 1] = card({20, 110, 600, 860}, 0xfffdf5ff, "Failure picture " + std::to_string(n),
                                     true, 40);
             def.placements.push_back({"closeMc", "albumdetailclosemc", n + 1, n + 1, 0, 0});

@@ -14,13 +14,13 @@
 namespace shell {
 
 namespace {
-constexpr int kInitFrame = 2;
-constexpr int kStartUpFrame = 6;
-constexpr int kHomeFrame = 10;
-constexpr int kSelectFrame = 15;
-constexpr int kAlbumFrame = 20;
-constexpr int kFirstStageFrame = 25;  // st1; st25 is frame 49
-constexpr int kEndFrame = 50;
+using shape::kAlbumFrame;
+using shape::kEndFrame;
+using shape::kFirstStageFrame;
+using shape::kHomeFrame;
+using shape::kInitFrame;
+using shape::kSelectFrame;
+using shape::kStartUpFrame;
 constexpr int kInitClipLastFrame = 10;
 
 /// How long the splash shows at least, in milliseconds; it ends on the first frame after.
@@ -184,7 +184,7 @@ void registerRoot(rt::Registry& registry) {
     auto root = art::clipDef("rootmc", kEndFrame, true);
     root.labels = {{"init", kInitFrame}, {"home", kHomeFrame}, {"select", kSelectFrame},
                    {"album", kAlbumFrame}, {"end", kEndFrame}};
-    for (int n = 1; n <= keys::kStages; ++n) root.labels[stagePosition(n)] = kFirstStageFrame + n - 1;
+    for (int n = 1; n <= shape::kStages; ++n) root.labels[stagePosition(n)] = shape::stageFrame(n);
 
     root.looks[1] = rt::look({.rect = {0, 0, rt::kScreenWidth, rt::kScreenHeight},
                               .fill = 0x1a237eff,
@@ -203,8 +203,8 @@ void registerRoot(rt::Registry& registry) {
     p.push_back({"select", "selectmc", kSelectFrame, kSelectFrame, 0, 0});
     p.push_back({"album", "albummc", kAlbumFrame, kAlbumFrame, 0, 0});
     // One placement per stage, so that every arrival at a stage builds its screen anew.
-    for (int n = 1; n <= keys::kStages; ++n) {
-        int f = kFirstStageFrame + n - 1;
+    for (int n = 1; n <= shape::kStages; ++n) {
+        int f = shape::stageFrame(n);
         p.push_back({"game", "st" + twoDigits(n) + "hostmc", f, f, 0, 0});
         p.push_back({"adMc", "admc", f, f, 0, 0});
         p.push_back({"me", "memc", f, f, 0, 0});

@@ -30,7 +30,7 @@ protected:
         shell::registerAlbum(registry);
         // The picture button of entry 18 belongs to the shell's press-feedback family.
         shell::registerPressButtons(registry);
-        for (int n = 1; n <= shell::kAlbumPictures; ++n) backend.saved["album.test"]["fcat" + std::to_string(n)] = std::int64_t{1};
+        for (int n = 1; n <= shell::shape::kFailurePictures; ++n) backend.saved["album.test"]["fcat" + std::to_string(n)] = std::int64_t{1};
         rt::Services services;
         services.system = &system;
         services.storage = &backend;

@@ -7,6 +7,7 @@
 #include "framework/host.h"
 #include "framework/item.h"
 #include "shell/names.h"
+#include "shell/shape.h"
 #include "stages/common/kinds.h"
 
 namespace regcheck {
@@ -59,8 +60,9 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
             say(name, "has " + std::to_string(def.frames) + " frames, but its parameters name frame " +
                           std::to_string(facts.frames));
         if (facts.failurePicture) {
-            if (facts.failurePicture < 1 || facts.failurePicture > 29)
-                say(name, "shows failure picture " + std::to_string(facts.failurePicture) + ", not one of 1..29");
+            if (facts.failurePicture < 1 || facts.failurePicture > shell::shape::kFailurePictures)
+                say(name, "shows failure picture " + std::to_string(facts.failurePicture) + ", not one of 1.." +
+                              std::to_string(shell::shape::kFailurePictures));
             failurePictures.insert(facts.failurePicture);
         }
         for (const auto& give : facts.gives) {
@@ -69,7 +71,10 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
                 say(name, "gives " + give.item + ", which is not an item class");
                 continue;
             }
-            if (!book.itemCaption(give.picture))
+            if (give.picture < 1 || give.picture > shell::shape::kItemPictures)
+                say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) + ", not one of 1.." +
+                              std::to_string(shell::shape::kItemPictures) + " (the item window has no such frame)");
+            else if (!book.itemCaption(give.picture))
                 say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) +
                               ", which has no caption");
             itemStage.emplace(give.item, framework::stageOfClassName(name));
@@ -86,8 +91,8 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
 
     for (int n : failurePictures)
         if (!book.failureCaption(n)) say("gimgmc", "failure picture " + std::to_string(n) + " has no caption");
-    if (book.stages().size() == 25)
-        for (int n = 1; n <= 29; ++n)
+    if (static_cast<int>(book.stages().size()) == shell::shape::kStages)
+        for (int n = 1; n <= shell::shape::kFailurePictures; ++n)
             if (!book.failureCaption(n)) say("gimgmc", "failure picture " + std::to_string(n) + " has no caption");
 
     // One picture, one caption: a picture that two stages give or show is captioned once.
@@ -106,6 +111,19 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
                 say(sceneOf(n), "captions failure picture " + std::to_string(picture) + ", which stage " +
                                     std::to_string(at->second.first) + " captions already");
         }
+    }
+
+    // A picture past its range would show another one: the window's and the panel's
+    // frames stop at the last picture.
+    for (const auto& [n, content] : book.stages()) {
+        for (const auto& [picture, shown] : content.itemPictures)
+            if (picture < 1 || picture > shell::shape::kItemPictures)
+                say(sceneOf(n), "names item picture " + std::to_string(picture) + ", not one of 1.." +
+                                    std::to_string(shell::shape::kItemPictures));
+        for (const auto& [picture, shown] : content.failurePictures)
+            if (picture < 1 || picture > shell::shape::kFailurePictures)
+                say(sceneOf(n), "names failure picture " + std::to_string(picture) + ", not one of 1.." +
+                                    std::to_string(shell::shape::kFailurePictures));
     }
 
     for (const auto& [n, content] : book.stages()) {

@@ -41,21 +41,6 @@ inline Color inkFor(Color fill) { return contrast(kInk, fill) >= contrast(kLight
 /// Asks `card` for the ink that reads best on the card's fill.
 inline constexpr Color kAutoInk = 0;
 
-/// A rounded card with a caption; `hit` says whether it takes touches.
-inline Look card(Rect rect, Color fill, std::string label, bool hit = true,
-                     int fontSize = 22, Color ink = kAutoInk) {
-    Look l;
-    l.shape = Shape::RoundRect;
-    l.rect = rect;
-    l.fill = fill;
-    l.label = std::move(label);
-    // A see-through card shows the scene behind it: the usual dark ink there.
-    l.labelColor = ink != kAutoInk ? ink : (fill & 0xff) >= 0x80 ? inkFor(fill) : kInk;
-    l.fontSize = fontSize;
-    l.hit = hit;
-    return l;
-}
-
 /// A picture: glyphs composed inside a card, bottom to top.
 using Glyphs = std::vector<Glyph>;
 
@@ -178,14 +163,28 @@ struct Card {
     Shape shape{Shape::RoundRect};
 };
 
-/// The look of a card.
+/// The look of a card: the one way the game makes a card.
 inline Look look(const Card& c) {
-    Look l = card(c.rect, c.fill, c.caption, c.hit, c.fontSize, c.ink);
+    Look l;
     l.shape = c.shape;
+    l.rect = c.rect;
+    l.fill = c.fill;
+    l.label = c.caption;
+    // A see-through card shows the scene behind it: the usual dark ink there.
+    l.labelColor = c.ink != kAutoInk ? c.ink : (c.fill & 0xff) >= 0x80 ? inkFor(c.fill) : kInk;
+    l.fontSize = c.fontSize;
+    l.hit = c.hit;
     l.picture = c.picture;
     l.badge = c.badge;
     l.picture = composedWithin(l);
     return l;
+}
+
+/// A rounded card with a caption and no picture, its fields in order: a thin forward to
+/// `look` for the many plain cards.
+inline Look card(Rect rect, Color fill, std::string label, bool hit = true, int fontSize = 22,
+                 Color ink = kAutoInk) {
+    return look({.rect = rect, .fill = fill, .caption = std::move(label), .fontSize = fontSize, .hit = hit, .ink = ink});
 }
 
 /// A picture moved into a part of another: its centre to (cx, cy), `scale` times its size

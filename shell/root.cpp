@@ -149,20 +149,17 @@ void AdBackdrop::onFrame(int frame) {
 }
 
 void AdBackdrop::showFor(const rt::Clip& holder) {
-    holders_.push_back(holder.weak_from_this());
+    holders_.hold(holder);
     follow();
 }
 
 void AdBackdrop::hideFor(const rt::Clip& holder) {
-    std::erase_if(holders_, [&](const auto& h) { return h.lock().get() == &holder; });
+    holders_.letGo(holder);
     follow();
 }
 
 void AdBackdrop::follow() {
-    std::erase_if(holders_, [](const auto& h) {
-        auto c = h.lock();
-        return !c || !c->onStage();
-    });
+    holders_.dropGone();
     gotoAndStop(holders_.empty() ? 1 : 2);
 }
 
@@ -170,14 +167,14 @@ void AdBackdrop::follow() {
 
 void registerRoot(rt::Registry& registry) {
     auto init = art::clipDef("initmc", kInitClipLastFrame, true);
-    init.looks[1] = art::picture({170, 1000, 300, 40}, 0x00000000, "Loading...", 20);
+    init.looks[1] = art::plate({170, 1000, 300, 40}, 0x00000000, "Loading...", 20);
     init.looks[1].labelColor = art::kLightInk;  // on the start-up's near-black screen
     registry.add<InitClip>(std::move(init));
 
     auto ad = art::clipDef("admc", 2);
     ad.looks[1] = art::nothing();
     // Below the bar and left of the corner mark: it covers no control of any screen.
-    ad.looks[2] = art::picture({0, 1052, 496, 40}, 0x37474fe0, "advertisement", 18);
+    ad.looks[2] = art::plate({0, 1052, 496, 40}, 0x37474fe0, "advertisement", 18);
     ad.looks[2].hit = false;
     registry.add<AdBackdrop>(std::move(ad));
 

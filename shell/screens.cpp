@@ -86,7 +86,7 @@ void registerScreens(rt::Registry& registry) {
     auto badge = art::clipDef("endbadgemc", 2);
     for (auto [frame, words, size, ink] : {std::tuple{1, "ending not yet seen", 20, 0xc5cae9ffu},
                                            std::tuple{2, "ENDING SEEN", 26, 0xffd54fffu}}) {
-        badge.looks[frame] = art::picture({0, 0, 240, 60}, 0x00000000, words, size);
+        badge.looks[frame] = art::plate({0, 0, 240, 60}, 0x00000000, words, size);
         badge.looks[frame].outline = 0;
         badge.looks[frame].labelColor = ink;
     }
@@ -137,7 +137,7 @@ void registerScreens(rt::Registry& registry) {
 
     auto cm = art::clipDef("cmmc", 2);
     cm.looks[1] = art::nothing();
-    cm.looks[2] = art::picture({40, 200, 560, 700}, 0xffffffff, "cross promotion", 30);
+    cm.looks[2] = art::plate({40, 200, 560, 700}, 0xffffffff, "cross promotion", 30);
     cm.placements.push_back({"cmwind_btn", "cmwindbtnmc", 2, 2, 500, 210});
     registry.add<CrossPromoClip>(std::move(cm));
 }

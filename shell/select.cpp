@@ -149,7 +149,7 @@ void registerSelect(rt::Registry& registry) {
     registry.add<SelectClip>(std::move(screen));
 
     auto head = art::clipDef("selectheadmc", 1);
-    head.looks[1] = art::picture({0, 0, 400, 80}, 0x00796bff, "SELECT A STAGE", 32, rt::Shape::RoundRect);
+    head.looks[1] = art::plate({0, 0, 400, 80}, 0x00796bff, "SELECT A STAGE", 32, rt::Shape::RoundRect);
     registry.add(std::move(head));
 }
 

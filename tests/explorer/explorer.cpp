@@ -153,6 +153,18 @@ bool moving(const rt::Clip& clip) {
     return false;
 }
 
+// The frame where the part of a clip's timeline that it plays now began: its label's
+// frame, else the frame where the look in force took over. Art may change; these do not.
+int spanOf(const rt::Clip& clip) {
+    const int frame = clip.currentFrame();
+    int from = 1;
+    for (const auto& [label, at] : clip.def().labels)
+        if (at <= frame) from = std::max(from, at);
+    for (const auto& [at, look] : clip.def().looks)
+        if (at <= frame) from = std::max(from, at);
+    return from;
+}
+
 void describe(const rt::Clip& clip, bool placed, bool precise, std::string& out) {
     using rt::EventType;
     const bool item = dynamic_cast<const framework::Item*>(&clip) != nullptr;
@@ -166,10 +178,9 @@ void describe(const rt::Clip& clip, bool placed, bool precise, std::string& out)
     if (clip.isPlaying() && clip.def().loops) {
         out += "~";
     } else if (clip.isPlaying() && !precise) {
-        // Which animation plays, as its pictures tell (a lost bout and a won one are two
-        // animations of one clip).
-        const rt::Look* look = clip.look();
-        out += '>' + (look ? look->label : std::string());
+        // Which animation plays, as its frames tell (a lost bout and a won one are two
+        // animations of one clip): the frame that its label or its look in force began at.
+        out += '>' + std::to_string(spanOf(clip));
     } else if (clip.isPlaying()) {
         out += '>' + std::to_string(clip.currentFrame());
     } else {

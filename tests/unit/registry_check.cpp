@@ -1,6 +1,7 @@
 #include "tests/unit/registry_check.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -78,6 +79,47 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
                 say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) +
                               ", which has no caption");
             itemStage.emplace(give.item, framework::stageOfClassName(name));
+        }
+    }
+
+    // What a rule listens on takes touches: some look of it, or of what it holds, is
+    // one a touch lands on.
+    std::function<bool(const std::string&, int)> takesTouches = [&](const std::string& cls, int depth) {
+        const rt::Registry::Entry* e = registry.find(cls);
+        if (!e || depth > 8) return false;
+        // A class whose look is drawn by code keeps no looks of its own: the play tests
+        // hold it.
+        if (e->def.looks.empty() && depth == 0) return true;
+        for (const auto& [frame, look] : e->def.looks)
+            if (look.hit && look.shape != rt::Shape::None) return true;
+        for (const auto& p : e->def.placements)
+            if (takesTouches(p.cls, depth + 1)) return true;
+        return e->def.looks.empty() && e->def.placements.empty();
+    };
+    for (const auto& [name, entry] : registry.entries()) {
+        const auto clip = entry.make();
+        const auto* kind = dynamic_cast<const stages::common::Kind*>(clip.get());
+        if (!kind) continue;
+        for (const std::string& area : kind->facts().touched) {
+            // The area by its path of instance names below the member.
+            std::string cls = name, rest = area;
+            while (!cls.empty() && !rest.empty()) {
+                const auto dot = rest.find('.');
+                const std::string part = rest.substr(0, dot);
+                rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+                const rt::Registry::Entry* at = registry.find(cls);
+                cls.clear();
+                if (at)
+                    for (const auto& p : at->def.placements)
+                        if (p.name == part) cls = p.cls;
+            }
+            if (cls.empty()) {
+                say(name, "listens for a touch on \"" + area + "\", which it never places");
+                continue;
+            }
+            if (!takesTouches(cls, 0))
+                say(name, "listens for a touch on " + (area.empty() ? std::string("itself") : "\"" + area + "\"") +
+                              ", but no look of " + cls + " takes a touch");
         }
     }
 

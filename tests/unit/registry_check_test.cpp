@@ -87,6 +87,27 @@ TEST(RegistryCheck, FindsBareComponentsAndAnItemShownAsTwoPictures) {
     EXPECT_FALSE(mentions(found, "\"3️⃣\"")) << "a whole keycap is a picture: " << joined(found);
 }
 
+const TouchTrapParams kTrapOnArea{.area = "hMc"};
+const TouchTrapParams kTrapOnItself{};
+
+TEST(RegistryCheck, FindsATouchARuleListensForOnALookThatTakesNone) {
+    rt::Registry registry;
+    framework::StageBook book;
+    const rt::Look drawnOnly = rt::look({.rect = {0, 0, 80, 80}, .caption = "rock", .hit = false});
+    registry.add({.name = "st02rockareamc", .looks = {{1, drawnOnly}}});
+    add<kTrapOnArea>(registry, {.name = "st02rockmc", .placements = {{"hMc", "st02rockareamc", 1, 2, 0, 0}},
+                                .looks = {{1, drawnOnly}}});
+    add<kTrapOnItself>(registry, {.name = "st02bushmc", .looks = {{1, drawnOnly}}});
+    add<kTrapOnArea>(registry, {.name = "st02treemc", .looks = {{1, drawnOnly}}});
+    add<kTrapOnItself>(registry, {.name = "st02hivemc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .hit = true})}}});
+    const auto found = regcheck::problems(registry, book);
+    EXPECT_TRUE(mentions(found, "st02rockmc: listens for a touch on \"hMc\", but no look of st02rockareamc takes a touch"))
+        << joined(found);
+    EXPECT_TRUE(mentions(found, "st02bushmc: listens for a touch on itself, but no look")) << joined(found);
+    EXPECT_TRUE(mentions(found, "st02treemc: listens for a touch on \"hMc\", which it never places")) << joined(found);
+    EXPECT_FALSE(mentions(found, "st02hivemc")) << joined(found);
+}
+
 const FailClipParams kLong{.last = 30, .picture = 4};
 const TouchGiverParams kGivesNothing{.item = "st02nosuchitemmc", .picture = 3};
 

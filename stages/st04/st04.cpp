@@ -51,9 +51,9 @@ const ItemName kIce{"imc", 9, "ice", {{.emoji = "🧊"}}};
 // A jar with a strawberry on it; a red squeeze bottle with a tomato on it.
 const ItemName kJam{"jmc", 10, "jam", {{.emoji = "🫙", .size = 0.9f}, {.emoji = "🍓", .cy = 0.56f, .size = 0.42f}}};
 const ItemName kKetchup{"kmc", 11, "ketchup",
-                        {{.emoji = "🔺", .cy = 0.18f, .size = 0.24f},
-                         {.emoji = "🟥", .cy = 0.6f, .size = 0.64f},
-                         {.emoji = "🍅", .cy = 0.6f, .size = 0.36f}}};
+                        {{.emoji = "🔺", .cy = 0.16f, .size = 0.3f},
+                         {.emoji = "🟥", .cy = 0.62f, .size = 0.72f},
+                         {.emoji = "🍅", .cy = 0.62f, .size = 0.42f}}};
 const ItemName kCoin{"w4mc", 29, "coin", {{.emoji = "🪙"}}};
 
 // =================================================================================
@@ -116,10 +116,12 @@ constexpr rt::Color kGlass = 0xd6eef5ff, kMachine = 0xe06060ff, kDark = 0x9a9a9a
 
 // A jar on a motor base with its knobs, its blades whirling inside.
 const rt::Thing kBlender{"blender",
-                         {{.emoji = "🫙", .cy = 0.36f, .size = 0.62f},
-                          {.emoji = "🌀", .cy = 0.44f, .size = 0.24f},
-                          {.emoji = "🎛️", .cy = 0.84f, .size = 0.3f}}};
-const rt::Glyph kBlenderInHand{.emoji = "🫙", .cx = 0.72f, .cy = 0.78f, .size = 0.45f};
+                         {{.emoji = "🫙", .cy = 0.36f, .size = 0.72f},
+                          {.emoji = "🌀", .cy = 0.44f, .size = 0.3f},
+                          {.emoji = "🎛️", .cy = 0.86f, .size = 0.28f}}};
+// The blender's jar in his hand, the mix whirling in it: not the jam jar.
+const rt::Glyphs kBlenderInHand = {{.emoji = "🫙", .cx = 0.72f, .cy = 0.78f, .size = 0.45f},
+                                   {.emoji = "🌀", .cx = 0.72f, .cy = 0.8f, .size = 0.2f}};
 // Drinks behind the glass, left of the coin slot.
 const rt::Thing kVending{"vending machine",
                          {{.emoji = "🥤", .cx = 0.14f, .cy = 0.3f, .size = 0.32f},
@@ -182,8 +184,8 @@ rt::Look vendingLook(const std::string& state, const std::string& badge = "") {
 void fillContent(framework::StageContent& content) {
     // The boy sick beside the blender, the ketchup and the jam that went into it.
     rt::Glyphs picture6 = {{.emoji = "🤢", .cx = 0.26f, .cy = 0.56f, .size = 0.5f}};
-    for (const rt::Glyphs& part : {rt::placed(kBlender.picture, 0.74f, 0.64f, 0.56f), rt::placed(kKetchup.glyphs, 0.62f, 0.18f, 0.3f),
-                                   rt::placed(kJam.glyphs, 0.88f, 0.18f, 0.3f)})
+    for (const rt::Glyphs& part : {rt::placed(kBlender.picture, 0.74f, 0.64f, 0.56f), rt::placed(kKetchup.glyphs, 0.6f, 0.2f, 0.36f),
+                                   rt::placed(kJam.glyphs, 0.86f, 0.2f, 0.36f)})
         picture6.insert(picture6.end(), part.begin(), part.end());
     content.failurePictures = {{6, {.glyphs = picture6,
                                     .caption = "The blender\nwas full and\nthe boy drank\nthe awful mix"}}};
@@ -229,10 +231,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .looks = {{1, figures::kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "thirsty",
                                                            .badge = badge::kThirsty, .hit = false})},
                                    {2, figures::kBoy.look({.rect = boy, .fill = kBusyFill, .caption = "drinks the mix",
-                                                           .picture = {kBlenderInHand}, .badge = badge::kBusy,
+                                                           .picture = kBlenderInHand, .badge = badge::kBusy,
                                                            .hit = false})},
                                    {60, figures::kBoy.look({.rect = boy, .fill = kFailFill, .caption = "sick!",
-                                                            .picture = {kBlenderInHand}, .badge = "🤢", .hit = false})}}});
+                                                            .picture = kBlenderInHand, .badge = "🤢", .hit = false})}}});
 
     // --- the things to take --------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -281,14 +283,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect tray{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
                           // the praise above the tray, clear of the juice it praises
-                          .placements = {{"hMc", "st04canmc", 2, 2, 20, 60}, {"", "clearcuemc", 3, 3, 10, 0}},
+                          .placements = {{"hMc", "st04canmc", 2, 2, 20, 56}, {"", "clearcuemc", 3, 3, 10, 0}},
                           .looks = {{1, kTray.look({.rect = tray, .fill = kDark, .caption = "empty", .hit = false})},
                                     {2, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray", false)},
                                     {3, kJuice.look({.rect = tray, .fill = kDoneFill, .caption = "yours!",
                                                    .badge = badge::kHappy, .hit = false})}}});
     // The juice is the stage's goal, not an item for the bar: it is drawn as the way out.
     registry.add({.name = "st04canmc",
-                  .looks = {{1, kJuice.look({.rect = {0, 0, kTrayW - 40, 120}, .fill = kDoneFill, .caption = "tap it!",
+                  .looks = {{1, kJuice.look({.rect = {0, 0, kTrayW - 40, kTrayH - 64}, .fill = kDoneFill, .caption = "tap it!",
                                            .badge = badge::kTap})}}});
 
     addItem<Scene, kImc>(registry, content, kIce);

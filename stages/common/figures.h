@@ -22,16 +22,14 @@ inline const rt::Thing kBoy{"boy", {{.emoji = "👦"}}};
 inline const rt::Thing kCupboard{"cupboard",
                                  {{.emoji = "🚪", .cx = 0.3f, .cy = 0.5f, .size = 0.7f},
                                   {.emoji = "🚪", .cx = 0.7f, .cy = 0.5f, .size = 0.7f}}};
-/// Planks stacked into a crate: wood, not cardboard.
+/// A brown crate with a log on its face: wood, not cardboard.
 inline const rt::Thing kWoodenBox{"wooden box",
-                                  {{.emoji = "🪵", .cx = 0.5f, .cy = 0.28f, .size = 0.5f},
-                                   {.emoji = "🪵", .cx = 0.5f, .cy = 0.5f, .size = 0.5f},
-                                   {.emoji = "🪵", .cx = 0.5f, .cy = 0.72f, .size = 0.5f}}};
-/// A wooden crate with a lock on its front.
+                                  {{.emoji = "🟫", .cx = 0.5f, .cy = 0.5f, .size = 0.85f},
+                                   {.emoji = "🪵", .cx = 0.5f, .cy = 0.55f, .size = 0.42f}}};
+/// A brown crate with a lock on its front.
 inline const rt::Thing kChest{"chest",
-                              {{.emoji = "🪵", .cx = 0.5f, .cy = 0.35f, .size = 0.55f},
-                               {.emoji = "🪵", .cx = 0.5f, .cy = 0.62f, .size = 0.55f},
-                               {.emoji = "🔒", .cx = 0.5f, .cy = 0.5f, .size = 0.3f}}};
+                              {{.emoji = "🟫", .cx = 0.5f, .cy = 0.5f, .size = 0.85f},
+                               {.emoji = "🔒", .cx = 0.5f, .cy = 0.5f, .size = 0.36f}}};
 /// A pan over a flame: a stove that is cooking (a stage adds what is in the pan).
 inline const rt::Thing kStove{"stove",
                               {{.emoji = "🍳", .cx = 0.5f, .cy = 0.38f, .size = 0.6f},

@@ -93,8 +93,7 @@ Bounds boundsOf(int stage) {
 }
 
 bool screenPending(int stage) {
-    static const std::set<int> pending = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
-                                          14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    static const std::set<int> pending = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
     return pending.count(stage) > 0;
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "main/prepare_ahead.h"
 #include "platform/desktop/look_preparer.h"
 #include "shell/album.h"
 #include "tests/drawing/screens.h"
@@ -109,9 +110,7 @@ void drawTop(benchmark::State& state, drawing::DummyScreen& screen, rt::Stage& s
     const rt::Clip& top = stage.top();
     platform::desktop::LookPreparer preparer;
     if (first) {
-        preparer.add(stage.registry());
-        preparer.add(shell::albumPictureLooks(stage.registry()));
-        if (const rt::Clip* root = stage.root()) preparer.addPlaced(stage.registry(), root->def().name);
+        game::prepareAhead(preparer, stage.registry());
     }
     screen.draw(top);  // a steady frame has been drawn before
     screen.present();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/game_classes.h"
+#include "main/prepare_ahead.h"
 #include "platform/desktop/app.h"
 #include "platform/paths.h"
 #include "platform/runner/runner.h"
@@ -81,9 +82,7 @@ int main(int argc, char** argv) {
     // While the splash shows, the glyphs, captions and shapes of every screen are made,
     // so that no screen's first frame has to make its own.
     platform::desktop::LookPreparer ahead;
-    ahead.add(registry);
-    ahead.add(shell::albumPictureLooks(registry));
-    ahead.addPlaced(registry, "rootmc");
+    game::prepareAhead(ahead, registry);
     app.prepareAhead(std::move(ahead));
 
     // --- loop -----------------------------------------------------------------------

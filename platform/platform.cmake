@@ -26,7 +26,7 @@ file(GLOB HM_DESKTOP_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/desktop/
 add_library(hm_platform_desktop STATIC ${HM_DESKTOP_SRC})
 target_link_libraries(hm_platform_desktop PUBLIC hm_platform PkgConfig::SDL2)
 
-add_executable(hollowmere ${CMAKE_SOURCE_DIR}/main/main.cpp)
+add_executable(hollowmere ${CMAKE_SOURCE_DIR}/main/main.cpp ${CMAKE_SOURCE_DIR}/main/prepare_ahead.cpp)
 target_link_libraries(hollowmere PRIVATE hm_game hm_platform_desktop)
 set_target_properties(hollowmere PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
@@ -123,7 +123,7 @@ if(HOLLOWMERE_BENCH)
   find_package(benchmark REQUIRED)
   file(GLOB HM_BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
   if(HM_BENCH_SRC)
-    add_executable(hm_bench ${HM_BENCH_SRC})
+    add_executable(hm_bench ${HM_BENCH_SRC} ${CMAKE_SOURCE_DIR}/main/prepare_ahead.cpp)
     target_link_libraries(hm_bench PRIVATE hm_game hm_platform hm_drawing benchmark::benchmark)
     set_target_properties(hm_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()

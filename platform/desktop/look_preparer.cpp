@@ -21,6 +21,17 @@ void LookPreparer::add(std::vector<rt::Look> looks) {
 }
 
 void LookPreparer::addPlaced(const rt::Registry& registry, std::string_view rootClass) {
+    addPlaced(registry, rootClass, "", {});
+}
+
+void LookPreparer::addShapesAt(const std::vector<rt::Look>& looks, const std::vector<rt::Point>& at) {
+    for (const rt::Look& look : looks)
+        if (look.shape == rt::Shape::RoundRect || look.shape == rt::Shape::Ellipse)
+            for (rt::Point p : at) looks_.push_back({look, true, p});
+}
+
+void LookPreparer::addPlaced(const rt::Registry& registry, std::string_view rootClass, std::string_view moved,
+                             const std::vector<float>& dx) {
     struct Placed {
         const rt::Registry::Entry* entry;
         rt::Point at;
@@ -41,8 +52,12 @@ void LookPreparer::addPlaced(const rt::Registry& registry, std::string_view root
                 looks_.push_back({look, true, p.at});
         if (p.depth >= kDeepest) continue;
         for (const rt::Placement& child : p.entry->def.placements)
-            if (const auto* e = registry.find(child.cls))
+            if (const auto* e = registry.find(child.cls)) {
                 open.push_back({e, {p.at.x + child.x, p.at.y + child.y}, p.depth + 1});
+                if (!moved.empty() && child.name == moved)
+                    for (float shift : dx)
+                        if (shift != 0) open.push_back({e, {p.at.x + child.x + shift, p.at.y + child.y}, p.depth + 1});
+            }
     }
 }
 

@@ -29,6 +29,12 @@ public:
     /// that moves (a scene seen through another view, an item in the bar) is made where
     /// it is first drawn.
     void addPlaced(const rt::Registry& registry, std::string_view rootClass);
+    /// The same, and a placement of the instance name `moved` also shifted by each of
+    /// `dx` (a scene seen through each of its views).
+    void addPlaced(const rt::Registry& registry, std::string_view rootClass, std::string_view moved,
+                   const std::vector<float>& dx);
+    /// The shapes of `looks`, each at every one of `at` (items in the bar's slots).
+    void addShapesAt(const std::vector<rt::Look>& looks, const std::vector<rt::Point>& at);
 
     [[nodiscard]] bool done() const { return next_ >= looks_.size(); }
     [[nodiscard]] std::size_t size() const { return looks_.size(); }

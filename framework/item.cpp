@@ -41,9 +41,18 @@ void Item::hitMc() {
             continue;
         }
         if (!tested(i, *s)) continue;  // keeps its last value while the condition fails
-        const rt::Clip* target = s->find(targetPath(i));
-        flag = target && overlapsOnScreen(*target);
+        const rt::Clip* found = target(i, *s);
+        flag = found && overlapsOnScreen(*found);
     }
+}
+
+const rt::Clip* Item::target(int i, const Scene& scene) {
+    auto& cached = targets_[static_cast<std::size_t>(i)];
+    std::shared_ptr<rt::Clip> held = cached.lock();
+    if (held && held->onStage() && scene.contains(held.get())) return held.get();
+    rt::Clip* found = scene.find(targetPath(i));
+    cached = found ? found->weak_from_this() : std::weak_ptr<rt::Clip>{};
+    return found;
 }
 
 bool Item::overlapsOnScreen(const rt::Clip& target) const {

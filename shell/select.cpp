@@ -1,5 +1,7 @@
 #include "shell/select.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <utility>
 
@@ -135,11 +137,16 @@ void registerSelect(rt::Registry& registry) {
     auto screen = art::clipDef("selectmc", 2, true);
     screen.looks[1] = art::backdrop(0x004d40ff, "");
     screen.placements.push_back({"heading", "selectheadmc", 1, 2, 120, 60});
+    // Five a row, the rows as close as they must be to keep above the buttons below.
+    constexpr int kColumns = 5;
+    constexpr int kRows = (shape::kStages + kColumns - 1) / kColumns;
+    constexpr float kRowPitch = std::min(130.0f, (860.0f - 200.0f) / static_cast<float>(kRows));
+    static_assert(kRowPitch >= kButtonSize + 4, "the stage buttons fit above the buttons below them");
     for (int n = 1; n <= shape::kStages; ++n) {
-        int col = (n - 1) % 5, row = (n - 1) / 5;
+        int col = (n - 1) % kColumns, row = (n - 1) / kColumns;
         screen.placements.push_back({buttonName(n), buttonClass(n), 1, 2,
                                      45.0f + 115.0f * static_cast<float>(col),
-                                     200.0f + 130.0f * static_cast<float>(row)});
+                                     200.0f + kRowPitch * static_cast<float>(row)});
     }
     screen.placements.push_back({"home", "pressbtnmc", 1, 2, 40, 880});
     screen.placements.push_back({"JumpBtn", "jumpbtnmc", 1, 2, 230, 880});

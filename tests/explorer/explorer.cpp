@@ -1,7 +1,7 @@
 // hm_explorer: a breadth-first search over each stage's player actions, from the start
 // of play to its ends.
 //
-//   hm_explorer [--stage N]... [--states N] [--depth N] [--after-end N] [--write DIR] [--verbose]
+//   hm_explorer [--stage N]... [--states N] [--depth N] [--after-end N] [--write DIR] [--screen-strict] [--verbose]
 //
 // From the start of play (the stage chosen on the select screen, the intro over), every
 // state is expanded by the actions a player has there: a tap on each thing that takes a
@@ -1080,7 +1080,7 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 int main(int argc, char** argv) {
     CommandLine cli = readCommandLine(argc, argv);
     if (!cli.error.empty()) {
-        std::fprintf(stderr, "hm_explorer: %s\nusage: %s [--stage N]... [--states N] [--depth N] [--write DIR] [--verbose]\n",
+        std::fprintf(stderr, "hm_explorer: %s\nusage: %s [--stage N]... [--states N] [--depth N] [--write DIR] [--screen-strict] [--verbose]\n",
                      cli.error.c_str(), argv[0]);
         return 2;
     }

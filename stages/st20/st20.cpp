@@ -249,9 +249,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kHuku>(registry, content, kSuit);
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{19, {.glyphs = {{.emoji = kCheapWigHead, .cx = 0.3f, .cy = 0.3f, .size = 0.42f},
-                                                {.emoji = kVest, .cx = 0.3f, .cy = 0.75f, .size = 0.4f},
-                                                {.emoji = "📷", .cx = 0.76f, .cy = 0.42f, .size = 0.4f},
+    // Every wrong outfit ends here, so the picture shows what they share: a poor photo.
+    content.failurePictures = {{19, {.glyphs = {{.emoji = "📷", .cx = 0.28f, .cy = 0.45f, .size = 0.42f},
+                                                {.emoji = "🖼️", .cx = 0.72f, .cy = 0.4f, .size = 0.46f},
                                                 {.emoji = "👎", .cx = 0.76f, .cy = 0.8f, .size = 0.3f}},
                                      .caption = "Not dressed right\nfor the photo"}}};
     content.hintPages = {

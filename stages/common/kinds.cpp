@@ -225,7 +225,7 @@ int TouchTrap::failFrame() const {
 Facts TouchTrap::facts() const {
     int frames = std::max(failFrame(), params_.disarmFrame);
     if (params_.variant != TrapVariant::Plain) frames = std::max(frames, 2);
-    return {.frames = frames};
+    return {.frames = frames, .touched = {params_.area}};
 }
 
 void TouchTrap::onFrame(int frame) {
@@ -278,7 +278,7 @@ Facts ArmedTarget::facts() const {
     const int end = params_.endFrame > 0 ? params_.endFrame : params_.armFrame + 1;
     int frames = std::max(params_.armFrame, params_.endChild.empty() ? end : 1);
     for (int f : params_.endsPlayAt) frames = std::max(frames, f);
-    return {.frames = frames};
+    return {.frames = frames, .touched = {params_.area}};
 }
 
 void ArmedTarget::onFrame(int frame) {
@@ -317,7 +317,7 @@ void ArmedTarget::dBoxTouchEnd() {
 Facts Opener::facts() const {
     int frames = 2;
     for (const auto& [f, a] : params_.actions) frames = std::max(frames, f);
-    return {.frames = frames, .gives = params_.gives};
+    return {.frames = frames, .gives = params_.gives, .touched = {params_.area}};
 }
 
 void Opener::onFrame(int frame) {
@@ -337,7 +337,7 @@ void Opener::onFrame(int frame) {
 // =================================================================================
 
 Facts TouchGiver::facts() const {
-    Facts f{.frames = std::max(params_.armFrame, 2), .gives = {{params_.item, params_.picture}}};
+    Facts f{.frames = std::max(params_.armFrame, 2), .gives = {{params_.item, params_.picture}}, .touched = {params_.area}};
     if (params_.combine) f.gives.push_back({params_.combine->item, params_.combine->picture});
     for (const auto& [frame, a] : params_.actions) f.frames = std::max(f.frames, frame);
     return f;

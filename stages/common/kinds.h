@@ -73,6 +73,8 @@ struct Facts {
     int frames{1};                ///< the highest frame its parameters name
     std::vector<Give> gives{};
     int failurePicture{0};        ///< a failure clip's picture
+    /// Where its rules listen for a touch: "" the member itself, else a child's name.
+    std::vector<std::string> touched{};
 };
 
 /// What every kind offers its actions: its scene, its host and the usual steps.
@@ -397,7 +399,9 @@ struct TwoTouchGiverParams {
 class TwoTouchGiver : public Kind {
 public:
     explicit TwoTouchGiver(const TwoTouchGiverParams& params) : params_(params) {}
-    [[nodiscard]] Facts facts() const override { return {.frames = 3, .gives = {{params_.item, params_.picture}}}; }
+    [[nodiscard]] Facts facts() const override {
+        return {.frames = 3, .gives = {{params_.item, params_.picture}}, .touched = {params_.area}};
+    }
 
 protected:
     void onFrame(int frame) override;
@@ -472,7 +476,11 @@ struct ObjectParams {
 class Object : public Kind {
 public:
     explicit Object(const ObjectParams& params) : params_(params) {}
-    [[nodiscard]] Facts facts() const override { return {.frames = params_.last, .gives = params_.gives}; }
+    [[nodiscard]] Facts facts() const override {
+        Facts f{.frames = params_.last, .gives = params_.gives};
+        for (const Touch& t : params_.touches) f.touched.push_back(t.area);
+        return f;
+    }
 
 protected:
     void onFrame(int frame) override;
@@ -536,19 +544,32 @@ void add(rt::Registry& registry, rt::ClipDef def) {
     registry.add<Member<typename KindOf<Params>::type, P>>(shaped(P, std::move(def)));
 }
 
-/// A member whose look the stage draws from its state (a counter, a scene flag) rather
-/// than from its frame alone.
-template <const auto& P, rt::Look (*Draw)(const Kind&)>
-class Drawn : public Member<typename KindOf<std::remove_cvref_t<decltype(P)>>::type, P> {
+/// A clip of class Base whose look the stage draws from its state (its frame, its name,
+/// a counter, a scene flag) by the function `Draw(const Base&)`; the kit keeps the look
+/// it drew, so the stage writes the drawing and no class of its own.
+template <class Base, auto Draw>
+class DrawnAs : public Base {
 public:
+    using Base::Base;
     [[nodiscard]] const rt::Look* look() const override {
-        look_ = Draw(*this);
+        look_ = Draw(static_cast<const Base&>(*this));
         return &look_;
     }
 
 private:
     mutable rt::Look look_;
 };
+
+/// A member whose look the stage draws from its state rather than from its frame alone.
+template <const auto& P, rt::Look (*Draw)(const Kind&)>
+using Drawn = DrawnAs<Member<typename KindOf<std::remove_cvref_t<decltype(P)>>::type, P>, Draw>;
+
+/// Declares a thing that is no kind (a person, a sign) whose look `Draw` draws from the
+/// clip: its frame, its name, its scene's flags.
+template <rt::Look (*Draw)(const rt::Clip&)>
+void addDrawnThing(rt::Registry& registry, rt::ClipDef def) {
+    registry.add<DrawnAs<rt::Clip, Draw>>(std::move(def));
+}
 
 /// Declares the member class `def.name` as `add` does, its look drawn by `Draw`.
 template <const auto& P, rt::Look (*Draw)(const Kind&)>

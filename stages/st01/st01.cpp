@@ -3,6 +3,7 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -96,14 +97,17 @@ const TouchTrapParams kTrap{.area = "hMc"};
 // Picture 1 is stage 16's bag too: one name serves both.
 const ItemName kItemA{"amc", 1, "bag", {{.emoji = "👜"}}};
 const ItemName kItemJJ{"jjmc", 27, "juice", {{.emoji = "🧃"}}};
-const TouchGiverParams kAm{.item = kItemA.cls, .picture = kItemA.picture};
-const TouchGiverParams kJj{.item = kItemJJ.cls, .picture = kItemJJ.picture};
+// A giver remembers that it gave: a failure shows both givers done, and the one whose
+// item was never taken must not say "taken".
+const TouchGiverParams kAm{.item = kItemA.cls, .picture = kItemA.picture,
+                           .afterGive = both(selfTo(2), sets(&Scene::bagTaken))};
+const TouchGiverParams kJj{.item = kItemJJ.cls, .picture = kItemJJ.picture,
+                           .afterGive = both(selfTo(2), sets(&Scene::juiceTaken))};
 
 namespace {
 
-const rt::Thing kPeople[] = {{"person 1", {{.emoji = "🧑"}}},
-                              {"person 2", {{.emoji = "👩"}}},
-                              {"person 3", {{.emoji = "👨‍🦳"}}}};
+// Named as a player tells them apart: by who they are on screen.
+const rt::Thing kPeople[] = {figures::kBoy, {"woman", {{.emoji = "👩"}}}, figures::kOldMan};
 const rt::Thing kBeehive{"beehive",
                          {{.emoji = "🌳", .cx = 0.45f, .cy = 0.55f, .size = 0.9f},
                           {.emoji = "🍯", .cx = 0.72f, .cy = 0.42f, .size = 0.35f},
@@ -122,7 +126,7 @@ class Person : public rt::Clip {
 public:
     [[nodiscard]] const rt::Look* look() const override {
         const rt::Thing& who = kPeople[name() == "dBox" ? 0 : name() == "dBox2" ? 1 : 2];
-        const rt::Rect r{0, 0, 180, 300};
+        const rt::Rect r{0, 0, layout::kPersonW, layout::kPersonH};
         switch (currentFrame()) {
             case 2: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the bag", .picture = holding(kItemA)}); break;
             case 3: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the juice", .picture = holding(kItemJJ)}); break;
@@ -138,6 +142,23 @@ private:
     mutable rt::Look look_;
 };
 
+// A giver offers its item (1), then shows it taken (2). A failure sends both givers to 2
+// as play ends: one whose item was never taken shows the item still lying there.
+rt::Look giverLook(const Kind& giver, const ItemName& item, bool taken) {
+    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
+    const auto looks = giverLooks(r, item);
+    if (giver.currentFrame() == 1 || taken) return looks.at(giver.currentFrame() == 1 ? 1 : 2);
+    return item.thing().look({.rect = r, .fill = kTakenFill, .caption = "never taken", .hit = false});
+}
+rt::Look bagGiver(const Kind& k) {
+    const Scene* s = k.sceneAs<Scene>();
+    return giverLook(k, kItemA, s && s->bagTaken);
+}
+rt::Look juiceGiver(const Kind& k) {
+    const Scene* s = k.sceneAs<Scene>();
+    return giverLook(k, kItemJJ, s && s->juiceTaken);
+}
+
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
         {1, {.glyphs = {{.emoji = "🌳", .cx = 0.25f, .cy = 0.55f, .size = 0.55f},
@@ -146,20 +167,21 @@ void fillContent(framework::StageContent& content) {
                         {.emoji = "🐝", .cx = 0.85f, .cy = 0.2f, .size = 0.22f},
                         {.emoji = "😵", .cx = 0.72f, .cy = 0.65f, .size = 0.5f}},
              .caption = "Stung by\nthe beehive"}},
-        {2, {.glyphs = {{.emoji = "🧑", .cx = 0.3f, .cy = 0.55f, .size = 0.6f},
+        // Whoever was touched: somebody asked while one of the two things was never given.
+        {2, {.glyphs = {{.emoji = "👤", .cx = 0.3f, .cy = 0.55f, .size = 0.6f},
                         {.emoji = "❓", .cx = 0.62f, .cy = 0.25f, .size = 0.3f},
                         {.emoji = "👜", .cx = 0.72f, .cy = 0.68f, .size = 0.28f},
                         {.emoji = "🧃", .cx = 0.9f, .cy = 0.68f, .size = 0.28f}},
-             .caption = "Asked before the\nbag and the juice\nwere both given"}},
-        {3, {.glyphs = {{.emoji = "👩", .cx = 0.25f, .cy = 0.5f, .size = 0.5f},
-                        {.emoji = "👨‍🦳", .cx = 0.75f, .cy = 0.5f, .size = 0.5f},
-                        {.emoji = "🤲", .cx = 0.5f, .cy = 0.82f, .size = 0.3f},
-                        {.emoji = "❌", .cx = 0.5f, .cy = 0.2f, .size = 0.25f}},
+             .caption = "Touched someone\nbefore the bag and\nthe juice were\nboth given"}},
+        // The two others of whoever was touched, their hands not both full.
+        {3, {.glyphs = {{.emoji = "👥", .cx = 0.5f, .cy = 0.5f, .size = 0.55f},
+                        {.emoji = "🤲", .cx = 0.5f, .cy = 0.85f, .size = 0.28f},
+                        {.emoji = "❌", .cx = 0.85f, .cy = 0.2f, .size = 0.25f}},
              .caption = "The other two\ndid not both\nhold something"}},
     };
     content.hintPages = {
         "Take the bag and the juice.\nGive one person the bag\nand another the juice.\n"
-        "Then touch the person\nwho got nothing.\n\nLeave the beehive alone!",
+        "Then touch the one\nwho got nothing.\n\nLeave the beehive alone!",
     };
 }
 
@@ -192,8 +214,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     };
     person("st01dboxmc", "st01fail2mc", "st01fail3mc");
     person("st01dbox2mc", "st01fail3mc", "st01fail2mc");
-    addHitArea(registry, "st01hmc", {0, 0, 160, 280});
+    addHitArea(registry, "st01hmc", {0, 0, kPersonW - 20, kPersonH - 20});
 
+    // Above the person, low enough that the arrows never cover its words.
     const rt::Rect bubble{-20, -70, 220, 60};
     add<kFail1>(registry, {.name = "st01fail1mc",
                            .looks = {{1, rt::look({.rect = bubble, .fill = 0xffe066ff, .caption = "Bzzz! Stung!",
@@ -203,17 +226,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kFail3>(registry,
                 {.name = "st01fail3mc", .looks = {{1, said(bubble, "\"Not me, silly!\"", 20)}}});
 
-    const rt::Rect hive{0, 0, 180, 240};
+    const rt::Rect hive{0, 0, kTrapW, kTrapH};
     add<kTrap>(registry, {.name = "st01trapmc",
                           .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},
                           .looks = {{1, kBeehive.look({.rect = hive, .fill = 0xf6d8a8ff, .caption = "buzzing"})},
                                     {2, kBeehive.look({.rect = hive, .fill = 0xe07030ff, .caption = "BZZZZ!",
                                                        .badge = badge::kAngry})}}});
-    addHitArea(registry, "st01traphmc", {0, 0, 160, 220});
+    addHitArea(registry, "st01traphmc", {0, 0, kTrapW - 20, kTrapH - 20});
 
-    const rt::Rect giver{0, 0, 160, 160};
-    add<kAm>(registry, {.name = "st01ammc", .looks = giverLooks(giver, kItemA)});
-    add<kJj>(registry, {.name = "st01jjmc", .looks = giverLooks(giver, kItemJJ)});
+    addDrawn<kAm, bagGiver>(registry, {.name = "st01ammc"});
+    addDrawn<kJj, juiceGiver>(registry, {.name = "st01jjmc"});
 
     addItem<Scene, kAmc>(registry, content, kItemA);
     addItem<Scene, kJjmc>(registry, content, kItemJJ);

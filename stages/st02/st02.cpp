@@ -3,6 +3,7 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -62,13 +63,13 @@ namespace {
 constexpr rt::Color kStoveFill = 0xb8c4d0ff, kHot = 0xf6c48aff, kTanukiFill = 0xc9a27aff, kShelfFill = 0xd9c2a0ff;
 
 const rt::Thing kBox{"box", {{.emoji = "📦", .cy = 0.55f, .size = 0.8f}}};
-// A burner over its knobs; what is cooked is drawn on the burner.
-const rt::Thing kStove{"stove",
-                       {{.emoji = "⚫", .cy = 0.5f, .size = 0.62f}, {.emoji = "🎛️", .cx = 0.5f, .cy = 0.9f, .size = 0.24f}}};
-const rt::Glyph kFlame{.emoji = "🔥", .cy = 0.62f, .size = 0.42f};
-const rt::Glyph kPanOnBurner{.emoji = "🍳", .cy = 0.48f, .size = 0.58f};
-const rt::Glyph kPopcornInPan{.emoji = "🍿", .cx = 0.58f, .cy = 0.4f, .size = 0.34f};
-const rt::Glyph kPopping{.emoji = "💥", .cx = 0.25f, .cy = 0.2f, .size = 0.3f};
+// The shared stove, a pan over a flame, taken apart by state: the flame alone until the
+// pan is put on, then what cooks in the pan, and the flame out once the popcorn is done.
+const rt::Glyph kPanOnStove = figures::kStove.picture[0];
+const rt::Glyph kFlame = figures::kStove.picture[1];
+const rt::Glyph kPopcornInPan{.emoji = "🍿", .cx = 0.6f, .cy = 0.32f, .size = 0.34f};
+const rt::Glyph kPopping{.emoji = "💥", .cx = 0.18f, .cy = 0.16f, .size = 0.28f};
+const rt::Glyph kPopcornHeaped{.emoji = "🍿", .cx = 0.5f, .cy = 0.26f, .size = 0.46f};
 const rt::Thing kRaccoonDog{"raccoon dog", {{.emoji = "🦝", .cy = 0.5f, .size = 0.8f}}};
 const rt::Thing kMan{"man", {{.emoji = "🛌", .cy = 0.55f, .size = 0.9f}}};
 
@@ -122,23 +123,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           {2, kBox.look({.rect = {0, 0, kBoxW, kStoveY - 10}, .fill = kWoodFill, .caption = "open",
                                          .fontSize = 22})}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
-    auto stoveLook = [&](const char* state, rt::Color fill, rt::Glyphs on, std::string badge = "") {
-        return kStove.look({.rect = stove, .fill = fill, .caption = state, .picture = std::move(on),
-                            .badge = std::move(badge), .hit = false});
+    // Cooking, it is the shared stove with what the pan holds; before the pan and once
+    // done it is the same stove in part.
+    const rt::Thing stoveParts{figures::kStove.name, {}};
+    auto stoveLook = [&](const rt::Thing& drawn, const char* state, rt::Color fill, rt::Glyphs on,
+                         std::string badge = "") {
+        return drawn.look({.rect = stove, .fill = fill, .caption = state, .picture = std::move(on),
+                           .badge = std::move(badge), .hit = false});
     };
     addAs<Stove>(registry, kConro,
                  {.name = "st02conromc",
                   .placements = {{"", "st02conrostep3mc", 3, 3, 0, 0},
                                  {"", "st02conrostep4mc", 4, 4, 0, 0},
                                  {"", "st02ponmc", 4, 4, 0, 0}},
-                  .looks = {{1, stoveLook("off", kStoveFill, {})},
-                            {2, stoveLook("pan on it", kStoveFill, {kPanOnBurner})},
-                            {3, stoveLook("heating", kHot, {kFlame, kPanOnBurner, kPopcornInPan}, badge::kBusy)},
-                            {4, stoveLook("popping!", kHot, {kFlame, kPanOnBurner, kPopcornInPan, kPopping},
-                                          badge::kBusy)},
-                            {5, stoveLook("popcorn ready", kStoveFill,
-                                          {kPanOnBurner, {.emoji = "🍿", .cy = 0.38f, .size = 0.5f}}, badge::kDone)}}});
-    const rt::Rect note{0, 0, kStoveW - 60, 34};
+                  .looks = {{1, stoveLook(stoveParts, "no pan on it", kStoveFill, {kFlame})},
+                            {2, stoveLook(figures::kStove, "pan on it", kStoveFill, {})},
+                            {3, stoveLook(figures::kStove, "heating", kHot, {kPopcornInPan}, badge::kBusy)},
+                            {4, stoveLook(figures::kStove, "popping!", kHot, {kPopcornInPan, kPopping}, badge::kBusy)},
+                            {5, stoveLook(stoveParts, "popcorn ready", kStoveFill, {kPanOnStove, kPopcornHeaped},
+                                          badge::kDone)}}});
+    // Its notes stand just below it, clear of its picture and its words.
+    const rt::Rect note{30, kStoveH + 6, kStoveW - 60, 34};
     add<kConroStep3>(
         registry, {.name = "st02conrostep3mc", .looks = {{1, art::card(note, kBusyFill, "heating up...", false, 16)}}});
     add<kConroStep4>(registry, {.name = "st02conrostep4mc", .looks = {{1, art::nothing()}}});
@@ -162,9 +167,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               .picture = {{.emoji = "🍿", .cx = 0.78f, .cy = 0.8f, .size = 0.4f}},
                                               .badge = badge::kHappy, .hit = false})}}});
     addHitArea(registry, "st02tanukihmc", {0, 0, kTanukiW - 20, kTanukiH - 20});
+    // What it says stands over its head, clear of its picture.
+    const rt::Rect sniff{0, -46, kTanukiW, 40};
     add<kTanukiAnim>(registry, {.name = "st02tanukianimmc",
-                                .looks = {{1, art::card({0, 0, kTanukiW, 40}, kBusyFill, "sniff, sniff...", false, 18)},
-                                          {97, art::card({0, 0, kTanukiW, 40}, kBusyFill, "here it is!", false, 18)}}});
+                                .looks = {{1, art::card(sniff, kBusyFill, "sniff, sniff...", false, 18)},
+                                          {97, art::card(sniff, kBusyFill, "here it is!", false, 18)}}});
 
     // --- the sleeping man --------------------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};
@@ -180,7 +187,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addHitArea(registry, "st02traphmc", {0, 0, kManW - 20, kManH - 20});
     add<kFail4>(registry,
                 {.name = "st02fail4mc",
-                 .looks = {{1, said({0, 0, kManW, 60}, "\"Leave me\nalone!\"")}}});
+                 .looks = {{1, said({0, -66, kManW, 60}, "\"Leave me\nalone!\"")}}});
 
     // --- the things to take ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

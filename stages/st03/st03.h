@@ -26,20 +26,22 @@ protected:
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,
-// 514..1154, 814..1454 and 1250..1890). Things stand in a top row (y 100..410) or a
-// bottom row (y 560..900), clear of the arrows and the item window's close button in
-// between, of the menu button above and of the bar below. The robot stands alone in
-// view 2; the arm and the battery lie in view 1, the leg in view 3, the head in view 4.
+// 514..1154, 814..1454 and 1250..1890, so each thing lies between two of the edges at
+// 514, 640, 814, 1154, 1250 and 1454 and is whole in every view that shows it). Things
+// stand in a top row (y 100..410) or a bottom row (y 560..900), clear of the arrows and
+// the item window's close button in between, of the menu button above and of the bar
+// below. The robot stands alone in views 2 and 3; the arm and the battery lie in view 1,
+// the leg in views 3 and 4, the head in view 4.
 namespace layout {
-inline constexpr float kRobotX = 680, kRobotY = 560, kRobotW = 280;     // view 2, bottom
+inline constexpr float kRobotX = 844, kRobotY = 560, kRobotW = 280;     // views 2 and 3 (814..1154), bottom
 inline constexpr float kPlateH = 80;                                    // its caption
 inline constexpr float kSlotY = 90, kSlotH = 170;                       // the parts' slot
 inline constexpr float kCounterY = 270, kCounterH = 60;                 // below the slot
 inline constexpr float kGiverSize = 160;
-inline constexpr float kArmX = 120, kArmY = 170;                        // view 1, top
-inline constexpr float kBatteryX = 380, kBatteryY = 680;                // view 1, bottom
-inline constexpr float kLegX = 1000, kLegY = 170;                       // view 3, top
-inline constexpr float kHeadX = 1560, kHeadY = 680;                     // view 4, bottom
+inline constexpr float kArmX = 120, kArmY = 170;                        // view 1 (0..514), top
+inline constexpr float kBatteryX = 330, kBatteryY = 680;                // view 1, bottom
+inline constexpr float kLegX = 1272, kLegY = 170;                       // views 3 and 4 (1250..1454), top
+inline constexpr float kHeadX = 1560, kHeadY = 680;                     // view 4 (1454..1890), bottom
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

@@ -23,31 +23,37 @@ using namespace stages::common;
 namespace {
 
 // Into the blender: the item is used up, its flag set, and the blender shows what it holds.
-// The flag comes before the blender's frame 2, which reads it.
-framework::ItemRulesOf<Scene> intoBlender(bool Scene::*flag) {
+// The flag comes before the blender's frame 2, which reads it. `alsoSets` marks what its
+// display tells apart beyond the rule's flags (the ice itself, not the coin standing for it).
+framework::ItemRulesOf<Scene> intoBlender(bool Scene::*flag, bool Scene::*alsoSets = nullptr) {
     return {.targets = {{"syu"}},
-            .blocks = {{0, {}, [flag](Scene& s, framework::Item& item) {
+            .blocks = {{0, {}, [flag, alsoSets](Scene& s, framework::Item& item) {
                             item.use();
                             s.*flag = true;
+                            if (alsoSets) s.*alsoSets = true;
                             s.show("syu", 2);
                         }}}};
 }
 
 }  // namespace
 
-const framework::ItemRulesOf<Scene> kImc = intoBlender(&Scene::aflag);
+const framework::ItemRulesOf<Scene> kImc = intoBlender(&Scene::aflag, &Scene::iceIn);
 const framework::ItemRulesOf<Scene> kKmc = intoBlender(&Scene::bflag);
 const framework::ItemRulesOf<Scene> kJmc = intoBlender(&Scene::cflag);
 // The slot is there only while the machine rests (frames 1 and 2): a coin dropped while
-// it runs or shrugs goes back, so the run always ends and arms the can.
+// it runs or shrugs goes back, so the run always ends and arms the juice.
 const framework::ItemRulesOf<Scene> kW4mc{
     .targets = {{"dBox2.hMc"}},
     .blocks = {takes<Scene>(0, {}, "dBox2", 2)},
 };
 
 const ItemName kIce{"imc", 9, "ice", {{.emoji = "🧊"}}};
-const ItemName kJam{"jmc", 10, "jam", {{.emoji = "🍓"}}};
-const ItemName kKetchup{"kmc", 11, "ketchup", {{.emoji = "🍅"}}};
+// A jar with a strawberry on it; a red squeeze bottle with a tomato on it.
+const ItemName kJam{"jmc", 10, "jam", {{.emoji = "🫙", .size = 0.9f}, {.emoji = "🍓", .cy = 0.56f, .size = 0.42f}}};
+const ItemName kKetchup{"kmc", 11, "ketchup",
+                        {{.emoji = "🔺", .cy = 0.16f, .size = 0.3f},
+                         {.emoji = "🟥", .cy = 0.62f, .size = 0.72f},
+                         {.emoji = "🍅", .cy = 0.62f, .size = 0.42f}}};
 const ItemName kCoin{"w4mc", 29, "coin", {{.emoji = "🪙"}}};
 
 // =================================================================================
@@ -95,7 +101,7 @@ const StepClipParams kDBox2Idle{.last = 30, .hidesArrows = true, .end = parentTo
 const ObjectParams kSwitch{
     .touches = {{.when = holds(&Scene::aflag), .act = sceneTo("dBox2", 3), .otherwise = sceneTo("dBox2", 4)}}};
 
-// The can in the tray: there once the machine has run; a touch takes it.
+// The juice in the tray: there once the machine has run; a touch takes it.
 const ArmedTargetParams kGoal{.armFrame = 2, .endFrame = 3, .area = "hMc"};
 
 const OpenerParams kJBox{};
@@ -108,33 +114,63 @@ namespace {
 
 constexpr rt::Color kGlass = 0xd6eef5ff, kMachine = 0xe06060ff, kDark = 0x9a9a9aff;
 
-const rt::Thing kBlender{"blender", {{.emoji = "🫙", .cy = 0.55f, .size = 0.9f}, {.emoji = "🌀", .cy = 0.62f, .size = 0.4f}}};
-const rt::Glyph kBlenderInHand{.emoji = "🫙", .cx = 0.72f, .cy = 0.78f, .size = 0.45f};
-const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .cy = 0.5f, .size = 0.8f}}};
+// A jar on a motor base with its knobs, its blades whirling inside.
+const rt::Thing kBlender{"blender",
+                         {{.emoji = "🫙", .cy = 0.36f, .size = 0.72f},
+                          {.emoji = "🌀", .cy = 0.44f, .size = 0.3f},
+                          {.emoji = "🎛️", .cy = 0.86f, .size = 0.28f}}};
+// The blender's jar in his hand, the mix whirling in it: not the jam jar.
+const rt::Glyphs kBlenderInHand = {{.emoji = "🫙", .cx = 0.72f, .cy = 0.78f, .size = 0.45f},
+                                   {.emoji = "🌀", .cx = 0.72f, .cy = 0.8f, .size = 0.2f}};
 // Drinks behind the glass, left of the coin slot.
 const rt::Thing kVending{"vending machine",
                          {{.emoji = "🥤", .cx = 0.14f, .cy = 0.3f, .size = 0.32f},
                           {.emoji = "🧃", .cx = 0.42f, .cy = 0.3f, .size = 0.32f},
-                          {.emoji = "🥫", .cx = 0.14f, .cy = 0.75f, .size = 0.32f},
+                          {.emoji = "🧃", .cx = 0.14f, .cy = 0.75f, .size = 0.32f},
                           {.emoji = "🥤", .cx = 0.42f, .cy = 0.75f, .size = 0.32f}}};
 const rt::Thing kLamp{"lamp", {{.emoji = "💡", .size = 0.9f}}};
 const rt::Thing kButton{"machine's\nbutton", {{.emoji = "🔴", .size = 0.8f}}};
 const rt::Thing kTray{"tray", {{.emoji = "📥", .size = 0.8f}}};
-const rt::Thing kCan{"can of juice", {{.emoji = "🥫", .size = 0.9f}}};
+// What the machine drops: a carton of juice, like those behind its glass.
+const rt::Thing kJuice{"juice", {{.emoji = "🧃", .size = 0.9f}}};
 
-// What the blender holds, shown by its display: the items' own pictures in a row.
-rt::Look contents(std::vector<const ItemName*> held, rt::Color fill = kGlass) {
+// The ice's place in the blender's count is taken by the coin once the machine is armed
+// (one flag serves both): the display then shows the coin there and says so.
+const ItemName kCoinAsIce{"", 0, "", {{.emoji = "🪙"}}};
+
+// What the blender holds, shown by its display: the items' own pictures in a row, and
+// whether the coin stands for the ice.
+rt::Look contents(std::vector<const ItemName*> held, bool coinAsIce, rt::Color fill = kGlass) {
     std::string words;
     rt::Glyphs row;
+    const float n = static_cast<float>(held.size() + 1);
     for (std::size_t i = 0; i < held.size(); ++i) {
-        words += (i ? ", " : "") + held[i]->caption;
-        rt::Glyph g = held[i]->glyphs.front();
-        g.cx = static_cast<float>(i + 1) / static_cast<float>(held.size() + 1);
-        row.push_back(g);
+        const bool coin = coinAsIce && held[i] == &kIce;
+        const ItemName& shown = coin ? kCoinAsIce : *held[i];
+        if (!coin) words += (words.empty() ? "" : ", ") + shown.caption;
+        for (rt::Glyph g : rt::placed(shown.glyphs, static_cast<float>(i + 1) / n, 0.5f, 1.0f)) row.push_back(g);
     }
-    return rt::look({.rect = {0, 0, layout::kBlenderW, layout::kDisplayH}, .fill = fill,
-                     .caption = held.empty() ? "holds nothing" : (held.size() == 3 ? "full: " : "holds: ") + words,
+    std::string caption = held.empty() ? "holds nothing" : (held.size() == 3 ? "full: " : "holds: ") + words;
+    if (std::find(held.begin(), held.end(), &kIce) != held.end() && coinAsIce)
+        caption += (words.empty() ? "" : "\n") + std::string("(the coin counts as ice)");
+    return rt::look({.rect = {0, 0, layout::kBlenderW, layout::kDisplayH}, .fill = fill, .caption = caption,
                      .picture = row, .fontSize = 18, .hit = false});
+}
+
+// The display by its frame: nothing, each combination of ice, ketchup and jam, all three.
+rt::Look display(const Kind& k) {
+    const Scene* s = k.sceneAs<Scene>();
+    const bool coinAsIce = s && !s->iceIn;
+    switch (k.currentFrame()) {
+        case 2: return contents({&kIce}, coinAsIce);
+        case 3: return contents({&kIce, &kKetchup}, coinAsIce);
+        case 4: return contents({&kJam}, coinAsIce);
+        case 5: return contents({&kIce, &kJam}, coinAsIce);
+        case 6: return contents({&kKetchup, &kJam}, coinAsIce);
+        case 7: return contents({&kKetchup}, coinAsIce);
+        case 8: return contents({&kIce, &kKetchup, &kJam}, coinAsIce, kFailFill);
+        default: return contents({}, coinAsIce);
+    }
 }
 
 // The machine's name stands on two lines left of its coin slot, its state below them.
@@ -146,17 +182,18 @@ rt::Look vendingLook(const std::string& state, const std::string& badge = "") {
 }
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{6, {.glyphs = {{.emoji = "🤢", .cx = 0.3f, .cy = 0.56f, .size = 0.56f},
-                                               {.emoji = "🫙", .cx = 0.75f, .cy = 0.62f, .size = 0.5f},
-                                               {.emoji = "🌀", .cx = 0.75f, .cy = 0.67f, .size = 0.22f},
-                                               {.emoji = "🍅", .cx = 0.64f, .cy = 0.16f, .size = 0.24f},
-                                               {.emoji = "🍓", .cx = 0.88f, .cy = 0.2f, .size = 0.24f}},
+    // The boy sick beside the blender, the ketchup and the jam that went into it.
+    rt::Glyphs picture6 = {{.emoji = "🤢", .cx = 0.26f, .cy = 0.56f, .size = 0.5f}};
+    for (const rt::Glyphs& part : {rt::placed(kBlender.picture, 0.74f, 0.64f, 0.56f), rt::placed(kKetchup.glyphs, 0.6f, 0.2f, 0.36f),
+                                   rt::placed(kJam.glyphs, 0.86f, 0.2f, 0.36f)})
+        picture6.insert(picture6.end(), part.begin(), part.end());
+    content.failurePictures = {{6, {.glyphs = picture6,
                                     .caption = "The blender\nwas full and\nthe boy drank\nthe awful mix"}}};
     content.hintPages = {
         "The vending machine could\ngive you something.\nHow do you start it?",
         "Its button does nothing\nuntil the machine has a coin.\nAnd mind the blender: the\nboy drinks whatever is\n"
         "in it once it is full.",
-        "Put the coin in the machine's\nslot, press the button, wait,\nthen touch the can.\n\n"
+        "Put the coin in the machine's\nslot, press the button, wait,\nthen touch the juice.\n\n"
         "Once the coin is in, the\nblender counts as holding\nice: then jam and ketchup\ntogether fill it up.",
     };
 }
@@ -184,16 +221,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSyu>(registry, {.name = "st04syumc",
                          .placements = {{"k", "st04syukmc", 1, 2, 0, kDisplayY}},
                          .looks = {{1, kBlender.look({.rect = blender, .fill = kGlass, .fontSize = 26, .hit = false})}}});
-    add<kK>(registry, {.name = "st04syukmc",
-                       .placements = {{"", "st04boycuemc", 8, 8, 0, 0}},
-                       .looks = {{1, contents({})},
-                                 {2, contents({&kIce})},
-                                 {3, contents({&kIce, &kKetchup})},
-                                 {4, contents({&kJam})},
-                                 {5, contents({&kIce, &kJam})},
-                                 {6, contents({&kKetchup, &kJam})},
-                                 {7, contents({&kKetchup})},
-                                 {8, contents({&kIce, &kKetchup, &kJam}, kFailFill)}}});
+    addDrawn<kK, display>(registry, {.name = "st04syukmc", .placements = {{"", "st04boycuemc", 8, 8, 0, 0}}});
     add<kBoyCue>(
         registry,
         {.name = "st04boycuemc",
@@ -203,10 +231,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .looks = {{1, figures::kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "thirsty",
                                                            .badge = badge::kThirsty, .hit = false})},
                                    {2, figures::kBoy.look({.rect = boy, .fill = kBusyFill, .caption = "drinks the mix",
-                                                           .picture = {kBlenderInHand}, .badge = badge::kBusy,
+                                                           .picture = kBlenderInHand, .badge = badge::kBusy,
                                                            .hit = false})},
                                    {60, figures::kBoy.look({.rect = boy, .fill = kFailFill, .caption = "sick!",
-                                                            .picture = {kBlenderInHand}, .badge = "🤢", .hit = false})}}});
+                                                            .picture = kBlenderInHand, .badge = "🤢", .hit = false})}}});
 
     // --- the things to take --------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -215,9 +243,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kJBox>(registry,
                {.name = "st04jboxmc",
                 .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
-                .looks = {{1, kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardH}, .fill = kWoodFill,
-                                              .caption = "closed", .badge = badge::kTap})},
-                          {2, kCupboard.look({.rect = {0, 0, kCupboardW, 80}, .fill = kWoodFill, .caption = "open"})}}});
+                .looks = {{1, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardH}, .fill = kWoodFill,
+                                                       .caption = "closed", .badge = badge::kTap})},
+                          {2, figures::kCupboard.look({.rect = {0, 0, kCupboardW, 80}, .fill = kWoodFill,
+                                                       .caption = "open"})}}});
     add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam)});
     registry.add({.name = "st04tablemc",
                   .placements = {{"", "st04w4getmc", 1, 1, kCoinX, kCoinY}},
@@ -225,9 +254,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kW4Get>(registry, {.name = "st04w4getmc", .looks = giverLooks(giver, kCoin)});
 
     // --- the vending machine, its lamp, its button, its tray -----------------------------
-    const rt::Rect machine{0, 0, kMachineW, kMachineH};
-    // Its notes stand at its top, clear of its caption and its slot.
-    const rt::Rect note{0, 0, kMachineW - 80, 44};
+    // Its notes stand just below it, clear of its drinks, its caption and its slot.
+    const rt::Rect note{40, kMachineH + 8, kMachineW - 80, 44};
     add<kDBox2>(registry, {.name = "st04dbox2mc",
                            .placements = {{"hMc", "st04coinslotmc", 1, 2, kSlotX, kSlotY},
                                           {"", "st04dbox2runmc", 3, 3, 0, 0},
@@ -254,14 +282,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                         .badge = badge::kTap})}}});
     const rt::Rect tray{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
-                          .placements = {{"hMc", "st04canmc", 2, 2, 20, 60}, {"", "clearcuemc", 3, 3, 10, kTrayH + 20}},
+                          // the praise above the tray, clear of the juice it praises
+                          .placements = {{"hMc", "st04canmc", 2, 2, 20, 56}, {"", "clearcuemc", 3, 3, 10, 0}},
                           .looks = {{1, kTray.look({.rect = tray, .fill = kDark, .caption = "empty", .hit = false})},
                                     {2, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray", false)},
-                                    {3, kCan.look({.rect = tray, .fill = kDoneFill, .caption = "yours!",
+                                    {3, kJuice.look({.rect = tray, .fill = kDoneFill, .caption = "yours!",
                                                    .badge = badge::kHappy, .hit = false})}}});
-    // The can is the stage's goal, not an item for the bar: it is drawn as the way out.
+    // The juice is the stage's goal, not an item for the bar: it is drawn as the way out.
     registry.add({.name = "st04canmc",
-                  .looks = {{1, kCan.look({.rect = {0, 0, kTrayW - 40, 120}, .fill = kDoneFill, .caption = "tap it!",
+                  .looks = {{1, kJuice.look({.rect = {0, 0, kTrayW - 40, kTrayH - 64}, .fill = kDoneFill, .caption = "tap it!",
                                            .badge = badge::kTap})}}});
 
     addItem<Scene, kImc>(registry, content, kIce);

@@ -39,8 +39,9 @@ const framework::ItemRulesOf<Scene> kHibimc{
     .blocks = {takes<Scene>(0, crackFree, "hibi", 3, &Scene::aflag)},
 };
 
-// Round metal covers: the cracked one has a crack across it.
-const rt::Glyph kCover{.emoji = "⚫", .size = 0.9f};
+// Round metal covers seen from above, a rim round a plate: the cracked one has a crack
+// across it.
+const rt::Glyph kCover{.emoji = "🔘", .size = 0.9f};
 const rt::Glyph kCrackAcross{.emoji = "〽️", .size = 0.62f};
 const ItemName kLid{"hutamc", 80, "lid", {kCover}};
 const ItemName kCrackedLid{"hibimc", 79, "cracked lid", {kCover, kCrackAcross}};
@@ -117,10 +118,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the truck ----------------------------------------------------------------------
     const rt::Rect truck{0, 0, kTruckW, kTruckH};
-    const float low = kTruckH - 70;
+    // What happens to it is said just below it, clear of its picture and its words.
     registry.add({.name = "st05dboxmc",
                   .frames = 3,
-                  .placements = {{"", "st05fail7mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 60, low + 60}},
+                  .placements = {{"", "st05fail7mc", 2, 2, 45, kTruckH + 8}, {"", "clearcuemc", 3, 3, 60, kTruckH + 90}},
                   .looks = {{1, kTruck.look({.rect = truck, .fill = kTruckFill, .caption = "tap to drive across",
                                              .badge = badge::kTap})},
                             {2, kTruck.look({.rect = truck, .fill = kFailFill, .caption = "fell into the crack",

@@ -3,6 +3,7 @@
 #include "framework/art.h"
 #include "framework/item.h"
 #include "runtime/registry.h"
+#include "stages/common/figures.h"
 #include "stages/common/kinds.h"
 #include "stages/common/looks.h"
 
@@ -93,7 +94,12 @@ constexpr int kShakeFrames = 20;
 constexpr rt::Color kMachineFill = 0xb9c7d6ff, kShelfFill = 0xd9c9a8ff;
 
 const rt::Thing kMachineThing{"machine", {{.emoji = "🎰", .cy = 0.5f, .size = 0.8f}}};
-const rt::Thing kBoxThing{"box", {{.emoji = "📦", .cy = 0.5f, .size = 0.75f}}};
+const rt::Thing& kBoxThing = figures::kWoodenBox;
+// Opened, the box keeps its picture small at the top, so that the cue below it covers none of it.
+const rt::Thing kOpenBox = figures::kWoodenBox.placed(0.45f, 0.3f, 0.55f);
+// The shelf's books lie below the letter it holds, its caption at its foot.
+const rt::Glyphs kBooks = {{.emoji = "📚", .cx = 0.3f, .cy = 0.84f, .size = 0.36f},
+                           {.emoji = "📚", .cx = 0.7f, .cy = 0.84f, .size = 0.36f}};
 const rt::Glyphs kTwoDice = {{.emoji = "🎲", .cx = 0.16f, .cy = 0.4f, .size = 0.26f},
                              {.emoji = "🎲", .cx = 0.84f, .cy = 0.5f, .size = 0.24f}};
 
@@ -102,7 +108,7 @@ void fillContent(framework::StageContent& content) {
     content.hintPages = {
         "The machine has a slot.\nLook at what is written\nbeside it.",
         "Only letter M fits the\nmachine. Letters N and O\nblow it up. The machine\nthen shakes out dice.",
-        "Drop letter M in the\nmachine's slot, take the\ndice, drop them on the box\nand wait until the box\nhas rolled them.\nThen touch the box.",
+        "Drop letter M in the\nmachine's slot, take the\ndice, drop them on the\nwooden box and wait until\nit has rolled them.\nThen touch the box.",
     };
 }
 
@@ -146,15 +152,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"", "st06saigetmc", 1, kShakeFrames, kDiceGiverX, kDiceGiverY}},
                   .loops = false});
     add<kShake>(registry, {.name = "st06afloopmc",
-                           .looks = {{1, art::card({0, 0, kMachineW - 70, 36}, kBusyFill, "rattle rattle...", false, 16)}}});
+                           .looks = {{1, art::card({0, 0, kMachineW - 60, 36}, kBusyFill, "rattle rattle...", false, 14)}}});
     add<kFail5>(registry, {.name = "st06fail5mc",
-                           .looks = {{1, art::card({0, 0, kMachineW - 70, 36}, kFailFill, "BOOM!", false)}}});
+                           .looks = {{1, art::card({0, 0, kMachineW - 60, 36}, kFailFill, "BOOM!", false)}}});
 
     // --- the box ---------------------------------------------------------------------
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kBox>(registry, {.name = "st06dboxmc",
                          .placements = {{"", "st06dboxstep3mc", 3, 3, 0, 0},
-                                        {"", "clearcuemc", 5, 5, 20, 100}},
+                                        {"", "clearcuemc", 5, 5, kCueX, kCueY}},
                          .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed"})},
                                    {2, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "wants dice",
                                                        .badge = kDice.glyphs[0].emoji})},
@@ -162,21 +168,22 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                        .picture = kTwoDice, .badge = badge::kBusy})},
                                    {4, kBoxThing.look({.rect = box, .fill = kDoneFill, .caption = "ready: touch it",
                                                        .badge = badge::kTap})},
-                                   {5, kBoxThing.look({.rect = box, .fill = kDoneFill, .caption = "open!",
-                                                       .picture = {{.emoji = "🎉", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}},
-                                                       .badge = badge::kHappy})}}});
+                                   {5, kOpenBox.look({.rect = box, .fill = kDoneFill, .caption = "open!",
+                                                      .picture = {{.emoji = "🎉", .cx = 0.15f, .cy = 0.3f, .size = 0.26f}},
+                                                      .badge = badge::kHappy})}}});
     add<kRoll>(registry, {.name = "st06dboxstep3mc",
-                          .looks = {{1, art::card({0, 0, kBoxW - 80, 36}, kBusyFill, "rolling...", false, 16)}}});
+                          .looks = {{1, art::card({0, kRollNoteY, kBoxW, 36}, kBusyFill, "rolling...", false, 16)}}});
 
     // --- givers ----------------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kGetM>(registry, {.name = "st06mgetmc", .looks = giverLooks(giver, kItemM)});
     add<kGetN>(registry, {.name = "st06ngetmc", .looks = giverLooks(giver, kItemN)});
     add<kGetO>(registry, {.name = "st06ogetmc", .looks = giverLooks(giver, kItemO)});
-    add<kGetDice>(registry, {.name = "st06saigetmc", .looks = giverLooks(giver, kDice)});
+    add<kGetDice>(registry, {.name = "st06saigetmc", .looks = giverLooks({0, 0, kDiceGiverSize, kDiceGiverSize}, kDice)});
     registry.add({.name = "st06shelfmc",
                   .placements = {{"", "st06ngetmc", 1, 1, kShelfGiverX, kShelfGiverY}},
-                  .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kShelfFill, "shelf\n\n\n\n\n\n", false)}}});
+                  .looks = {{1, rt::look({.rect = {0, 0, kShelfW, kShelfH}, .fill = kShelfFill, .caption = "shelf",
+                                          .picture = kBooks, .hit = false})}}});
 
     addItem<Scene, kMmc>(registry, content, kItemM);
     addItem<Scene, kWrongLetter>(registry, content, kItemN);

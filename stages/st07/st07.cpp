@@ -62,54 +62,39 @@ const TouchGiverParams kGetPebble{.item = kPebble.cls, .picture = kPebble.pictur
 
 namespace {
 
-constexpr rt::Color kMonkeyFill = 0xd9b38cff, kMukiFill = 0xe8b4a0ff, kLockFill = 0xa08050ff;
+constexpr rt::Color kMonkeyFill = 0xd9b38cff, kMukiFill = 0xe8b4a0ff;
 
 const rt::Thing kMonkeyThing{"monkey", {{.emoji = "🐒", .cx = 0.5f, .cy = 0.42f, .size = 0.75f}}};
-// The chest's picture stays clear of its lock, which is a card of its own below it.
-const rt::Thing kChestThing{"chest", {{.emoji = "🧰", .cx = 0.5f, .cy = 0.19f, .size = 0.42f}}};
-const rt::Thing kLockThing{"lock", {}};
-
-// The lock says what a tap on it does: nothing while the chest is locked, opening it once
-// the key has turned (the chest's frame 4).
-class Lock : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const int f = parent() ? parent()->currentFrame() : 1;
-        const rt::Rect r{0, 0, layout::kLockW, layout::kLockH};
-        if (f < 4)
-            look_ = kLockThing.look({.rect = r, .fill = kLockFill, .picture = {{.emoji = "🔒"}}, .fontSize = 16});
-        else if (f == 4)
-            look_ = kLockThing.look({.rect = r, .fill = kDoneFill, .caption = "tap it",
-                                     .picture = {{.emoji = "🔓", .cx = 0.35f}, {.emoji = "👆", .cx = 0.8f, .size = 0.7f}},
-                                     .fontSize = 16});
-        else
-            look_ = kLockThing.look({.rect = r, .fill = kDoneFill, .caption = "open", .picture = {{.emoji = "🔓"}},
-                                     .fontSize = 16});
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+// The chest is the crate with a lock; turned, its lock shows open, and opened, what it
+// held lies on top.
+const rt::Thing& kChestThing = figures::kChest;
+rt::Thing unlockedChest() {
+    rt::Thing chest = figures::kChest;
+    for (rt::Glyph& g : chest.picture)
+        if (g.emoji == "🔒") g.emoji = "🔓";
+    return chest;
+}
+const rt::Thing kUnlockedChest = unlockedChest();
+const rt::Glyphs kTreasure = {{.emoji = "💰", .cx = 0.2f, .cy = 0.2f, .size = 0.3f}};
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {25, {.glyphs = {{.emoji = "🧔‍♂️", .cx = 0.26f, .cy = 0.52f, .size = 0.8f},
-                         {.emoji = "💪", .cx = 0.5f, .cy = 0.66f, .size = 0.4f},
-                         {.emoji = "💢", .cx = 0.42f, .cy = 0.14f, .size = 0.28f},
-                         {.emoji = "💥", .cx = 0.66f, .cy = 0.45f, .size = 0.3f},
-                         {.emoji = "😵", .cx = 0.84f, .cy = 0.6f, .size = 0.5f}},
+        {25, {.glyphs = {{.emoji = "🧔‍♂️", .cx = 0.3f, .cy = 0.55f, .size = 0.56f},
+                         {.emoji = "💪", .cx = 0.5f, .cy = 0.7f, .size = 0.28f},
+                         {.emoji = "💢", .cx = 0.3f, .cy = 0.14f, .size = 0.24f},
+                         {.emoji = "💥", .cx = 0.68f, .cy = 0.45f, .size = 0.26f},
+                         {.emoji = "😵", .cx = 0.84f, .cy = 0.6f, .size = 0.3f}},
               .caption = "The muscle man\ndid not like\nbeing poked"}},
-        {28, {.glyphs = {{.emoji = "🐒", .cx = 0.3f, .cy = 0.52f, .size = 0.8f},
-                         {.emoji = "💢", .cx = 0.14f, .cy = 0.14f, .size = 0.28f},
-                         {.emoji = "🦷", .cx = 0.58f, .cy = 0.38f, .size = 0.3f},
-                         {.emoji = "🤕", .cx = 0.8f, .cy = 0.6f, .size = 0.55f}},
+        {28, {.glyphs = {{.emoji = "🐒", .cx = 0.3f, .cy = 0.55f, .size = 0.56f},
+                         {.emoji = "💢", .cx = 0.14f, .cy = 0.14f, .size = 0.24f},
+                         {.emoji = "🦷", .cx = 0.6f, .cy = 0.4f, .size = 0.24f},
+                         {.emoji = "🤕", .cx = 0.82f, .cy = 0.6f, .size = 0.34f}},
               .caption = "The hungry\nmonkey bit you"}},
     };
     content.hintPages = {
         "The monkey is hungry.\nFeed it before you\ntouch it.",
         "Give the banana to the\nmonkey: it hands you half\nof a key. The other half\nlies on the floor.",
-        "Drop the banana on the\nmonkey, take both key\nhalves (they join into a\nkey), drop the key on the\nchest's lock, wait, then\ntouch the lock.\nLeave the muscle man alone.",
+        "Drop the banana on the\nmonkey, take both key\nhalves (they join into a\nkey), drop the key on the\nchest, wait, then touch\nthe chest.\nLeave the muscle man alone.",
     };
 }
 
@@ -146,36 +131,39 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                 // the note goes once the banana is eaten, where the animation rests
                                 .looks = {{1, art::card(strip, kBusyFill, "munch munch...", false, 18)},
                                           {kMonkeyEats.last, art::nothing()}}});
-    add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks(giver, kHalf1)});
+    add<kMonkeyHalf>(registry, {.name = "st07ku1getmc", .looks = giverLooks({0, 0, kMonkeyHalfSize, kMonkeyHalfSize}, kHalf1)});
     add<kFail28>(registry, {.name = "st07fail28mc", .looks = {{1, art::card(strip, kFailFill, "CHOMP!", false)}}});
 
     // --- the chest -------------------------------------------------------------------
+    // The key goes on the chest's picture, and the same place opens it once unlocked.
     const rt::Rect chest{0, 0, kChestW, kChestH};
-    auto chestLook = [&](rt::Color fill, const char* state, const std::string& badge) {
-        return kChestThing.look({.rect = chest, .fill = fill, .caption = state, .badge = badge, .hit = false});
+    auto chestLook = [&](const rt::Thing& thing, rt::Color fill, const char* state, const std::string& badge,
+                         rt::Glyphs more = {}) {
+        return thing.look({.rect = chest, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge,
+                           .hit = false});
     };
     add<kChest>(registry, {.name = "st07dboxmc",
                            .frames = 5,
                            .placements = {{"hMc", "st07dboxhmc", 1, 5, kLockX, kLockY},
-                                          {"", "st07dboxanimmc", 2, 2, 0, kChestNoteY},
-                                          {"", "clearcuemc", 5, 5, 30, 86}},
-                           .looks = {{1, chestLook(kWoodFill, "locked", "")},
-                                     {2, chestLook(kWoodFill, "unlocking", badge::kBusy)},
-                                     {4, chestLook(kDoneFill, "unlocked", "")},
-                                     {5, chestLook(kDoneFill, "open!", badge::kHappy)}}});
-    registry.add<Lock>({.name = "st07dboxhmc"});
+                                          {"", "st07dboxanimmc", 2, 2, kChestNoteX, kChestNoteY},
+                                          {"", "clearcuemc", 5, 5, kChestCueX, kChestCueY}},
+                           .looks = {{1, chestLook(kChestThing, kWoodFill, "locked", "")},
+                                     {2, chestLook(kChestThing, kWoodFill, "unlocking", badge::kBusy)},
+                                     {4, chestLook(kUnlockedChest, kDoneFill, "unlocked: tap it", badge::kTap)},
+                                     {5, chestLook(kUnlockedChest, kDoneFill, "open!", badge::kHappy, kTreasure)}}});
+    addHitArea(registry, "st07dboxhmc", {0, 0, kLockW, kLockH});
     add<kUnlock>(registry, {.name = "st07dboxanimmc",
-                            .looks = {{1, art::card({0, 0, kChestW, 40}, kBusyFill, "click... clack...", false, 18)}}});
+                            .looks = {{1, art::card({0, 0, kChestNoteW, 40}, kBusyFill, "click... clack...", false, 18)}}});
 
     // --- the muscle man --------------------------------------------------------------
     const rt::Rect muki{0, 0, kMukiW, kMukiH};
     add<kMuki>(registry, {.name = "st07mukimc",
-                          .placements = {{"", "st07fail25mc", 2, 2, 0, kMukiNoteY}},
+                          .placements = {{"", "st07fail25mc", 2, 2, kMukiNoteX, kMukiNoteY}},
                           .looks = {{1, figures::kMuscleMan.look({.rect = muki, .fill = kMukiFill, .caption = "flexing"})},
                                     {2, figures::kMuscleMan.look({.rect = muki, .fill = kFailFill, .caption = "furious!",
                                                                   .badge = badge::kAngry})}}});
     add<kFail25>(registry, {.name = "st07fail25mc",
-                            .looks = {{1, art::card({0, 0, kMukiW, 40}, kFailFill, "WHAM!", false)}}});
+                            .looks = {{1, art::card({0, 0, kMukiNoteW, 40}, kFailFill, "WHAM!", false)}}});
 
     // --- givers ----------------------------------------------------------------------
     add<kGetBanana>(registry, {.name = "st07item38getmc", .looks = giverLooks(giver, kBanana)});

@@ -24,25 +24,33 @@ public:
 };
 
 // Scene positions: one thing to find or fear per view, from the banana and the muscle
-// man (view 1) to the chest (view 4). Upper things end above y 420, lower ones start
-// below y 540, so the view arrows between cover none of them.
+// man (view 1) to the chest (view 4). Whatever takes a touch lies between two view edges
+// (514, 640, 814, 1154, 1250, 1454), so each view shows it whole or not at all. Upper
+// things end above y 420, lower ones start below y 540, so the view arrows between cover
+// none of them.
 namespace layout {
 inline constexpr float kGiverSize = 160;
 inline constexpr float kBananaX = 100, kBananaY = 160;      // view 1
-inline constexpr float kMukiX = 300, kMukiY = 590;          // view 1
+inline constexpr float kMukiX = 280, kMukiY = 590;          // view 1
 inline constexpr float kMukiW = 220, kMukiH = 280;
-inline constexpr float kMonkeyX = 680, kMonkeyY = 120;      // view 2, its key half beside it
-inline constexpr float kMonkeyW = 220, kMonkeyH = 290;
-inline constexpr float kMonkeyHalfX = kMonkeyW + 20, kMonkeyHalfY = 70;
-// Notes (the monkey munching, the bite, the muscle man's blow) sit just above the
-// caption strip at a card's foot, so they never cover its words.
-inline constexpr float kMonkeyNoteY = kMonkeyH - 76, kMukiNoteY = kMukiH - 100;
-inline constexpr float kHalfX = 1000, kHalfY = 620;         // view 3
-inline constexpr float kPebbleX = 1380, kPebbleY = 160;     // view 4
-inline constexpr float kChestX = 1560, kChestY = 580;       // view 4
-inline constexpr float kChestW = 240, kChestH = 280;
-inline constexpr float kLockX = 50, kLockY = 130, kLockW = 140, kLockH = 95;  // the chest's hMc
-inline constexpr float kChestNoteY = kLockY - 42;  // between the chest's picture and its lock
+// The blow is told beside the muscle man, not over him.
+inline constexpr float kMukiNoteW = 200, kMukiNoteX = -kMukiNoteW - 20, kMukiNoteY = 100;
+inline constexpr float kHalfX = 650, kHalfY = 620;          // view 2
+inline constexpr float kMonkeyX = 818, kMonkeyY = 120;      // views 2 and 3, its key half beside it
+inline constexpr float kMonkeyW = 180, kMonkeyH = 290;
+inline constexpr float kMonkeyHalfSize = 148;
+inline constexpr float kMonkeyHalfX = kMonkeyW + 4, kMonkeyHalfY = 70;
+// The monkey's notes (munching, the bite) sit just above the caption strip at its foot,
+// so they never cover its words.
+inline constexpr float kMonkeyNoteY = kMonkeyH - 76;
+inline constexpr float kPebbleX = 1272, kPebbleY = 160;     // views 3 and 4
+inline constexpr float kChestX = 1660, kChestY = 580;       // view 4
+inline constexpr float kChestW = 220, kChestH = 280;
+// The chest's touch area: its picture, where the key goes and the opened lock is touched.
+inline constexpr float kLockX = 8, kLockY = 8, kLockW = kChestW - 16, kLockH = kChestH - 70;
+// Its words (unlocking, the cue) stand to its left.
+inline constexpr float kChestNoteW = 190, kChestNoteX = -kChestNoteW - 10, kChestNoteY = 60;
+inline constexpr float kChestCueX = -190, kChestCueY = 220;
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

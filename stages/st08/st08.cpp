@@ -15,13 +15,16 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
-// Items: the knife serves the opened cooler box and angers the swordfish; the fillet
+// Items: the knife serves the opened wooden box and angers the swordfish; the fillet
 // feeds the swordfish; the bone acts on nothing
 // =================================================================================
 
 const ItemName kKnife{"houtyoumc", 87, "kitchen\nknife", {{.emoji = "🔪"}}};
 const ItemName kFillet{"zanmc", 88, "fish fillet", {{.emoji = "🍣"}}};
-const ItemName kBone{"honemc", 89, "fish bone", {{.emoji = "🦴"}}};
+// What a fish leaves: a bone beside its fish, not a dog's bone.
+const ItemName kBone{"honemc", 89, "fish bone",
+                     {{.emoji = "🐟", .cx = 0.32f, .cy = 0.35f, .size = 0.5f},
+                      {.emoji = "🦴", .cx = 0.58f, .cy = 0.62f, .size = 0.62f}}};
 
 // The two blocks are independent: a release over both, with the box open, cuts the fish
 // and still ends the stage through the swordfish.
@@ -50,7 +53,7 @@ const StepClipParams kEating{.last = 31, .hidesArrows = true};
 const TouchGiverParams kGetBone{.item = kBone.cls, .picture = kBone.picture, .afterGive = sceneTo("kajiki", 4)};
 
 // zan: one touch opens it; the knife (frame 3) cuts the fish inside.
-const OpenerParams kCooler{.area = "", .flag = sets(&Scene::bflag)};
+const OpenerParams kBox{.area = "", .flag = sets(&Scene::bflag)};
 const TouchGiverParams kGetFillet{.item = kFillet.cls, .picture = kFillet.picture};
 const TouchGiverParams kGetKnife{.item = kKnife.cls, .picture = kKnife.picture};
 
@@ -64,17 +67,18 @@ const FailClipParams kFail24{.last = 30, .picture = 24, .sounds = {{1, "zabaSE"}
 
 namespace {
 
-constexpr rt::Color kFishFill = 0xa9c4e0ff, kCoolerFill = 0xd6e4f0ff, kCatFill = 0xe8d2b0ff, kPondFill = 0x8fc1d9ff,
+constexpr rt::Color kFishFill = 0xa9c4e0ff, kCatFill = 0xe8d2b0ff, kPondFill = 0x8fc1d9ff,
                     kRockFill = 0x9a9a8aff;
-// The head is a patch over the fish's own head: the fish shows through it.
-constexpr rt::Color kHeadFill = 0x5f88b066;
-
-// A swordfish is a fish with a blade for a nose.
+// A swordfish is a fish with a long bill: a bar out from its mouth.
 const rt::Thing kFish{"swordfish",
-                      {{.emoji = "🐟", .cx = 0.55f, .cy = 0.55f, .size = 0.8f},
-                       {.emoji = "🗡️", .cx = 0.1f, .cy = 0.45f, .size = 0.3f}}};
-const rt::Thing kCoolerThing{"cooler box", {{.emoji = "📦", .cx = 0.5f, .cy = 0.58f, .size = 0.7f},
-                                       {.emoji = "🧊", .cx = 0.2f, .cy = 0.22f, .size = 0.28f}}};
+                      {{.emoji = "🐟", .cx = 0.6f, .cy = 0.58f, .size = 0.62f},
+                       {.emoji = "➖", .cx = 0.2f, .cy = 0.61f, .size = 0.34f}}};
+const rt::Thing& kBoxThing = figures::kWoodenBox;
+// Opened, the box shows the fish lying on it.
+const rt::Thing kOpenBox = figures::kWoodenBox.placed(0.5f, 0.64f, 0.72f);
+// Dozing, the cat lies curled in its basket with its eyes shut; woken, it stands.
+const rt::Thing kDozingCat{"cat", {{.emoji = "🧺", .cx = 0.5f, .cy = 0.68f, .size = 0.62f},
+                                   {.emoji = "😽", .cx = 0.5f, .cy = 0.4f, .size = 0.46f}}};
 const rt::Thing kPond{"pond", {{.emoji = "🌊", .cx = 0.1f, .cy = 0.12f, .size = 0.22f},
                                {.emoji = "🌊", .cx = 0.9f, .cy = 0.88f, .size = 0.22f},
                                {.emoji = "🐸", .cx = 0.9f, .cy = 0.12f, .size = 0.18f}}};
@@ -93,32 +97,33 @@ rt::Look catLook(const Kind& cat) {
     if (f == 3) return figures::kCat.look({.rect = r, .fill = kFailFill, .caption = "furious!", .badge = badge::kAngry});
     if (f == 2) return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = "hisses", .badge = badge::kAngry});
     const Mood& m = kMoods[std::min(cat.counter, 3)];
-    return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = m.words, .badge = m.badge});
+    const rt::Thing& cat_ = cat.counter == 0 ? kDozingCat : figures::kCat;
+    return cat_.look({.rect = r, .fill = kCatFill, .caption = m.words, .badge = m.badge});
 }
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {8, {.glyphs = {{.emoji = "🐟", .cx = 0.34f, .cy = 0.52f, .size = 0.75f},
-                        {.emoji = "🗡️", .cx = 0.1f, .cy = 0.48f, .size = 0.32f},
-                        {.emoji = "💢", .cx = 0.4f, .cy = 0.12f, .size = 0.28f},
-                        {.emoji = "💨", .cx = 0.62f, .cy = 0.5f, .size = 0.3f},
-                        {.emoji = "😵", .cx = 0.84f, .cy = 0.58f, .size = 0.5f}},
+        {8, {.glyphs = {{.emoji = "🐟", .cx = 0.42f, .cy = 0.55f, .size = 0.42f},
+                        {.emoji = "➖", .cx = 0.2f, .cy = 0.57f, .size = 0.3f},
+                        {.emoji = "💢", .cx = 0.42f, .cy = 0.16f, .size = 0.24f},
+                        {.emoji = "💨", .cx = 0.69f, .cy = 0.5f, .size = 0.2f},
+                        {.emoji = "😵", .cx = 0.86f, .cy = 0.58f, .size = 0.26f}},
              .caption = "The hungry\nswordfish\nlashed out"}},
-        {9, {.glyphs = {{.emoji = "🐈", .cx = 0.28f, .cy = 0.55f, .size = 0.8f},
-                        {.emoji = "💢", .cx = 0.3f, .cy = 0.12f, .size = 0.28f},
-                        {.emoji = "🐾", .cx = 0.58f, .cy = 0.4f, .size = 0.28f},
-                        {.emoji = "🤕", .cx = 0.8f, .cy = 0.58f, .size = 0.55f}},
+        {9, {.glyphs = {{.emoji = "🐈", .cx = 0.3f, .cy = 0.55f, .size = 0.56f},
+                        {.emoji = "💢", .cx = 0.3f, .cy = 0.14f, .size = 0.24f},
+                        {.emoji = "🐾", .cx = 0.6f, .cy = 0.4f, .size = 0.24f},
+                        {.emoji = "🤕", .cx = 0.82f, .cy = 0.58f, .size = 0.34f}},
              .caption = "The cat had\nhad enough"}},
-        {24, {.glyphs = {{.emoji = "🪨", .cx = 0.2f, .cy = 0.62f, .size = 0.5f},
-                         {.emoji = "🌊", .cx = 0.6f, .cy = 0.7f, .size = 0.6f},
-                         {.emoji = "😵", .cx = 0.6f, .cy = 0.32f, .size = 0.45f},
-                         {.emoji = "💦", .cx = 0.86f, .cy = 0.2f, .size = 0.3f}},
+        {24, {.glyphs = {{.emoji = "🪨", .cx = 0.2f, .cy = 0.62f, .size = 0.38f},
+                         {.emoji = "🌊", .cx = 0.6f, .cy = 0.7f, .size = 0.56f},
+                         {.emoji = "😵", .cx = 0.6f, .cy = 0.3f, .size = 0.4f},
+                         {.emoji = "💦", .cx = 0.86f, .cy = 0.2f, .size = 0.26f}},
               .caption = "Slipped into\nthe pond"}},
     };
     content.hintPages = {
-        "The swordfish is hungry,\nand it does not like to be\ntouched. Look inside the\ncooler box.",
-        "Open the cooler box, then\ncut the fish in it with the\nkitchen knife. Keep the\nknife away from the\nswordfish.",
-        "Touch the cooler box, drop\nthe knife on it, feed the\nfillet to the swordfish,\ntake the bone it leaves and\npat its head.\nThe cat takes three touches,\nno more. Mind the rock.",
+        "The swordfish is hungry,\nand it does not like to be\ntouched. Look inside the\nwooden box.",
+        "Open the wooden box, then\ncut the fish in it with the\nkitchen knife. Keep the\nknife away from the\nswordfish.",
+        "Touch the wooden box, drop\nthe knife on it, feed the\nfillet to the swordfish,\ntake the bone it leaves and\npat its head.\nThe cat takes three touches,\nno more. Mind the rock.",
     };
 }
 
@@ -129,17 +134,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     fillContent(content);
     addScene<Scene>(registry, {.name = "st08bgmc",
                                .placements = {{"kajiki", "st08kajikimc", 1, 2, kFishX, kFishY},
-                                              {"zan", "st08zanmc", 1, 2, kCoolerX, kCoolerY},
+                                              {"zan", "st08zanmc", 1, 2, kBoxX, kBoxY},
                                               {"neco", "st08necomc", 1, 2, kCatX, kCatY},
                                               {"", "st08pondmc", 1, 2, kPondX, kPondY},
                                               {"", "st08houtyougetmc", 1, 2, kKnifeX, kKnifeY}},
                                .ground = 0xe8eef0ff});
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
+    const rt::Rect beside{0, 0, kBesideGiverSize, kBesideGiverSize};
 
     // --- the swordfish -------------------------------------------------------------
-    // Its captions keep to two short lines at most, so that the strip at its foot stays
-    // clear of its head.
+    // Its head is a see-through touch area over the front of its picture: the fish
+    // shows through it.
     const rt::Rect fish{0, 0, kFishW, kFishH};
     const rt::Rect note{0, 0, kFishNoteW, kNoteH};
     auto fishLook = [&](rt::Color fill, const char* state, const std::string& badge, rt::Glyphs more = {}) {
@@ -150,7 +156,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .placements = {{"hMc", "st08kajikihmc", 1, 6, kHeadX, kHeadY},
                                               {"", "st08fail8mc", 2, 2, 0, kNoteY},
                                               {"", "st08kajikianimmc", 3, 3, 0, kNoteY},
-                                              {"", "clearcuemc", 5, 5, 60, kNoteY + 80},
+                                              {"", "clearcuemc", 5, 5, kFishCueX, kFishCueY},
                                               {"", "st08fail8bmc", 6, 6, 0, kNoteY}},
                                .looks = {{1, fishLook(kFishFill, "hungry", badge::kHungry)},
                                          {2, fishLook(kFailFill, "hates knives!", badge::kAngry,
@@ -159,28 +165,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                          {4, fishLook(kDoneFill, "full: pat its head", badge::kHappy)},
                                          {5, fishLook(kDoneFill, "happy!", badge::kHappy)},
                                          {6, fishLook(kFailFill, "lashes out!", badge::kAngry)}}});
-    registry.add({.name = "st08kajikihmc",
-                  .looks = {{1, art::card({0, 0, kHeadW, kHeadH}, kHeadFill, "head", true, 18)}}});
+    addHitArea(registry, "st08kajikihmc", {0, 0, kHeadW, kHeadH});
     for (const char* lash : {"st08fail8mc", "st08fail8bmc"})
         add<kFail8>(registry, {.name = lash, .looks = {{1, art::card(note, kFailFill, "SWISH!", false)}}});
     add<kEating>(registry, {.name = "st08kajikianimmc",
                             .placements = {{"", "st08honegetmc", 1, 31, kBoneX, kBoneY - kNoteY}},
                             .looks = {{1, art::card(note, kBusyFill, "gulp gulp...", false, 18)},
                                       {31, art::card(note, kDoneFill, "all eaten!", false, 18)}}});
-    add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(giver, kBone)});
+    add<kGetBone>(registry, {.name = "st08honegetmc", .looks = giverLooks(beside, kBone)});
 
-    // --- the cooler box ------------------------------------------------------------
-    const rt::Rect cooler{0, 0, kCoolerW, kCoolerH};
-    add<kCooler>(registry, {.name = "st08zanmc",
+    // --- the wooden box ------------------------------------------------------------
+    const rt::Rect box{0, 0, kBoxW, kBoxH};
+    add<kBox>(registry, {.name = "st08zanmc",
                             .frames = 3,
                             .placements = {{"", "st08zangetmc", 3, 3, kFilletX, kFilletY}},
-                            .looks = {{1, kCoolerThing.look({.rect = cooler, .fill = kCoolerFill, .caption = "closed",
-                                                        .badge = badge::kTap})},
-                                      {2, kCoolerThing.look({.rect = cooler, .fill = kCoolerFill, .caption = "open: a big\nfish inside",
-                                                        .picture = {{.emoji = "🐟", .cx = 0.55f, .cy = 0.35f, .size = 0.45f}}})},
-                                      {3, kCoolerThing.look({.rect = cooler, .fill = kCoolerFill, .caption = "fish cut up",
-                                                        .picture = {{.emoji = "🔪", .cx = 0.8f, .cy = 0.25f, .size = 0.3f}}})}}});
-    add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(giver, kFillet)});
+                            .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed",
+                                                          .badge = badge::kTap})},
+                                      {2, kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "a fish inside",
+                                                         .picture = {{.emoji = "🐟", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}}})},
+                                      {3, kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "fish cut up",
+                                                         .picture = {{.emoji = "🔪", .cx = 0.5f, .cy = 0.2f, .size = 0.36f}}})}}});
+    add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(beside, kFillet)});
     add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife)});
 
     // --- the cat -------------------------------------------------------------------
@@ -199,7 +204,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{1, kPond.look({.rect = {0, 0, kPondW, kPondH}, .fill = kPondFill, .hit = false})}}});
     const rt::Rect rock{0, 0, kRockW, kRockH};
     add<kRock>(registry, {.name = "st08trapmc",
-                          .placements = {{"", "st08fail24mc", 2, 2, 0, kNoteY}},
+                          .placements = {{"", "st08fail24mc", 2, 2, 0, kRockNoteY}},
                           .looks = {{1, kRockThing.look({.rect = rock, .fill = kRockFill, .caption = "slippery",
                                                          .picture = {{.emoji = "💧", .cx = 0.85f, .cy = 0.3f, .size = 0.3f}}})},
                                     {2, kRockThing.look({.rect = rock, .fill = kFailFill, .caption = "slipped!",

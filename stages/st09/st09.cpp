@@ -100,8 +100,10 @@ constexpr rt::Color kWrestlerFill = 0xf0d0b8ff, kGongFill = 0xe0c060ff, kTableFi
 
 // The wrestler's picture sits above his build, which is a card of its own.
 const rt::Thing kWrestlerThing{"wrestler", {{.emoji = "🤼‍♂️", .cx = 0.4f, .cy = 0.22f, .size = 0.4f}}};
-const rt::Thing kGong{"gong", {{.emoji = "🔔", .cx = 0.45f, .cy = 0.35f, .size = 0.55f},
-                               {.emoji = "🔨", .cx = 0.8f, .cy = 0.6f, .size = 0.25f}}};
+// A gong: a golden disc hung in its frame, and the mallet that strikes it.
+const rt::Thing kGong{"gong", {{.emoji = "⛩️", .cx = 0.45f, .cy = 0.5f, .size = 0.8f},
+                               {.emoji = "🟡", .cx = 0.45f, .cy = 0.62f, .size = 0.34f},
+                               {.emoji = "🔨", .cx = 0.86f, .cy = 0.72f, .size = 0.26f}}};
 
 // His build counts the meals he has eaten to their end: a rice ball for each.
 std::map<int, rt::Look> buildLooks() {
@@ -123,9 +125,9 @@ std::map<int, rt::Look> buildLooks() {
 }
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{10, {.glyphs = {{.emoji = "🪶", .cx = 0.15f, .cy = 0.25f, .size = 0.35f},
-                                                {.emoji = "🤼‍♂️", .cx = 0.47f, .cy = 0.55f, .size = 0.8f},
-                                                {.emoji = "💨", .cx = 0.82f, .cy = 0.5f, .size = 0.4f}},
+    content.failurePictures = {{10, {.glyphs = {{.emoji = "🪶", .cx = 0.15f, .cy = 0.25f, .size = 0.26f},
+                                                {.emoji = "🤼‍♂️", .cx = 0.5f, .cy = 0.55f, .size = 0.6f},
+                                                {.emoji = "💨", .cx = 0.84f, .cy = 0.5f, .size = 0.3f}},
                                      .caption = "The wrestler was\ntoo light to win"}}};
     content.hintPages = {
         "The wrestler is too light\nto win. Feed him up before\nyou strike the gong.",
@@ -161,10 +163,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                              {"", "st09syustep2mc", 2, 2, 0, 0},
                                              {"", "st09syustep3mc", 3, 3, 0, 0}},
                               .looks = {{1, wrestlerLook("", "")},
+                                        // what he takes in, beside him and clear of the badge
                                         {2, wrestlerLook("eating", badge::kBusy,
-                                                         {{.emoji = "🍙", .cx = 0.72f, .cy = 0.3f, .size = 0.18f}})},
+                                                         {{.emoji = "🍙", .cx = 0.62f, .cy = 0.3f, .size = 0.18f}})},
                                         {3, wrestlerLook("on a diet", badge::kNo,
-                                                         {{.emoji = "💊", .cx = 0.72f, .cy = 0.3f, .size = 0.18f}})},
+                                                         {{.emoji = "💊", .cx = 0.62f, .cy = 0.3f, .size = 0.18f}})},
                                         {4, wrestlerLook("in the bout", "")}}});
     add<kBuild>(registry, {.name = "st09bodymc", .looks = buildLooks()});
     registry.add({.name = "st09bodypicmc", .frames = 4, .looks = buildLooks()});
@@ -173,26 +176,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSlimming>(registry, {.name = "st09syustep3mc",
                               .placements = {{"body", "st09bodypicmc", 1, 51, kBodyX, kBodyY}},
                               .looks = {{1, art::card(strip, kBusyFill, "slimming down...", false, 18)},
-                                        {51, art::card(strip, kFailFill, "slim: will eat no more", false, 18)}}});
+                                        {51, art::card(strip, kFailFill, "will eat no more", false, 18)}}});
 
     // --- the gong ------------------------------------------------------------------
     const rt::Rect gong{0, 0, kGongW, kGongH};
-    const rt::Rect banner{0, kGongNoteY, kGongW, 40};
-    const rt::Glyphs bong{{.emoji = "💥", .cx = 0.2f, .cy = 0.2f, .size = 0.3f}};
+    const rt::Rect banner{kGongNoteX, kGongNoteY, kGongNoteW, kGongNoteH};
+    const rt::Thing struck = kGong.placed(0.5f, 0.32f, 0.6f);
+    const rt::Glyphs bong{{.emoji = "💥", .cx = 0.12f, .cy = 0.2f, .size = 0.24f}};
     registry.add({.name = "st09dboxmc",
                   .frames = 4,
                   .placements = {{"", "st09fail10mc", 2, 2, 0, 0},
-                                 {"", "clearcuemc", 3, 3, 20, 100},
+                                 {"", "clearcuemc", 3, 3, kGongCueX, kGongCueY},
                                  {"", "st09fail10bmc", 4, 4, 0, 0}},
                   .looks = {{1, kGong.look({.rect = gong, .fill = kGongFill, .caption = "starts the bout"})},
-                            {2, kGong.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})},
-                            {3, kGong.look({.rect = gong, .fill = kDoneFill, .caption = "BONG!", .picture = bong})},
-                            {4, kGong.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})}}});
+                            {2, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})},
+                            {3, struck.look({.rect = gong, .fill = kDoneFill, .caption = "BONG!", .picture = bong})},
+                            {4, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})}}});
     add<kFail10>(registry,
-                 {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "wrestler pushed out!", false, 20)}}});
+                 {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "wrestler pushed out!", false, 16)}}});
     add<kFail10b>(registry,
                   {.name = "st09fail10bmc",
-                   .looks = {{1, art::card(banner, kFailFill, "too thin: pushed out!", false, 18)}}});
+                   .looks = {{1, art::card(banner, kFailFill, "too thin: pushed out!", false, 16)}}});
 
     // --- givers --------------------------------------------------------------------
     // The table's picture sits above the rice ball it holds; it needs no words.

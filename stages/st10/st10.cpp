@@ -61,9 +61,9 @@ namespace {
 void fillContent(framework::StageContent& content) {
     // Picture 11 also ends stage 13 (a girl touched again after she was taken): the
     // picture and the caption are true of both, a finger poking somebody cross.
-    content.failurePictures = {{11, {.glyphs = {{.emoji = "👉", .cx = 0.24f, .cy = 0.55f, .size = 0.5f},
-                                                {.emoji = "😠", .cx = 0.62f, .cy = 0.52f, .size = 0.8f},
-                                                {.emoji = "💢", .cx = 0.88f, .cy = 0.18f, .size = 0.32f}},
+    content.failurePictures = {{11, {.glyphs = {{.emoji = "👉", .cx = 0.26f, .cy = 0.55f, .size = 0.4f},
+                                                {.emoji = "😠", .cx = 0.64f, .cy = 0.55f, .size = 0.56f},
+                                                {.emoji = "💢", .cx = 0.84f, .cy = 0.16f, .size = 0.26f}},
                                      .caption = "You poked\nsomeone who\nwanted to be\nleft alone"}}};
     content.hintPages = {
         "The woodcarver has\nnothing to carve yet.\nDo not bother him\nempty-handed.",
@@ -75,7 +75,7 @@ void fillContent(framework::StageContent& content) {
 // Fresh wood and the carving made of it, lighter than the box.
 constexpr rt::Color kTimberFill = 0xe2c290ff;
 
-const rt::Thing kBoxThing{"wooden box", {{.emoji = "📦", .cy = 0.45f, .size = 0.7f}}};
+const rt::Thing& kBoxThing = figures::kWoodenBox;
 const rt::Thing kCarverThing{"woodcarver", {{.emoji = "🧑", .cx = 0.45f, .cy = 0.35f, .size = 0.6f},
                                             {.emoji = "🪚", .cx = 0.8f, .cy = 0.55f, .size = 0.3f}}};
 const rt::Thing kCarvingThing{"carving", {{.emoji = "🪆"}}};
@@ -99,7 +99,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .looks = {{1, art::nothing()},
                                    {2, kBoxThing.look({.rect = {0, 0, kBoxW, kWoodY - 10}, .fill = kWoodFill,
                                                        .caption = "open", .hit = false})},
-                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "empty", .hit = false})}}});
+                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "empty", .badge = badge::kNo,
+                                                       .hit = false})}}});
     registry.add({.name = "st10boxlidmc",
                   .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
                                                 .badge = badge::kTap})}}});

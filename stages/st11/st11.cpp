@@ -28,7 +28,10 @@ const FailClipParams kFail12{.last = 30, .picture = 12};
 // failure runs, a touch on him does nothing, as with every armed target.
 const ArmedTargetParams kGuest{.armFrame = 2, .endFrame = 3, .area = "hMc"};
 
-const ItemName kMatch{"matchmc", 95, "match", {{.emoji = "🔥"}}};
+// A match: a thin stick burning at its tip.
+const ItemName kMatch{"matchmc", 95, "match",
+                      {{.emoji = "🥢", .cx = 0.42f, .cy = 0.6f, .size = 0.72f},
+                       {.emoji = "🔥", .cx = 0.72f, .cy = 0.28f, .size = 0.4f}}};
 const ItemName kWater{"tukumc", 94, "cold water",
                       {{.emoji = "🪣", .cx = 0.45f, .cy = 0.55f, .size = 0.8f},
                        {.emoji = "🧊", .cx = 0.15f, .cy = 0.25f, .size = 0.35f}}};
@@ -60,9 +63,11 @@ const framework::ItemRulesOf<Scene> kWaterRules{
 namespace {
 
 void fillContent(framework::StageContent& content) {
-    content.failurePictures = {{12, {.glyphs = {{.emoji = "🪣", .cx = 0.2f, .cy = 0.38f, .size = 0.55f},
-                                                {.emoji = "💦", .cx = 0.45f, .cy = 0.3f, .size = 0.35f},
-                                                {.emoji = "🥶", .cx = 0.72f, .cy = 0.58f, .size = 0.75f}},
+    // Every glyph inside the picture, clear of its right-hand corners (the album's close
+    // control above, its NEW mark below).
+    content.failurePictures = {{12, {.glyphs = {{.emoji = "🪣", .cx = 0.25f, .cy = 0.36f, .size = 0.44f},
+                                                {.emoji = "💦", .cx = 0.48f, .cy = 0.2f, .size = 0.26f},
+                                                {.emoji = "🥶", .cx = 0.6f, .cy = 0.52f, .size = 0.48f}},
                                      .caption = "You threw cold\nwater on the man"}}};
     content.hintPages = {
         "The man is too cold to\nwelcome his guest.\nWhat could warm him?",
@@ -77,7 +82,6 @@ const rt::Thing kManThing{"man", {{.emoji = "👨", .cx = 0.45f, .cy = 0.33f, .s
 const rt::Thing kGuestThing{"guest", {{.emoji = "👩", .cx = 0.4f, .cy = 0.5f, .size = 0.8f},
                                       {.emoji = "🧳", .cx = 0.82f, .cy = 0.72f, .size = 0.4f}}};
 const rt::Thing kHand{"hand", {{.emoji = "🤝"}}};
-const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .cx = 0.1f, .size = 0.95f}}};
 
 // The man shows how warm the matches have made him: snow while he is cold, a flame for
 // each match he was given.
@@ -167,9 +171,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"match3", "st11matchget2mc", 1, 1, kShelfMatchX, kShelfY},
                                  {"water2", "st11tukuget2mc", 1, 1, kShelfWaterX, kShelfY}},
                   .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "", false)}}});
+    // Its name and doors along the top; what it holds stands on the shelf below.
     registry.add({.name = "st11cupboardlabelmc",
-                  .looks = {{1, kCupboard.look({.rect = {0, 0, kCupboardW, kShelfY - 10}, .fill = kWoodFill,
-                                                .caption = "open", .hit = false})}}});
+                  .looks = {{1, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardTopH}, .fill = kWoodFill,
+                                                         .caption = "open", .hit = false})}}});
 
     // --- scenery -------------------------------------------------------------------------
     registry.add({.name = "st11mukimc",

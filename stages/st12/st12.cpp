@@ -93,10 +93,12 @@ rt::Glyphs holding(const std::string& emoji) { return {{.emoji = emoji, .cx = 0.
 
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
-        {13, {.glyphs = {{.emoji = "👴", .cx = 0.3f, .cy = 0.55f, .size = 0.6f},
-                         {.emoji = "🦯", .cx = 0.62f, .cy = 0.78f, .size = 0.3f},
-                         {.emoji = "🗡️", .cx = 0.72f, .cy = 0.4f, .size = 0.45f},
-                         {.emoji = "💥", .cx = 0.9f, .cy = 0.15f, .size = 0.25f}},
+        // The sword out of the stick and its flash beside the old man, clear of the
+        // picture's right-hand corners (the album's close control, its NEW mark).
+        {13, {.glyphs = {{.emoji = "👴", .cx = 0.28f, .cy = 0.5f, .size = 0.48f},
+                         {.emoji = "🦯", .cx = 0.46f, .cy = 0.86f, .size = 0.24f},
+                         {.emoji = "🗡️", .cx = 0.7f, .cy = 0.5f, .size = 0.4f},
+                         {.emoji = "💥", .cx = 0.56f, .cy = 0.22f, .size = 0.26f}},
               .caption = "The old man got\nthe stick"}}};
     content.hintPages = {
         "Two people would take the\nstick, but only one should.\nThe switch decides whose\nturn it is.",
@@ -168,7 +170,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {2, said(words, "\"Heh heh heh!\"")}}});
     registry.add({.name = "st12olmc",
                   .frames = 3,
-                  .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 90}},
+                  .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, kCueX, kCueY}},
                   .looks = {{1, kWorker.look({.rect = person, .fill = kPersonFill, .caption = "hurt her foot",
                                               .badge = kHurt, .hit = false})},
                             {2, kWorker.look({.rect = person, .fill = kBusyFill, .caption = "gets up",

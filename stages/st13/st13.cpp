@@ -81,6 +81,8 @@ const rt::Thing kEmptyArm{"Mum's arm",
                            {.emoji = kWarn, .cx = 0.72f, .cy = 0.4f, .size = 0.6f}}};
 const rt::Thing kHand{"Mum's hand", {{.emoji = "🫱", .size = 0.85f}}};
 const rt::Thing kDad{"Dad", {{.emoji = "👨", .cx = 0.5f, .cy = 0.6f, .size = 0.7f}}};
+// The family's dog, who only waits to be taken along.
+const rt::Thing kDog{"dog", {{.emoji = "🐕", .size = 0.85f}}};
 
 // The girls Dad carries, drawn on his shoulders.
 const rt::Glyph kOnLeft{.cx = 0.3f, .cy = 0.5f, .size = 0.95f};
@@ -97,7 +99,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     fillContent(content);
     addScene<Scene>(registry, {.name = "st13bgmc",
                                .placements = {{"dBox", "st13dboxmc", 1, 2, kMumX, kMumY},
-                                              {"kata", "st13katamc", 1, 2, kDadX, kDadY}},
+                                              {"kata", "st13katamc", 1, 2, kDadX, kDadY},
+                                              {"dog", "st13dogmc", 1, 2, kDogX, kDogY}},
                                .ground = 0xf1e8dcff});
 
     // --- Mum and the two girls -----------------------------------------------------------
@@ -107,7 +110,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"", "st13imogetmc", 1, 1, kLittleArmX, kArmY},
                                         {"", "st13failmc", 2, 2, 0, kArmY},
                                         {"hMc", "st13handmc", 3, 4, kHandX, kArmY},
-                                        {"", "clearcuemc", 4, 4, kHandX - 20, kArmY + kArmH + 90}},
+                                        {"", "clearcuemc", 4, 4, kCueX, kCueY}},
                          .looks = {{1, kMumArt.look({.rect = head, .fill = kPersonFill, .caption = "hates being poked",
                                                   .hit = false})},
                                    {2, kMumArt.look({.rect = head, .fill = kUpsetFill, .caption = "annoyed",
@@ -158,6 +161,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                    {2, carrying({riding(kBig, kOnLeft)})},
                    {3, carrying({riding(kLittle, kOnRight)})},
                    {4, carrying({riding(kBig, kOnLeft), riding(kLittle, kOnRight)})}}});
+
+    // --- scenery ----------------------------------------------------------------------------
+    registry.add({.name = "st13dogmc",
+                  .looks = {{1, kDog.look({.rect = {0, 0, kDogW, kDogH}, .fill = 0xd9d2c5ff,
+                                           .caption = "waiting\nfor the walk", .fontSize = 18, .hit = false})}}});
 
     addItem<Scene, kBigRules>(registry, content, kBig);
     addItem<Scene, kLittleRules>(registry, content, kLittle);

@@ -131,18 +131,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kDBox>(registry,
                {.name = "st14dboxmc",
                 .placements = {{"hMc", "st14traymc", 1, 7, kTrayX, kTrayY},
-                               {"", "st14signmc", 1, 7, kShortX, kShortY},
+                               {"", "st14signmc", 1, 7, kSignX, kSignY},
                                {"syu", "st14syumc", 1, 7, kWordsX, kWordsY},
                                {"h30", "st14h30mc", 1, 7, kShortX, kShortY},
                                {"h10", "st14h10mc", 1, 7, kShortX, kShortY},
                                {"", "clearcuemc", 5, 5, kCueX, kCueY},
                                {"", "st14dboxstep6mc", 6, 6, 0, 0},
-                               {"", "st14fail14mc", 7, 7, kLastWordsX, kWordsY}},
+                               {"", "st14fail14mc", 7, 7, kLastWordsX, kLastWordsY}},
                 .looks = {{1, sellerLook(kPersonFill)},
                           {5, sellerLook(kDoneFill, kBunHandedOver)},
                           {6, sellerLook(kUpsetFill)},
                           {7, sellerLook(kUpsetFill, kCross)}}});
-    const rt::Rect sign{0, 0, kShortW, kShortH};
+    const rt::Rect sign{0, 0, kSignW, kSignH};
     auto signLook = [&](const std::string& words) { return art::card(sign, kWordsFill, words, false, 18); };
     // The seller's words sit on a sign in his lower right corner: his own caption strip
     // would lie under the coin tray.
@@ -179,7 +179,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     shortNote("st14h10mc", "10 is\nnot enough");
     add<kDBoxStep6>(registry, {.name = "st14dboxstep6mc", .looks = {{1, art::nothing()}}});
     add<kFail14>(registry, {.name = "st14fail14mc",
-                            .looks = {{1, said(words, "\"Too little!\nOff you go!\"")}}});
+                            .looks = {{1, said({0, 0, kLastWordsW, kLastWordsH}, "\"Too little!\nOff you go!\"", 16)}}});
 
     const rt::Rect coin{0, 0, kCoinSize, kCoinSize};
     add<kH30Get>(registry, {.name = "st14h30getmc", .looks = giverLooks(coin, kCoin30)});
@@ -190,15 +190,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // Picture 14 is shown by stage 16 too, when granny is touched before she has her bag.
     content.failurePictures = {
-        {14, {.glyphs = {{.emoji = "😠", .cx = 0.28f, .cy = 0.55f, .size = 0.5f},
-                         {.emoji = "🗯️", .cx = 0.5f, .cy = 0.18f, .size = 0.32f},
-                         {.emoji = "😣", .cx = 0.76f, .cy = 0.5f, .size = 0.38f},
-                         {.emoji = "🤲", .cx = 0.76f, .cy = 0.85f, .size = 0.28f}},
+        // Every glyph clear of the picture's right-hand corners (the album's close
+        // control above, its NEW mark below): the empty hands under the two faces.
+        {14, {.glyphs = {{.emoji = "😠", .cx = 0.27f, .cy = 0.45f, .size = 0.46f},
+                         {.emoji = "🗯️", .cx = 0.48f, .cy = 0.15f, .size = 0.28f},
+                         {.emoji = "😣", .cx = 0.7f, .cy = 0.48f, .size = 0.36f},
+                         {.emoji = "🤲", .cx = 0.46f, .cy = 0.84f, .size = 0.26f}},
               .caption = "Told off:\nyou did not bring\nwhat was wanted"}}};
     content.hintPages = {
         "The bun seller wants 40.\nLook for money\nin every view.",
         "There is a 30 coin and\na 10 coin. Both go on\nthe seller's coin tray.",
-        "Take the 30 coin (view 1)\nand the 10 coin (view 4).\nDrop both on the coin tray,\nthen touch the seller.",
+        "Take the 30 coin (view 2)\nand the 10 coin (view 4).\nDrop both on the coin tray,\nthen touch the seller.",
     };
 }
 

@@ -36,11 +36,13 @@ const Rules kP3{.targets = {{"p3.hMc"}}, .blocks = {takes<Scene>(0, {}, "p3", 2,
 const Rules kP4{.targets = {{"p4.hMc"}}, .blocks = {takes<Scene>(0, {}, "p4", 2, &Scene::bflag)}};
 const Rules kP5{.targets = {{"p5.hMc"}}, .blocks = {takes<Scene>(0, {}, "p5", 2)}};
 
-const ItemName kSpray{"p1mc", 101, "spray paint",
-                     {{.emoji = "🧴", .cx = 0.42f, .cy = 0.58f, .size = 0.75f},
-                      {.emoji = "🎨", .cx = 0.78f, .cy = 0.25f, .size = 0.4f}}};
+// Paint: a palette with its brush.
+const ItemName kPaint{"p1mc", 101, "paint",
+                      {{.emoji = "🎨", .cx = 0.42f, .cy = 0.56f, .size = 0.72f},
+                       {.emoji = "🖌️", .cx = 0.72f, .cy = 0.36f, .size = 0.5f}}};
 const ItemName kEgg{"p2mc", 102, "egg", {{.emoji = "🥚", .size = 0.85f}}};
-const ItemName kFuel{"p3mc", 103, "fuel can", {{.emoji = "⛽", .size = 0.85f}}};
+// Fuel comes in a drum; the scooter's tank takes it.
+const ItemName kFuel{"p3mc", 103, "fuel drum", {{.emoji = "🛢️", .size = 0.85f}}};
 const ItemName kKey{"p4mc", 104, "scooter key", {{.emoji = "🔑", .size = 0.85f}}};
 const ItemName kFlowers{"p5mc", 105, "flowers", {{.emoji = "💐", .size = 0.85f}}};
 
@@ -56,7 +58,7 @@ const FailClipParams kFail15{.last = 30, .picture = 15};
 const TouchTrapParams kMuki{};
 const FailClipParams kMukiFail{.last = 30, .picture = 15};
 
-const TouchGiverParams kP1Get{.item = kSpray.cls, .picture = kSpray.picture};
+const TouchGiverParams kP1Get{.item = kPaint.cls, .picture = kPaint.picture};
 const TouchGiverParams kP2Get{.item = kEgg.cls, .picture = kEgg.picture};
 const TouchGiverParams kP3Get{.item = kFuel.cls, .picture = kFuel.picture};
 const TouchGiverParams kP4Get{.item = kKey.cls, .picture = kKey.picture};
@@ -72,7 +74,9 @@ const rt::Thing kGangster{"gangster", {{.emoji = "🕴️", .size = 0.9f}}};
 const rt::Thing kScooter{"your scooter", {{.emoji = "🛵", .size = 0.8f}}};
 const rt::Thing kCar{"gangster's car", {{.emoji = "🚗", .size = 0.8f}}};
 const rt::Thing kHat{"gangster's hat", {{.emoji = "🎩", .size = 0.8f}}};
-const rt::Thing kTank{"fuel tank", {{.emoji = "🛢️", .size = 0.8f}}};
+// The scooter's tank: the scooter with the fuel mark beside it.
+const rt::Thing kTank{"fuel tank", {{.emoji = "🛵", .cx = 0.38f, .cy = 0.56f, .size = 0.7f},
+                                    {.emoji = "⛽", .cx = 0.78f, .cy = 0.5f, .size = 0.4f}}};
 const rt::Thing kSlot{"key slot", {{.emoji = "🔒", .size = 0.7f}}};
 const rt::Thing kBasket{"basket", {{.emoji = "🧺", .size = 0.8f}}};
 
@@ -103,13 +107,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .placements = {{"yakuza", "st15yakuzamc", 1, 2, kYakuzaX, kUpperY},
                                               {"p1", "st15carmc", 1, 2, kCarX, kUpperY},
                                               {"p2", "st15hatmc", 1, 2, kHatX, kLowerY},
-                                              {"", "st15p1getmc", 1, 2, kSprayX, kLowerY},
+                                              {"", "st15p1getmc", 1, 2, kPaintX, kLowerY},
                                               {"muki", "st15mukimc", 1, 2, kMukiX, kUpperY},
                                               {"", "st15p2getmc", 1, 2, kEggX, kLowerY},
                                               {"", "st15p4getmc", 1, 2, kKeyX, kLowerY},
                                               {"dBox", "st15dboxmc", 1, 2, kScooterX, kUpperY},
                                               {"p3", "st15p3mc", 1, 2, kTankX, kLowerY},
-                                              {"p4", "st15p4mc", 1, 2, kSlotX, kLowerY},
+                                              {"p4", "st15p4mc", 1, 2, kSlotX, kUpperY},
                                               {"p5", "st15p5mc", 1, 2, kBasketX, kUpperY},
                                               {"", "st15p3getmc", 1, 2, kFuelX, kUpperY},
                                               {"", "st15p5getmc", 1, 2, kFlowersX, kLowerY}},
@@ -117,11 +121,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     const rt::Rect person{0, 0, kPersonW, kPersonH};
-    // Words said sit in the top left corner, clear of the caption.
     const rt::Rect words{0, 0, 150, 60};
     registry.add({.name = "st15yakuzamc",
                   .frames = 2,
-                  .placements = {{"", "st15fail15mc", 2, 2, 0, 0}},
+                  .placements = {{"", "st15fail15mc", 2, 2, 60, kWordsY}},
                   .looks = {{1, kGangster.look({.rect = person, .fill = kPersonFill, .caption = "dozing",
                                                 .badge = badge::kAsleep, .hit = false})},
                             {2, kGangster.look({.rect = person, .fill = kUpsetFill, .caption = "furious!",
@@ -129,16 +132,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kFail15>(registry, {.name = "st15fail15mc",
                             .looks = {{1, said(words, "\"Who did\nthat?!\"")}}});
     add<kPTrap>(registry, place("st15carmc", kCar, "shiny",
-                                {.state = "sprayed!", .fill = kUpsetFill, .more = landed("🎨"), .badge = badge::kAngry}));
+                                {.state = "painted!", .fill = kUpsetFill, .more = landed("🎨"), .badge = badge::kAngry}));
     add<kPTrap>(registry, place("st15hatmc", kHat, "",
                                 {.state = "egged!", .fill = kUpsetFill, .more = landed("🍳"), .badge = badge::kAngry}));
     addHitArea(registry, "st15placehmc", kPlace);
 
     const rt::Thing& mukiMan = figures::kMuscleMan;
+    const rt::Rect muki{0, 0, kMukiW, kPersonH};
     add<kMuki>(registry, {.name = "st15mukimc",
-                          .placements = {{"", "st15fail15bmc", 2, 2, 0, 0}},
-                          .looks = {{1, mukiMan.look({.rect = person, .fill = kPersonFill, .caption = "flexing"})},
-                                    {2, mukiMan.look({.rect = person, .fill = kUpsetFill, .caption = "angry!",
+                          .placements = {{"", "st15fail15bmc", 2, 2, 10, kWordsY}},
+                          .looks = {{1, mukiMan.look({.rect = muki, .fill = kPersonFill, .caption = "flexing"})},
+                                    {2, mukiMan.look({.rect = muki, .fill = kUpsetFill, .caption = "angry!",
                                                       .badge = badge::kAngry})}}});
     add<kMukiFail>(registry, {.name = "st15fail15bmc",
                               .looks = {{1, said(words, "\"Hands off!\"")}}});
@@ -146,11 +150,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect scooter{0, 0, kScooterW, kPersonH};
     registry.add({.name = "st15dboxmc",
                   .frames = 2,
-                  .placements = {{"", "clearcuemc", 2, 2, 50, 90}},
+                  .placements = {{"", "clearcuemc", 2, 2, kCueX, kCueY}},
                   .looks = {{1, kScooter.look({.rect = scooter, .fill = kThing, .caption = "tap to ride off"})},
-                            {2, kScooter.look({.rect = scooter, .fill = kDoneFill, .caption = "off you go!",
-                                               .picture = {{.emoji = "💨", .cx = 0.12f, .cy = 0.6f, .size = 0.3f}},
-                                               .badge = badge::kHappy})}}});
+                            // Riding off, low in its card under "Well done!".
+                            {2, kScooter.placed(0.55f, 0.66f, 0.66f)
+                                    .look({.rect = scooter, .fill = kDoneFill, .caption = "off you go!",
+                                           .picture = {{.emoji = "💨", .cx = 0.18f, .cy = 0.72f, .size = 0.24f}},
+                                           .badge = badge::kHappy})}}});
     registry.add(place("st15p3mc", kTank, "empty", {.state = "full", .fill = kDoneFill, .badge = badge::kDone}));
     registry.add(place("st15p4mc", kSlot, "empty",
                        {.state = "key in", .fill = kDoneFill, .more = landed(kKey.glyphs.front().emoji),
@@ -159,13 +165,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                        {.state = "flowers in", .fill = kDoneFill, .more = landed(kFlowers.glyphs.front().emoji)}));
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kSpray)});
+    add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kPaint)});
     add<kP2Get>(registry, {.name = "st15p2getmc", .looks = giverLooks(giver, kEgg)});
     add<kP3Get>(registry, {.name = "st15p3getmc", .looks = giverLooks(giver, kFuel)});
     add<kP4Get>(registry, {.name = "st15p4getmc", .looks = giverLooks(giver, kKey)});
     add<kP5Get>(registry, {.name = "st15p5getmc", .looks = giverLooks(giver, kFlowers)});
 
-    addItem<Scene, kP1>(registry, content, kSpray);
+    addItem<Scene, kP1>(registry, content, kPaint);
     addItem<Scene, kP2>(registry, content, kEgg);
     addItem<Scene, kP3>(registry, content, kFuel);
     addItem<Scene, kP4>(registry, content, kKey);
@@ -173,15 +179,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // Picture 15 is also the muscle man's here and a tough guy's in stage 16.
     content.failurePictures = {
-        {15, {.glyphs = {{.emoji = "🤬", .cx = 0.4f, .cy = 0.55f, .size = 0.55f},
-                         {.emoji = "💢", .cx = 0.15f, .cy = 0.2f, .size = 0.25f},
-                         {.emoji = "👊", .cx = 0.78f, .cy = 0.5f, .size = 0.35f},
-                         {.emoji = "💥", .cx = 0.85f, .cy = 0.2f, .size = 0.3f}},
+        // Every glyph clear of the picture's right-hand corners (the album's close
+        // control above, its NEW mark below).
+        {15, {.glyphs = {{.emoji = "🤬", .cx = 0.36f, .cy = 0.52f, .size = 0.48f},
+                         {.emoji = "💢", .cx = 0.15f, .cy = 0.2f, .size = 0.24f},
+                         {.emoji = "👊", .cx = 0.75f, .cy = 0.52f, .size = 0.32f},
+                         {.emoji = "💥", .cx = 0.56f, .cy = 0.24f, .size = 0.26f}},
               .caption = "A tough guy\nlost his temper"}}};
     content.hintPages = {
         "Your scooter won't go yet.\nLeave the gangster's\nthings and the\nmuscle man alone.",
         "The scooter needs fuel\nand its key.",
-        "Take the fuel can (view 4)\nand the scooter key\n(view 2). Pour the fuel\ninto the fuel tank, put\nthe key in the key slot,\nthen touch the scooter.",
+        "Take the fuel drum (view 4)\nand the scooter key\n(view 2). Pour the fuel\ninto the fuel tank, put\nthe key in the key slot,\nthen touch the scooter.",
     };
 }
 

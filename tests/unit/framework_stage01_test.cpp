@@ -1,5 +1,6 @@
 // Stage 1's items on a rearranged scene: a drop that meets two persons at once. The
 // stage's own layout keeps the persons far apart, so only a test can put them side by side.
+// And what its givers say once a failure has sent them to their taken frame.
 #include <gtest/gtest.h>
 
 #include "framework/host.h"
@@ -46,6 +47,22 @@ TEST_F(Stage01, AnItemOverTwoPersonsGivesBothItsFrameAndIsUsedUpOnce) {
     EXPECT_FALSE(scene()->cflag);
     EXPECT_EQ(host()->inspect("itemMcList"), "jjmc");
     EXPECT_FLOAT_EQ(host()->itemMcList[0]->x, 80);
+}
+
+// A failure sends both givers to their taken frame as play ends: each says "taken" only
+// when its item really was.
+TEST_F(Stage01, AFailureShowsAGiverTakenOnlyWhenItsItemWas) {
+    for (int i = 0; i < 2; ++i) g.tap("game.rightBtn");
+    g.tap("game.bg.jjmc");
+    g.tap("game.itWin.closeBtn");
+    for (int i = 0; i < 2; ++i) g.tap("game.leftBtn");
+    g.tap("game.bg.dBox");  // the bag was never released: picture 2
+    ASSERT_EQ(g.at("game.bg.dBox")->currentFrame(), 4);
+    ASSERT_EQ(g.at("game.bg.am")->currentFrame(), 2);
+    ASSERT_EQ(g.at("game.bg.jjmc")->currentFrame(), 2);
+    EXPECT_NE(g.at("game.bg.am")->look()->label.find("never taken"), std::string::npos) << g.at("game.bg.am")->look()->label;
+    EXPECT_NE(g.at("game.bg.jjmc")->look()->label.find("taken"), std::string::npos);
+    EXPECT_EQ(g.at("game.bg.jjmc")->look()->label.find("never"), std::string::npos) << g.at("game.bg.jjmc")->look()->label;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Stage 8: the swordfish in every frame (its bone beside it while it eats) with its head,
-// the cooler box in every frame (the fillet beside it once cut), the cat, the rock in the
+// the wooden box in every frame (the fillet beside it once cut), the cat, the rock in the
 // pond and the knife. The knife's two targets lie apart.
 #include "tests/unit/stage_layout.h"
 

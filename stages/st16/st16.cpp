@@ -155,14 +155,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xe6e0ecff},
                     {.touchPoints = true, .targets = {{"dBox2.hMc", &Scene::dBox2TouchEnd}}});
 
-    const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, kWordsY, kPersonW, kWordsH};
     auto say = [&](const std::string& text) {
         return std::map<int, rt::Look>{{1, said(words, text)}};
     };
     auto personLook = [&](const rt::Thing& who, rt::Color fill, const std::string& state, rt::Glyphs more = {},
-                          std::string mark = {}, bool hit = true) {
-        return who.look({.rect = person, .fill = fill, .caption = state, .picture = std::move(more),
+                          std::string mark = {}, bool hit = true, rt::Rect card = {0, 0, kPersonW, kPersonH}) {
+        return who.look({.rect = card, .fill = fill, .caption = state, .picture = std::move(more),
                          .badge = std::move(mark), .fontSize = 18, .hit = hit});
     };
 
@@ -200,47 +199,52 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {31, art::nothing()}}});
 
     // --- you, folding charms --------------------------------------------------------
+    const rt::Rect you{0, 0, kYouW, kPersonH};
+    const rt::Rect yourWords{0, kWordsY, kYouW, kWordsH};
     registry.add({.name = "st16syumc",
                   .frames = 4,
                   .placements = {{"", "st16syustep2mc", 2, 2, 0, 0},
                                  {"", "st16syustep3mc", 3, 3, 0, 0},
                                  {"", "st16fail14mc", 4, 4, 0, 0}},
-                  .looks = {{1, personLook(kYou, kPersonFill, "can fold paper", {}, {}, false)},
-                            {2, personLook(kYou, kBusyFill, "folding", holding(kRed), badge::kBusy, false)},
-                            {3, personLook(kYou, kBusyFill, "folding", holding(kBlue), badge::kBusy, false)},
-                            {4, personLook(kYou, kUpsetFill, "told off", {}, kToldOff, false)}}});
+                  .looks = {{1, personLook(kYou, kPersonFill, "can fold paper", {}, {}, false, you)},
+                            {2, personLook(kYou, kBusyFill, "folding", holding(kRed), badge::kBusy, false, you)},
+                            {3, personLook(kYou, kBusyFill, "folding", holding(kBlue), badge::kBusy, false, you)},
+                            {4, personLook(kYou, kUpsetFill, "told off", {}, kToldOff, false, you)}}});
     add<kSyuStep2>(registry, {.name = "st16syustep2mc",
-                              .looks = {{1, saying(words, "folding the red charm...", folding(kRed, kRedCharm))}}});
+                              .looks = {{1, saying(yourWords, "folding red...", folding(kRed, kRedCharm))}}});
     add<kSyuStep3>(registry, {.name = "st16syustep3mc",
-                              .looks = {{1, saying(words, "folding the blue charm...", folding(kBlue, kBlueCharm))}}});
-    add<kFail14>(registry, {.name = "st16fail14mc", .looks = say("\"No bag, no candy!\"")});
+                              .looks = {{1, saying(yourWords, "folding blue...", folding(kBlue, kBlueCharm))}}});
+    add<kFail14>(registry, {.name = "st16fail14mc", .looks = {{1, said(yourWords, "\"No bag, no candy!\"")}}});
     add<kHu1aGet>(registry, {.name = "st16hu1agetmc", .looks = giverLooks(kGiverCard, kBlue)});
     add<kHu2aGet>(registry, {.name = "st16hu2agetmc", .looks = giverLooks(kGiverCard, kRed)});
 
     // --- the thug, his gate and his motorbike ---------------------------------------
-    const rt::Thing& thug = figures::kThug;
-    auto thugLook = [&](rt::Color fill, float cx, rt::Glyphs more, std::string mark) {
-        rt::Glyphs all;
-        for (rt::Glyph g : thug.picture) all.push_back({.emoji = g.emoji, .cx = cx, .cy = 0.5f, .size = 0.5f});
-        all.insert(all.end(), more.begin(), more.end());
-        return rt::look({.rect = person, .fill = fill, .picture = std::move(all), .badge = std::move(mark)});
+    const rt::Rect thug{0, 0, kThugW, kPersonH};
+    const rt::Thing thugArt = figures::kThug.placed(0.42f, 0.5f, 0.84f);
+    auto thugLook = [&](rt::Color fill, const std::string& state, rt::Glyphs more, std::string mark) {
+        return thugArt.look({.rect = thug, .fill = fill, .caption = state, .picture = std::move(more),
+                                    .badge = std::move(mark), .fontSize = 18});
     };
-    const rt::Glyphs admired{{.emoji = "✨", .cx = 0.8f, .cy = 0.34f, .size = 0.12f}};
+    // While he admires it, the lucky charm is in his hand.
+    rt::Glyphs charmInHand;
+    for (rt::Glyph g : kAllCharms.glyphs)
+        charmInHand.push_back({.emoji = g.emoji, .cx = 0.68f + g.cx * 0.28f, .cy = 0.56f + g.cy * 0.28f, .size = 0.14f});
+    rt::Glyphs admiring = charmInHand;
+    admiring.push_back({.emoji = "✨", .cx = 0.9f, .cy = 0.5f, .size = 0.14f});
     add<kDqn>(registry, {.name = "st16dqnmc",
-                         .placements = {{"", "st16thugsaysmc", 1, 3, 0, 0},
+                         .placements = {{"", "st16thugsaysmc", 1, 3, kThugWordsX, 0},
                                         {"dBox", "st16gatemc", 1, 3, kGateX, kGateY},
                                         {"", "st16dqnstep2mc", 2, 2, 0, 0}},
-                         .looks = {{1, thugLook(kPersonFill, 0.5f, {}, "")},
-                                   {2, thugLook(kBusyFill, 0.5f, admired, badge::kBusy)},
-                                   {3, thugLook(kDoneFill, 0.25f, {}, badge::kHappy)}}});
-    const rt::Rect thugWords{0, 0, kPersonW, kThugWordsH};
+                         .looks = {{1, thugLook(kPersonFill, "blocks the gate", {}, "")},
+                                   {2, thugLook(kBusyFill, "admiring the charm", admiring, badge::kBusy)},
+                                   {3, thugLook(kDoneFill, "stepped aside", {}, badge::kHappy)}}});
+    const rt::Rect thugWords{0, 0, kThugWordsW, kThugWordsH};
     auto thugSays = [&](const std::string& text) { return said(thugWords, text, 16); };
-    // The thug's words sit at his top, as his caption would lie under his gate: they follow
-    // what he does.
+    // What the thug says stands beside him: it follows what he does.
     addFollowing(registry, {.name = "st16thugsaysmc",
-                            .looks = {{1, thugSays("thug\n\"Bring me a lucky charm\nof three colours!\"")},
-                                      {2, thugSays("thug\n(admiring the charm...)")},
-                                      {3, thugSays("thug (steps aside)\n\"Open the gate.\"")}}});
+                            .looks = {{1, thugSays("\"Bring me a lucky\ncharm of three\ncolours!\"")},
+                                      {2, thugSays("\"Ooh, lucky...\"")},
+                                      {3, thugSays("\"Fine. You may\nopen the gate.\"")}}});
     const rt::Rect gate{0, 0, kGateW, kGateH};
     registry.add({.name = "st16gatemc",
                   .frames = 2,
@@ -249,12 +253,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                             .fontSize = 18})},
                             {2, kGate.look({.rect = gate, .fill = kDoneFill, .caption = "open!", .badge = badge::kDone,
                                             .fontSize = 18})}}});
-    // While he admires it, the lucky charm is in his hand.
-    rt::Glyphs charmInHand;
-    for (rt::Glyph g : kAllCharms.glyphs)
-        charmInHand.push_back({.emoji = g.emoji, .cx = 0.66f + g.cx * 0.25f, .cy = 0.36f + g.cy * 0.2f, .size = 0.1f});
-    add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, overlay(person, charmInHand)}}});
-    const rt::Rect bike{0, 0, 220, 200};
+    // The admiring runs its course on the thug's own card, which shows the charm.
+    add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, art::nothing()}}});
+    const rt::Rect bike{0, 0, kBikeW, kBikeH};
     add<kTrap>(registry, {.name = "st16trapmc",
                           .placements = {{"", "st16fail15mc", 2, 2, 0, -64}},
                           .looks = {{1, kBike.look({.rect = bike, .fill = kThing, .caption = "don't touch!",
@@ -263,7 +264,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                     .picture = {{.emoji = "💥", .cx = 0.2f, .cy = 0.7f, .size = 0.4f}},
                                                     .badge = badge::kAngry, .fontSize = 18})}}});
     add<kFail15>(registry, {.name = "st16fail15mc",
-                            .looks = {{1, said({0, 0, 220, 60}, "\"Oi! My bike!\"")}}});
+                            .looks = {{1, said({0, 0, kBikeW, 60}, "\"Oi! My bike!\"")}}});
 
     addItem<Scene, kBag>(registry, content, kBagName);
     addItem<Scene, kCandy>(registry, content, kCandyName);

@@ -27,23 +27,29 @@ public:
 
 // Scene coordinates. People and the thug stand in the upper band (y 110..410, between
 // the menu button and the arrows); the givers and the motorbike lie in the lower band
-// (y 580..880, between the item window's close button and the bar).
+// (y 580..880, between the item window's close button and the bar). Each thing that
+// answers a touch or takes a drop lies between two view edges (scene x 514, 640, 814,
+// 1154, 1250, 1454), so that every view shows it whole or not at all.
 namespace layout {
 inline constexpr float kUpperY = 110, kLowerY = 580;
 inline constexpr float kPersonW = 240, kPersonH = 300;
 inline constexpr float kGiverSize = 160;
-inline constexpr float kGrannyX = 80, kBagX = 120;           // view 1
+inline constexpr float kGrannyX = 100, kBagX = 140;                               // view 1
 inline constexpr float kHandsX = 20, kHandsY = 190, kHandsW = 200, kHandsH = 100;  // in granny
-inline constexpr float kBoyX = 620, kBlueX = 600, kRedX = 880;  // view 2
-inline constexpr float kYouX = 960;                          // view 3
-inline constexpr float kThugX = 1350, kBikeX = 1520;         // view 4
-inline constexpr float kGateX = 20, kGateY = 200, kGateW = 200, kGateH = 90;  // in the thug
-// The clear cue's card hangs 80 above its origin: it shows at the top of the thug, clear
-// of his caption and the gate's.
-inline constexpr float kCueX = 10, kCueY = -110;  // in the gate
+inline constexpr float kBlueX = 647;                                              // view 2
+inline constexpr float kBoyX = 864, kRedX = 904;                                  // views 2 and 3
+inline constexpr float kYouX = 1254, kYouW = 196;                                 // views 3 and 4
+// The thug stands at the right of view 4; his gate and his words stand at his left,
+// clear of his picture, and the motorbike below.
+inline constexpr float kThugX = 1680, kThugW = 200;                               // view 4
+inline constexpr float kThugWordsX = -204, kThugWordsW = 196, kThugWordsH = 110;  // beside the thug
+inline constexpr float kGateX = -204, kGateY = 120, kGateW = 196, kGateH = 180;   // beside the thug
+inline constexpr float kBikeX = 1560, kBikeW = 220, kBikeH = 200;                 // view 4
+// The clear cue's card hangs 80 above its origin and 10 left of it: it shows below the
+// gate, over the empty band the arrows leave free in view 4.
+inline constexpr float kCueX = 10, kCueY = kGateH + 100;  // in the gate
 // A person's words, low on it and clear of the one-line caption at its foot.
 inline constexpr float kWordsY = 200, kWordsH = 66;
-inline constexpr float kThugWordsH = 80;                     // the thug's words, at his top
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

@@ -92,7 +92,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect boy{0, 0, kBoyW, kBoyH};
     registry.add({.name = "st17boymc",
                   .frames = 3,
-                  .placements = {{"hMc", "st17feetmc", 1, 3, kFeetX, kFeetY}, {"", "st17fail17mc", 3, 3, 0, 0}},
+                  .placements = {{"hMc", "st17feetmc", 1, 3, kFeetX, kFeetY}, {"", "st17fail17mc", 3, 3, kOuchX, kOuchY}},
                   .looks = {{1, kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "barefoot",
                                            .picture = onBothFeet("🦶"), .hit = false})},
                             {2, kBoy.look({.rect = boy, .fill = kDoneFill, .caption = "wearing shoes",
@@ -106,7 +106,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     feet.hit = false;
     registry.add({.name = "st17feetmc", .looks = {{1, feet}}});
     add<kFail17>(registry, {.name = "st17fail17mc",
-                            .looks = {{1, said({0, 10, kBoyW, 60}, "\"Ouch! Ouch!\"", 20)}}});
+                            .looks = {{1, said({0, 0, kOuchW, kOuchH}, "\"Ouch! Ouch!\"", 20)}}});
 
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kKtsGet>(registry,

@@ -48,9 +48,11 @@ const rt::Thing kMan{"handsome man", {{.emoji = "🤵", .cy = 0.45f, .size = 0.8
 const rt::Thing kRadioSet{"radio", {{.emoji = "📻", .cy = 0.55f, .size = 0.75f}}};
 const rt::Thing kAuntie{"auntie", {{.emoji = "👵", .cy = 0.45f, .size = 0.8f}}};
 const rt::Thing kDoor{"door", {{.emoji = "🚪", .cy = 0.5f, .size = 0.8f}}};
+const rt::Thing kSofa{"sofa", {{.emoji = "🛋️", .cx = 0.45f, .cy = 0.55f, .size = 0.8f},
+                               {.emoji = "🪴", .cx = 0.88f, .cy = 0.55f, .size = 0.4f}}};
 
 const rt::Glyph kMusic{.emoji = "🎶", .cx = 0.18f, .cy = 0.15f, .size = 0.35f};
-// Below the words said over the man's head and the radio's tuning.
+// Music notes in a corner of the dancing man and of the radio that plays.
 const rt::Glyph kManMusic{.emoji = "🎶", .cx = 0.82f, .cy = 0.78f, .size = 0.3f};
 const rt::Glyph kRadioMusic{.emoji = "🎶", .cx = 0.85f, .cy = 0.4f, .size = 0.3f};
 // Auntie's partner, small at her side while they dance.
@@ -82,17 +84,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .placements = {{"ike", "st18ikemc", 1, 2, kManX, kManY},
                                               {"", "st18dkmc", 1, 2, kRadioX, kRadioY},
                                               {"oba", "st18obamc", 1, 2, kAuntieX, kAuntieY},
-                                              {"dBox", "st18dboxmc", 1, 2, kDoorX, kDoorY}},
+                                              {"dBox", "st18dboxmc", 1, 2, kDoorX, kDoorY},
+                                              {"", "st18sofamc", 1, 2, kSofaX, kSofaY}},
                                .ground = 0xeae3f2ff},
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the handsome man -------------------------------------------------------
     const rt::Rect man{0, 0, kManW, kManH};
-    // What he says sits over his head, clear of his caption.
-    const rt::Rect bubble{0, 0, kManW, 60};
+    const rt::Rect bubble{0, 0, kAskW, kAskH};
     add<kIke>(registry, {.name = "st18ikemc",
                          .frames = 3,
-                         .placements = {{"hMc", "st18ikehmc", 1, 3, 0, 0}, {"", "st18ikestep3mc", 3, 3, 0, 0}},
+                         .placements = {{"hMc", "st18ikehmc", 1, 3, 0, 0}, {"", "st18ikestep3mc", 3, 3, kAskX, kAskY}},
                          .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "loves to dance",
                                                   .badge = badge::kTap, .fontSize = 18, .hit = false})},
                                    {2, kMan.look({.rect = man, .fill = kPersonFill, .caption = "wants music",
@@ -108,9 +110,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the radio --------------------------------------------------------------
     const rt::Rect radio{0, 0, kRadioSize, kRadioSize};
-    const rt::Rect tune{0, 0, kRadioSize, 44};
+    const rt::Rect tune{0, 0, kTuneW, kTuneH};
     add<kDk>(registry, {.name = "st18dkmc",
-                        .placements = {{"hMc", "st18dkhmc", 1, 2, 0, 0}, {"", "st18dkstep2mc", 2, 2, 0, 0}},
+                        .placements = {{"hMc", "st18dkhmc", 1, 2, 0, 0}, {"", "st18dkstep2mc", 2, 2, kTuneX, kTuneY}},
                         .looks = {{1, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "off",
                                                       .badge = badge::kTap, .hit = false})},
                                   {2, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "on",
@@ -133,10 +135,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               .hit = false})}}});
 
     const rt::Rect door{0, 0, kDoorW, kDoorH};
-    const rt::Rect shout{0, 0, kDoorW, 70};
+    const rt::Rect shout{0, 0, kShoutW, kShoutH};
     registry.add<Door>({.name = "st18dboxmc",
                         .frames = 3,
-                        .placements = {{"", "st18fail18mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, 0, 0}},
+                        .placements = {{"", "st18fail18mc", 2, 2, kShoutX, 0}, {"", "clearcuemc", 3, 3, 0, 0}},
                         .looks = {{1, kDoor.look({.rect = door, .fill = kWoodFill, .caption = "the way out"})},
                                   {2, kDoor.look({.rect = door, .fill = kFailFill, .caption = "caught!",
                                                   .picture = {{.emoji = "👵", .cx = 0.75f, .cy = 0.62f, .size = 0.5f}},
@@ -146,6 +148,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                   .badge = badge::kDone})}}});
     add<kFail18>(registry, {.name = "st18fail18mc",
                             .looks = {{1, art::card(shout, kFailFill, "\"And where are\nYOU going?\"", false, 18)}}});
+
+    // Scenery between the man and auntie: it takes no touches.
+    registry.add({.name = "st18sofamc",
+                  .looks = {{1, kSofa.look({.rect = {0, 0, kSofaW, kSofaH}, .fill = 0xe0d6c8ff, .caption = "nobody on it",
+                                            .fontSize = 18, .hit = false})}}});
 
     // What the game-over panel and the hint panel say for this stage.
     content.failurePictures = {{18, {.glyphs = {{.emoji = "👵", .cx = 0.25f, .cy = 0.5f, .size = 0.55f},

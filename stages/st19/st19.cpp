@@ -91,21 +91,22 @@ constexpr rt::Color kHorse = 0xd9b38cff, kTroughFill = 0xa7c4d9ff, kBasket = 0xd
 // The horse faces left, its head by the mouth in the card's top left corner.
 const rt::Thing kHorseThing{"horse", {{.emoji = "🐎", .cx = 0.52f, .cy = 0.5f, .size = 0.9f}}};
 const rt::Glyph kEating{.emoji = "🥕", .cx = 0.12f, .cy = 0.5f, .size = 0.25f};
-const rt::Thing kMouth{"mouth", {{.emoji = "👄", .size = 0.9f}}};
 const rt::Thing kGate{"gate", {{.emoji = "🚧", .cy = 0.5f, .size = 0.8f}}};
-const rt::Thing kTail{"tail",
-                      {{.emoji = "🐎", .cx = 0.5f, .cy = 0.2f, .size = 0.4f},
-                       {.emoji = "🌾", .cx = 0.5f, .cy = 0.68f, .size = 0.65f}}};
 
-// A trough is a feeding bowl with its number.
+// A trough is a long wooden box with hay in it, and its number.
+const rt::Glyphs kTroughPicture{{.emoji = "🌾", .cx = 0.36f, .cy = 0.4f, .size = 0.45f},
+                                {.emoji = "🌾", .cx = 0.6f, .cy = 0.4f, .size = 0.45f},
+                                {.emoji = "🟫", .cx = 0.29f, .cy = 0.76f, .size = 0.34f},
+                                {.emoji = "🟫", .cx = 0.5f, .cy = 0.76f, .size = 0.34f},
+                                {.emoji = "🟫", .cx = 0.71f, .cy = 0.76f, .size = 0.34f}};
 struct TroughName {
     const char* cls;
     rt::Thing thing;
     const char* number;
 };
-const TroughName kTroughs[] = {{"st19t1mc", {"trough 1", {{.emoji = "🥣", .cy = 0.55f, .size = 0.8f}}}, "1️⃣"},
-                               {"st19t2mc", {"trough 2", {{.emoji = "🥣", .cy = 0.55f, .size = 0.8f}}}, "2️⃣"},
-                               {"st19t3mc", {"trough 3", {{.emoji = "🥣", .cy = 0.55f, .size = 0.8f}}}, "3️⃣"}};
+const TroughName kTroughs[] = {{"st19t1mc", {"trough 1", kTroughPicture}, "1️⃣"},
+                               {"st19t2mc", {"trough 2", kTroughPicture}, "2️⃣"},
+                               {"st19t3mc", {"trough 3", kTroughPicture}, "3️⃣"}};
 
 // The gate says whether it answers yet: shut until the horse has eaten its third carrot.
 class Gate : public rt::Clip {
@@ -151,12 +152,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"body", "st19body2mc", 3, 3, 0, 0},
                                  {"body", "st19body3mc", 4, 4, 0, 0}}});
     registry.add({.name = "st19body0mc",
-                  .placements = {{"kuti", "st19kutimc", 1, 1, 0, 0}},
+                  .placements = {{"kuti", "st19kutimc", 1, 1, kMouthX, kMouthY}},
                   .looks = {{1, kHorseThing.look({.rect = body, .fill = kHorse, .caption = "hungry: trough 1",
                                                   .badge = badge::kHungry, .hit = false})}}});
     auto eating = [&](const char* name, const char* trough, const char* after, const std::string& afterBadge) {
         return rt::ClipDef{.name = name,
-                           .placements = {{"kuti", "st19kutimc", 1, 30, 0, 0}},
+                           .placements = {{"kuti", "st19kutimc", 1, 30, kMouthX, kMouthY}},
                            .looks = {{1, kHorseThing.look({.rect = body, .fill = kBusyFill,
                                                            .caption = std::string("eating at ") + trough,
                                                            .picture = {kEating}, .badge = badge::kBusy, .hit = false})},
@@ -166,15 +167,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kBody1>(registry, eating("st19body1mc", "trough 1", "wants more: trough 2", badge::kHungry));
     add<kBody2>(registry, eating("st19body2mc", "trough 2", "wants more: trough 3", badge::kHungry));
     add<kBody3>(registry, eating("st19body3mc", "trough 3", "full at last", badge::kHappy));
+    // The mouth is the horse's own head in its picture: only its touch area lies there.
     add<kKuti>(registry, {.name = "st19kutimc",
-                          .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0}, {"", "st19fail29mc", 2, 2, 0, kBiteY}},
-                          .looks = {{1, kMouth.look({.rect = mouth, .fill = 0xc49a70ff, .fontSize = 16, .hit = false})},
-                                    {2, kMouth.look({.rect = mouth, .fill = kFailFill, .caption = "CHOMP!",
-                                                     .picture = {{.emoji = "🦷", .cx = 0.8f, .cy = 0.4f, .size = 0.6f}},
-                                                     .fontSize = 16, .hit = false})}}});
+                          .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0},
+                                         {"", "st19fail29mc", 2, 2, -kMouthX, kSaidY - kMouthY}}});
     addHitArea(registry, "st19kutihmc", mouth);
     add<kFail29>(registry, {.name = "st19fail29mc",
-                            .looks = {{1, art::card({0, 0, kHorseW, 60}, kFailFill, "It bit your hand!", false, 20)}}});
+                            .looks = {{1, art::card({0, 0, kHorseW, kSaidH}, kFailFill, "CHOMP! It bit your hand!",
+                                                    false, 20)}}});
 
     // --- the troughs ------------------------------------------------------------
     const rt::Rect trough{0, 0, kTroughW, kTroughH};
@@ -186,7 +186,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         add<kTrough>(registry, {.name = t.cls,
                                 .placements = {{"hMc", "st19troughhmc", 1, 30, 0, 0}},
                                 .looks = {{1, look(kTroughFill, "empty", {})},
-                                          {2, look(kBusyFill, "carrot in", {{.emoji = "🥕", .cy = 0.3f, .size = 0.5f}})},
+                                          {2, look(kBusyFill, "carrot in", {{.emoji = "🥕", .cx = 0.5f, .cy = 0.5f, .size = 0.5f}})},
                                           {30, look(kTroughFill, "eaten", {})}}});
     }
     addHitArea(registry, "st19troughhmc", trough);
@@ -220,22 +220,22 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kNinjinGet>(registry, {.name = "st19ninjinget3mc", .looks = giverLooks(giver, kCarrot)});
 
     // --- the tail ---------------------------------------------------------------
+    // The tail is the horse's own, at the back of its picture: only its touch area lies
+    // there.
     const rt::Rect tail{0, 0, kTailW, kTailH};
     add<kTrap>(registry, {.name = "st19trapmc",
-                          .placements = {{"", "st19fail29bmc", 2, 2, -kTailW, 60}},
-                          .looks = {{1, kTail.look({.rect = tail, .fill = kHorse, .caption = "don't\npull!",
-                                                    .badge = badge::kNo, .fontSize = 16})},
-                                    {2, kTail.look({.rect = tail, .fill = kFailFill, .caption = "pulled",
-                                                    .badge = badge::kAngry, .fontSize = 16})}}});
+                          .placements = {{"", "st19fail29bmc", 2, 2, kHorseX - kTailX, kHorseY + kSaidY - kTailY}},
+                          .looks = {{1, art::hitArea(tail)}}});
     add<kFail29>(registry, {.name = "st19fail29bmc",
-                             .looks = {{1, art::card({0, 0, 2 * kTailW, 50}, kFailFill, "KICK!", false, 24)}}});
+                             .looks = {{1, art::card({0, 0, kHorseW, kSaidH}, kFailFill, "KICK! It kicked you!",
+                                                     false, 20)}}});
 
     addItem<Scene, kNinjin>(registry, content, kCarrot);
 
     // What the game-over panel and the hint panel say for this stage.
     content.failurePictures = {{29, {.glyphs = {{.emoji = "🐎", .cx = 0.32f, .cy = 0.45f, .size = 0.6f},
                                                 {.emoji = "💥", .cx = 0.68f, .cy = 0.32f, .size = 0.32f},
-                                                {.emoji = "😵", .cx = 0.76f, .cy = 0.68f, .size = 0.42f}},
+                                                {.emoji = "🤕", .cx = 0.76f, .cy = 0.68f, .size = 0.42f}},
                                      .caption = "You got too close\nto the horse"}}};
     content.hintPages = {
         "The horse is hungry,\nbut it eats only from\nits troughs. Keep your\nhands off its mouth\nand its tail.",

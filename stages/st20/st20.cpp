@@ -71,8 +71,16 @@ const Rules kHuku{.targets = {{"syu.hMc2"}},
 // =================================================================================
 
 const ItemName kHammer{"haemc", 56, "hammer", {{.emoji = "🔨"}}};
-const ItemName kFineWig{"katu1mc", 111, "fine wig", {{.emoji = "🦱"}}};
-const ItemName kCheapWig{"katu2mc", 112, "cheap wig", {{.emoji = "🦰"}}};
+// A wig is shown as wigs are sold: the hair on a head, with the comb that dresses it;
+// the fine one gleams, the cheap one still wears its price tag.
+const ItemName kFineWig{"katu1mc", 111, "fine wig",
+                        {{.emoji = "🧑‍🦱", .cx = 0.5f, .cy = 0.5f, .size = 0.8f},
+                         {.emoji = "✨", .cx = 0.14f, .cy = 0.18f, .size = 0.3f},
+                         {.emoji = "🪮", .cx = 0.86f, .cy = 0.8f, .size = 0.3f}}};
+const ItemName kCheapWig{"katu2mc", 112, "cheap wig",
+                         {{.emoji = "🧑‍🦰", .cx = 0.5f, .cy = 0.5f, .size = 0.8f},
+                          {.emoji = "🏷️", .cx = 0.14f, .cy = 0.18f, .size = 0.3f},
+                          {.emoji = "🪮", .cx = 0.86f, .cy = 0.8f, .size = 0.3f}}};
 const ItemName kSuit{"hukumc", 110, "suit", {{.emoji = "👔"}}};
 
 const TouchGiverParams kHaeGet{.item = kHammer.cls, .picture = kHammer.picture};
@@ -90,8 +98,8 @@ constexpr rt::Color kVase = 0xa7c4d9ff, kCamera = 0x9aa5b1ff;
 // The friend is drawn as what he wears: his head bald or under a wig (the fine one gives
 // him the curls he has in every other stage), his body in his vest or in the suit.
 const std::string kBald = "🧑‍🦲";
-const std::string kFineWigHead = figures::kFriend.picture.front().emoji;
-const std::string kCheapWigHead = "🧑‍🦰";
+const std::string kFineWigHead = kFineWig.glyphs.front().emoji;
+const std::string kCheapWigHead = kCheapWig.glyphs.front().emoji;
 const std::string kVest = "🎽";
 const std::string kSuitBody = kSuit.glyphs.front().emoji;
 
@@ -220,10 +228,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the camera -----------------------------------------------------------------
     const rt::Rect camera{0, 0, kCameraW, kCameraH};
-    const rt::Rect flash{0, 0, kCameraW, 50};
+    const rt::Rect flash{0, 0, kCameraW, kClickH};
     registry.add({.name = "st20dboxmc",
                   .frames = 7,
-                  .placements = {{"", "st20fail19mc", 2, 6, 0, 0}, {"", "clearcuemc", 7, 7, 0, 0}},
+                  .placements = {{"", "st20fail19mc", 2, 6, 0, kClickY}, {"", "clearcuemc", 7, 7, 0, 0}},
                   .looks = {{1, kCameraThing.look({.rect = camera, .fill = kCamera, .caption = "tap for the photo",
                                                    .badge = badge::kTap})},
                             {2, photoLook(kNothing, false)},
@@ -241,9 +249,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kHuku>(registry, content, kSuit);
 
     // What the game-over panel and the hint panel say for this stage.
-    content.failurePictures = {{19, {.glyphs = {{.emoji = kCheapWigHead, .cx = 0.3f, .cy = 0.3f, .size = 0.42f},
-                                                {.emoji = kVest, .cx = 0.3f, .cy = 0.75f, .size = 0.4f},
-                                                {.emoji = "📷", .cx = 0.76f, .cy = 0.42f, .size = 0.4f},
+    // Every wrong outfit ends here, so the picture shows what they share: a poor photo.
+    content.failurePictures = {{19, {.glyphs = {{.emoji = "📷", .cx = 0.28f, .cy = 0.45f, .size = 0.42f},
+                                                {.emoji = "🖼️", .cx = 0.72f, .cy = 0.4f, .size = 0.46f},
                                                 {.emoji = "👎", .cx = 0.76f, .cy = 0.8f, .size = 0.3f}},
                                      .caption = "Not dressed right\nfor the photo"}}};
     content.hintPages = {

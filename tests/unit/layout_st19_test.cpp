@@ -11,8 +11,10 @@ const layoutcheck::Row kRows[] = {{
                 {"uma.body.kuti.hMc", "uma", {1, 2, 3, 4}}, {"@st19ninjinget1mc"}, {"@st19ninjinget2mc.hMc"},
                 {"@st19ninjinget3mc"}, {"@st19trapmc"}, {"dBox", "dBox", {1, 2}}},
     .apart = {{"t1.hMc", "t2.hMc", "t3.hMc", "uma.body.kuti.hMc"}},
-    .disjoint = {{"t1", "t2", "t3", "uma", "@st19ninjinget1mc", "@st19ninjinget2mc.hMc", "@st19ninjinget3mc",
-                  "@st19trapmc", "dBox"}},
+    // The mouth and the tail are touch areas over the horse's own picture, at its head and
+    // at its back.
+    .disjoint = {{"t1", "t2", "t3", "uma.body.kuti.hMc", "@st19ninjinget1mc", "@st19ninjinget2mc.hMc",
+                  "@st19ninjinget3mc", "@st19trapmc", "dBox"}},
 }};
 
 INSTANTIATE_TEST_SUITE_P(Stage19, StageLayout, ::testing::ValuesIn(kRows), layoutcheck::rowName);

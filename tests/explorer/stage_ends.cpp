@@ -93,7 +93,7 @@ Bounds boundsOf(int stage) {
 }
 
 bool screenPending(int stage) {
-    static const std::set<int> pending = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    static const std::set<int> pending = {21, 22, 23, 24, 25};
     return pending.count(stage) > 0;
 }
 

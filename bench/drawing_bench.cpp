@@ -8,8 +8,10 @@
 //
 // Each benchmark keeps the median and the worst frame of its run as counters, with the
 // shapes, labels and picture glyphs drawn; after the table each screen's median is
-// printed as a ratio to the bare loop's, and each first frame (nothing cached yet) to the
-// screen's steady one.
+// printed as a ratio to the bare loop's, and each first frame to the screen's steady one.
+// A first frame is drawn as the game draws a screen's first: after what the game makes
+// ahead while its splash shows (every look's glyphs at the sizes it draws them, and its
+// caption), with nothing of the screen itself drawn yet.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -19,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/look_preparer.h"
+#include "shell/album.h"
 #include "tests/drawing/screens.h"
 
 namespace {
@@ -94,14 +98,32 @@ void BM_DrawBareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBareLoop)->Unit(benchmark::kMillisecond);
 
-/// `first`: every frame with nothing cached (the fonts stay open), as the first frame of
-/// a screen newly shown is drawn.
-void drawTop(benchmark::State& state, drawing::DummyScreen& screen, const rt::Clip& top, bool first) {
+/// A first frame is costly to measure (everything is made ahead again before each): a
+/// few of them.
+constexpr int kFirstFrames = 5;
+
+/// `first`: every frame the first that shows the screen, drawn after the game's
+/// preparation: what the canvas made before is dropped and the looks of `top`'s classes
+/// (and the album's pictures) made again, outside the time measured.
+void drawTop(benchmark::State& state, drawing::DummyScreen& screen, rt::Stage& stage, bool first) {
+    const rt::Clip& top = stage.top();
+    platform::desktop::LookPreparer preparer;
+    if (first) {
+        preparer.add(stage.registry());
+        preparer.add(shell::albumPictureLooks(stage.registry()));
+        if (const rt::Clip* root = stage.root()) preparer.addPlaced(stage.registry(), root->def().name);
+    }
     screen.draw(top);  // a steady frame has been drawn before
     screen.present();
     FrameTimes times;
     for (auto _ : state) {
-        if (first) screen.canvas().dropTextures();
+        if (first) {
+            state.PauseTiming();
+            screen.canvas().dropTextures();
+            preparer.restart();
+            preparer.prepareAll(screen.canvas());
+            state.ResumeTiming();
+        }
         times.start();
         screen.draw(top);
         screen.present();
@@ -124,7 +146,7 @@ void drawScreen(benchmark::State& state, const drawing::Screen& which, bool firs
         state.SkipWithError(played.error().c_str());
         return;
     }
-    drawTop(state, screen, played.stage().top(), first);
+    drawTop(state, screen, played.stage(), first);
 }
 
 void drawPictureCards(benchmark::State& state, bool first) {
@@ -139,7 +161,7 @@ void drawPictureCards(benchmark::State& state, bool first) {
         return;
     }
     drawing::PictureCards cards;
-    drawTop(state, screen, cards.stage().top(), first);
+    drawTop(state, screen, cards.stage(), first);
 }
 
 const bool kRegistered = [] {
@@ -149,14 +171,16 @@ const bool kRegistered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_DrawFirstFrame/" + s.name).c_str(),
                                      [&s](benchmark::State& st) { drawScreen(st, s, true); })
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kFirstFrames);
     }
     benchmark::RegisterBenchmark("BM_DrawScreen/picture_cards",
                                  [](benchmark::State& st) { drawPictureCards(st, false); })
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DrawFirstFrame/picture_cards",
                                  [](benchmark::State& st) { drawPictureCards(st, true); })
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kFirstFrames);
     return true;
 }();
 

@@ -125,7 +125,9 @@ public:
             if (run.iterations == 0 || run.error_occurred) continue;
             const std::string& name = run.benchmark_name();
             if (name.rfind("BM_Draw", 0) == 0) {
-                draws_[name] = Draw{counter(run, "median_ms"), counter(run, "worst_ms"), counter(run, "shapes"),
+                // By the screen's name alone: a first frame runs a set number of times,
+                // which its full name says too.
+                draws_[run.run_name.function_name] = Draw{counter(run, "median_ms"), counter(run, "worst_ms"), counter(run, "shapes"),
                                     counter(run, "labels"), counter(run, "pictures")};
                 continue;
             }

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "shell/shape.h"
 #include "framework/art.h"
 #include "framework/host.h"
 #include "framework/panels.h"
@@ -164,7 +165,8 @@ void registerClear(rt::Registry& registry) {
     registry.add({.name = "clearretrybtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Retry")}}});
     registry.add({.name = "clearhomebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Home")}}});
 
-    for (int n = 1; n <= 24; ++n) {
+    for (int n = 1; n <= shell::shape::kStages; ++n) {
+        if (n == shell::shape::kEndingStage) continue;  // its win is the ending
         registry.add<ClearPanel>({.name = "clear" + shell::twoDigits(n) + "mc",
                                   .frames = 2,
                                   .placements = {{"nextBtn", "clearnextbtnmc", 2, 2, 220, 460},

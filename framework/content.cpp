@@ -1,3 +1,4 @@
+#include "shell/shape.h"
 #include "framework/content.h"
 
 namespace framework {
@@ -31,6 +32,6 @@ std::optional<std::string> StageBook::failureCaption(int picture) const {
     return std::nullopt;
 }
 
-int hintPagesOf(int stage) { return stage == 1 ? 1 : stage == 25 ? 5 : 3; }
+int hintPagesOf(int stage) { return stage == 1 ? 1 : stage == shell::shape::kEndingStage ? 5 : 3; }
 
 }  // namespace framework

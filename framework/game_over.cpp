@@ -1,5 +1,6 @@
 #include "framework/game_over.h"
 
+#include "shell/shape.h"
 #include "framework/art.h"
 #include "framework/content.h"
 #include "framework/host.h"
@@ -140,10 +141,10 @@ void registerGameOver(rt::Registry& registry, const StageBook& book) {
     registry.add({.name = "gotitlemc",
                   .frames = 1,
                   .looks = {{1, art::card({120, 100, 400, 100}, 0xb3261eff, "GAME OVER", false, 48, 0xffffffff)}}});
-    rt::ClipDef pics{.name = "gimgmc", .frames = 29};
+    rt::ClipDef pics{.name = "gimgmc", .frames = shell::shape::kFailurePictures};
     // Each picture says what went wrong, in the words of the stage that shows it; the
     // album shows the same caption.
-    for (int n = 1; n <= 29; ++n) {
+    for (int n = 1; n <= shell::shape::kFailurePictures; ++n) {
         const rt::Picture* p = book.failurePicture(n);
         pics.looks[n] = rt::look({.rect = {0, 0, 300, 300},
                                   .fill = art::kPaper,

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "shell/shape.h"
 #include "framework/art.h"
 #include "framework/content.h"
 #include "framework/host.h"
@@ -85,8 +86,8 @@ void registerItemWindow(rt::Registry& registry, const StageBook& book) {
                                              {"closeBtn", "itwinclosebtnmc", 2, 2, 240, 500}},
                               .looks = {{1, art::nothing()},
                                         {2, art::card({120, 245, 400, 320}, 0xfffdf2ff, "", true, 24)}}});
-    rt::ClipDef pics{.name = "itempicmc", .frames = 124};
-    for (int n = 1; n <= 124; ++n) {
+    rt::ClipDef pics{.name = "itempicmc", .frames = shell::shape::kItemPictures};
+    for (int n = 1; n <= shell::shape::kItemPictures; ++n) {
         // The window shows the item large and names it as the bar and the scene do.
         const rt::Picture* item = book.itemPicture(n);
         pics.looks[n] = rt::look({.rect = {0, 0, 200, 190},

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "shell/shape.h"
 #include "framework/art.h"
 #include "framework/content.h"
 #include "framework/host.h"
@@ -67,7 +68,7 @@ void registerHints(rt::Registry& registry, const StageBook& book) {
                   .frames = 1,
                   .looks = {{1, art::card({0, 0, 200, 80}, art::kButton, "Close")}}});
 
-    for (int n = 1; n <= 25; ++n) {
+    for (int n = 1; n <= shell::shape::kStages; ++n) {
         // A stage's pages come from its content; a stage not built yet says so.
         const int pages = hintPagesOf(n);
         const StageContent* content = book.find(n);

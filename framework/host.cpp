@@ -26,16 +26,13 @@ constexpr MenuEvent T = MenuEvent::TouchEnd;
 // Stage 2's menu button answers a touch released over it wherever it began; the other
 // hosts want a press and a release on the button, as most controls of the game do.
 // Only stage 1 has the first-play tutorial.
-constexpr HostRow kHostRows[25] = {
-    {C, true},  {T, false}, {C, false}, {C, false}, {C, false},  // stages 1-5
-    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 6-10
-    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 11-15
-    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 16-20
-    {C, false}, {C, false}, {C, false}, {C, false}, {C, false},  // 21-25
-};
 }  // namespace
 
-HostRow hostRow(int stage) { return stage >= 1 && stage <= 25 ? kHostRows[stage - 1] : HostRow{}; }
+HostRow hostRow(int stage) {
+    if (stage == 1) return {C, true};
+    if (stage == 2) return {T, false};
+    return {C, false};
+}
 
 int stageOfClassName(std::string_view cls) {
     if (cls.size() < 4 || cls[0] != 's' || cls[1] != 't') return 0;
@@ -202,7 +199,7 @@ void registerHosts(rt::Registry& registry) {
                              .looks = {{1, art::card({0, 0, 640, 130}, 0x5b4636ff, "", false)},
                                        {2, art::card({0, 0, 640, 130}, 0x3a3a3aff, "", false)}}});
 
-    for (int n = 1; n <= shell::keys::kStages; ++n) {
+    for (int n = 1; n <= shell::shape::kStages; ++n) {
         const std::string nn = shell::twoDigits(n);
         std::vector<rt::Placement> play = {
             {"bg", "st" + nn + "bgmc", 2, 2, 0, 0},
@@ -214,7 +211,7 @@ void registerHosts(rt::Registry& registry) {
         };
         if (hostRow(n).tutorial) play.push_back({"tyu", "tyuholdermc", 2, 2, 0, 0});
         play.push_back({"gover", "goverholdermc", 2, 2, 0, 0});
-        play.push_back({"sc", n == 25 ? "st25endmc" : "clear" + nn + "mc", 2, 2, 0, 0});
+        play.push_back({"sc", n == shell::shape::kEndingStage ? "st" + nn + "endmc" : "clear" + nn + "mc", 2, 2, 0, 0});
         play.insert(play.begin(), {"intro", "stagestartmc", 1, 1, 0, 0});
         registry.add<Host>({.name = "st" + nn + "hostmc", .frames = 2, .placements = std::move(play)});
     }

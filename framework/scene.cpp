@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/shape.h"
 #include "framework/art.h"
 #include "framework/host.h"
 #include "runtime/registry.h"
@@ -194,7 +195,7 @@ void registerArrows(rt::Registry& registry) {
 }
 
 void registerBlankScenes(rt::Registry& registry) {
-    for (int n = 1; n <= 25; ++n) {
+    for (int n = 1; n <= shell::shape::kStages; ++n) {
         const std::string name = "st" + shell::twoDigits(n) + "bgmc";
         if (registry.find(name)) continue;
         registry.add<BlankScene>(

@@ -4,6 +4,7 @@
 //   hollowmere --headless --scenario FILE...    play scenario files, report, exit 0 if all held
 //              [--save-dir DIR]                 keep the save there instead of a fresh temp dir
 //              [--verbose]                      show the game's debug lines
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "platform/runner/runner.h"
 #include "platform/settings_file.h"
 #include "runtime/stage.h"
+#include "shell/album.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ void report(const std::string& message) { std::fprintf(stderr, "hollowmere: %s\n
 
 int main(int argc, char** argv) {
     // --- set-up ---------------------------------------------------------------------
+    // Past a file size limit (ulimit -f) a write would kill the game with no word; with
+    // the signal ignored it fails with EFBIG, and the save says so like any failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine cli = readCommandLine(argc, argv);
     if (!cli.error.empty()) {
         report(cli.error);
@@ -73,6 +78,13 @@ int main(int argc, char** argv) {
     if (!app.ready()) return 1;
     rt::Stage stage(registry, app.services());
     stage.setRoot("rootmc");
+    // While the splash shows, the glyphs, captions and shapes of every screen are made,
+    // so that no screen's first frame has to make its own.
+    platform::desktop::LookPreparer ahead;
+    ahead.add(registry);
+    ahead.add(shell::albumPictureLooks(registry));
+    ahead.addPlaced(registry, "rootmc");
+    app.prepareAhead(std::move(ahead));
 
     // --- loop -----------------------------------------------------------------------
     while (app.running()) {

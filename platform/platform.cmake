@@ -84,6 +84,13 @@ add_custom_target(hm_beside ALL DEPENDS ${HM_BESIDE})
 add_dependencies(hollowmere hm_beside)
 
 # --- tests ----------------------------------------------------------------------
+# The number of stages, read from the one header that holds the game's shape.
+file(STRINGS ${CMAKE_SOURCE_DIR}/shell/shape.h HM_STAGES_LINE REGEX "int kStages = [0-9]+;")
+string(REGEX MATCH "[0-9]+" HM_STAGES "${HM_STAGES_LINE}")
+if(NOT HM_STAGES)
+  message(FATAL_ERROR "shell/shape.h does not say kStages")
+endif()
+
 file(GLOB HM_DRAWING_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/drawing/*.cpp)
 add_library(hm_drawing STATIC ${HM_DRAWING_SRC})
 target_link_libraries(hm_drawing PUBLIC hm_game hm_platform_desktop PNG::PNG)
@@ -132,7 +139,7 @@ set_target_properties(hm_random_player PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMA
 add_dependencies(hm_random_player hm_beside)
 # One test a stage position, so that ctest plays them side by side; whether a stage is
 # built is read by the player from the game's classes at run time (skipped until then).
-foreach(n RANGE 1 25)
+foreach(n RANGE 1 ${HM_STAGES})
   add_test(NAME random_player/stage${n} COMMAND hm_random_player --stage ${n} --seeds 3
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(random_player/stage${n} PROPERTIES SKIP_RETURN_CODE 77)
@@ -154,7 +161,7 @@ set(HM_EXPLORER_BOUND)
 if(HOLLOWMERE_SANITIZE)
   set(HM_EXPLORER_BOUND --states 600)
 endif()
-foreach(n RANGE 1 25)
+foreach(n RANGE 1 ${HM_STAGES})
   add_test(NAME explorer/stage${n} COMMAND hm_explorer --stage ${n} ${HM_EXPLORER_BOUND}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(explorer/stage${n} PROPERTIES SKIP_RETURN_CODE 77)
@@ -171,4 +178,7 @@ if(TARGET hm_unit_tests)
   target_sources(hm_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/random/play_watch.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/random/screen_watch.cpp
                                        ${CMAKE_SOURCE_DIR}/tests/random/spots.cpp)
+  # ... and start the game itself where a whole process is what is tested.
+  add_dependencies(hm_unit_tests hollowmere)
+  target_compile_definitions(hm_unit_tests PRIVATE HM_GAME_BINARY="$<TARGET_FILE:hollowmere>")
 endif()

@@ -1,11 +1,14 @@
 #include "platform/settings_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -26,41 +29,134 @@ std::optional<int> frameRateIn(const std::string& text) {
     return rate;
 }
 
+// Every key the game reads. A line with any other key would be dropped in silence, so
+// it is reported instead: a misspelt key is a value the player thinks is set.
+constexpr std::string_view kKnownKeys[] = {
+    "appId",
+    "frameRate",
+    "deviceMaker",
+    "ad.appId",
+    "ad.bannerId",
+    "ad.interstitialId",
+    "ad.videoId",
+    "ad.splashId",
+    "store.appId",
+    "store.appKey",
+    "link.review.ios",
+    "link.review.android",
+    "link.store",
+    "link.crosspromo.ios",
+    "link.crosspromo.android",
+    "probe.url",
+};
+
+// Settings are a few hundred bytes; a file far past that is not a settings file.
+constexpr std::size_t kMaxSettingsBytes = 1u << 20;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view trimmed(std::string_view s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool sameButCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A key as a message may quote it: short, and no byte that could upset a terminal.
+std::string quoted(std::string_view key) {
+    constexpr std::size_t kLimit = 60;
+    static const char hex[] = "0123456789abcdef";
+    std::string out = "'";
+    for (std::size_t i = 0; i < key.size() && i < kLimit; ++i) {
+        auto c = static_cast<unsigned char>(key[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    if (key.size() > kLimit) out += "...";
+    return out + "'";
+}
+
+// Reads `key = value` lines into `settings` (later lines win). Blank lines and lines
+// starting with '#' or ';' are comments. Every other line that does not set a known
+// key to a value goes to `bad` with its number and what is wrong with it; values never
+// do (one is a secret). Returns how many lines set a value.
+int parseSettings(std::string_view text, rt::Settings& settings, std::vector<std::pair<int, std::string>>& bad) {
+    // An editor's byte order mark would otherwise become part of the first key.
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    int taken = 0;
+    int lineNo = 0;
+    for (std::size_t pos = 0; pos <= text.size();) {
+        std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = trimmed(text.substr(pos, end - pos));
+        pos = end + 1;
+        ++lineNo;
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        if (line[0] == '[') {
+            bad.emplace_back(lineNo, "a [section] line; settings have no sections");
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        std::string_view key = eq == std::string_view::npos ? std::string_view{} : trimmed(line.substr(0, eq));
+        if (key.empty()) {
+            bad.emplace_back(lineNo, "not a 'key = value' line");
+            continue;
+        }
+        const auto* known = std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key);
+        if (known == std::end(kKnownKeys)) {
+            std::string what = "unknown setting " + quoted(key);
+            for (std::string_view k : kKnownKeys)
+                if (sameButCase(k, key)) what += " (keys are case-sensitive: " + quoted(k) + ")";
+            bad.emplace_back(lineNo, what);
+            continue;
+        }
+        std::string_view value = trimmed(line.substr(eq + 1));
+        if (value.empty()) {
+            bad.emplace_back(lineNo, "setting " + quoted(key) + " has no value");
+            continue;
+        }
+        settings.set(std::string(key), std::string(value));
+        ++taken;
+    }
+    return taken;
+}
+
 }  // namespace
 
 bool readSettingsFile(const fs::path& file, rt::Settings& settings, bool optional,
                       const Report& report) {
     const char* instead = optional ? "; ignored" : "; using built-in values";
-    std::error_code ec;
-    fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) {
+    FileText read = readRegularFile(file, kMaxSettingsBytes);
+    if (read.missing) {
         if (!optional) report("settings file " + file.string() + " not found" + instead);
         return false;
     }
-    // A directory opens as a stream that reads nothing: it is said, not taken for an
-    // empty file.
-    if (fs::is_directory(status)) {
-        report("settings file " + file.string() + " cannot be read (it is a directory)" + instead);
+    if (!read.error.empty()) {
+        report("settings file " + file.string() + " cannot be read (" + read.error + ")" + instead);
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        report("settings file " + file.string() + " cannot be read" + instead);
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        report("settings file " + file.string() + " cannot be read" + instead);
-        return false;
-    }
-    std::vector<int> bad = settings.parse(text.str());
+    std::vector<std::pair<int, std::string>> bad;
+    int taken = parseSettings(read.text, settings, bad);
     // A file of garbage gives a few lines and a count, not a line of output for each.
     for (std::size_t i = 0; i < bad.size() && i < kBadLinesShown; ++i)
-        report(file.string() + ":" + std::to_string(bad[i]) + ": not a 'key = value' line; ignored");
+        report(file.string() + ":" + std::to_string(bad[i].first) + ": " + bad[i].second + "; ignored");
     if (bad.size() > kBadLinesShown)
         report(file.string() + ": " + std::to_string(bad.size() - kBadLinesShown) +
-               " more lines that are not 'key = value'; ignored");
+               " more lines that are not a known 'key = value'; ignored");
+    // The shipped file is where the services' identifiers and the links come from: one
+    // that sets nothing leaves them all unset, which the player would only see as
+    // buttons that do nothing.
+    if (taken == 0 && !optional) report("settings file " + file.string() + " sets nothing" + instead);
     return true;
 }
 

@@ -19,8 +19,12 @@ inline constexpr const char* kDefaultAppId = "com.hollowmere.game";
 using Report = std::function<void(const std::string& message)>;
 
 /// Reads one settings file into `settings` (later values win). A missing file is not an
-/// error when `optional`; lines that cannot be read are reported with file and line,
-/// and skipped. Returns whether the file was read.
+/// error when `optional`. Only a regular file of a sane size is read: anything else (a
+/// directory, a FIFO, a device, a huge file) is reported by name and left unread. A
+/// leading byte order mark is skipped; every line that does not set a known key to a
+/// value (a line without '=', a [section], an unknown or miscased key, an empty value)
+/// is reported with file and line, and skipped. A shipped file that sets nothing is
+/// reported too. Returns whether the file was read.
 bool readSettingsFile(const std::filesystem::path& file, rt::Settings& settings, bool optional,
                       const Report& report);
 

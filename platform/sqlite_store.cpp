@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <set>
 #include <system_error>
 
+#include <stdlib.h>
 #include <sys/stat.h>
 
 namespace platform {
@@ -46,12 +48,47 @@ bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// Errors that mean the file is not (or no longer) a save we can read, as opposed to a
-// busy lock or a full disk, after which the file itself is fine.
-bool meansUnreadable(int code) {
+// Errors that mean the file is not a save we can read, as SQLite itself sees it. A busy
+// lock, a full disk, an I/O error or a permission error say nothing about the file: it
+// is never set aside for one of them.
+bool meansDamaged(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
-           primary == SQLITE_ERROR;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Errors after which the save can be read but not written, for as long as the player or
+// the system keeps it so (permissions, a read-only or immutable file or folder).
+bool meansKeptReadOnly(int code, int sysErrno) {
+    int primary = code & 0xff;
+    if (sysErrno == ENOSPC || sysErrno == EDQUOT) return false;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+           primary == SQLITE_AUTH;
+}
+
+// The errno behind the last error, where SQLite keeps one (I/O and open errors only; for
+// other codes the value left over from an earlier error would mislead). A failed write
+// to the database file itself keeps its errno with the file.
+int systemErrno(sqlite3* db, int code) {
+    int primary = code & 0xff;
+    if (!db || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)) return 0;
+    int e = sqlite3_system_errno(db);
+    if (e == 0) sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e);
+    return e;
+}
+
+// What keeps the save from being written, as a player would say it.
+std::string plainTrouble(int code, int sysErrno, const std::string& what) {
+    int primary = code & 0xff;
+    if (primary == SQLITE_FULL || sysErrno == ENOSPC) return "the disk is full";
+    if (sysErrno == EDQUOT) return "the disk quota is used up";
+    if (sysErrno == EFBIG) return "the file size limit of this process (ulimit -f) is reached";
+    if (sysErrno == EROFS) return "the save file lies on a read-only file system";
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "the save file is in use by another program";
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || sysErrno == EACCES || sysErrno == EPERM)
+        return "the save file may not be written";
+    std::string out = "the save file cannot be written (" + what;
+    if (sysErrno != 0) out += std::string(": ") + std::strerror(sysErrno);
+    return out + ")";
 }
 
 // Our table, with its primary key on (store, key): a table of that name without it, or
@@ -71,19 +108,39 @@ bool isOurTable(sqlite3* db) {
     return key == std::set<std::string>{"store", "key"};
 }
 
-// What is wrong with the file as a database, or "" when SQLite finds it whole. The first
-// statement reads the header and the schema: a file that is not a database shows here.
-std::string damage(sqlite3* db) {
-    Stmt check = prepare(db, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errmsg(db);
-    auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (!verdict || std::string(verdict) != "ok") return verdict ? verdict : "damaged";
-    return "";
-}
-
 bool hasTable(sqlite3* db) {
     Stmt q = prepare(db, "SELECT 1 FROM sqlite_schema WHERE name = 'entries'");
     return q && sqlite3_step(q.get()) == SQLITE_ROW;
+}
+
+// What is wrong with the file as a database, or "" when SQLite finds it whole. The first
+// statement reads the header and the schema: a file that is not a database shows here.
+// `damaged` tells a verdict on the file from a failure to look at it (a lock, an I/O
+// error), which says nothing about the file.
+std::string damage(sqlite3* db, bool& damaged) {
+    damaged = false;
+    Stmt check = prepare(db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+        damaged = meansDamaged(sqlite3_extended_errcode(db));
+        return sqlite3_errmsg(db);
+    }
+    auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string(verdict) != "ok") {
+        damaged = true;
+        return verdict ? verdict : "damaged";
+    }
+    return "";
+}
+
+// Whether a connection holds a save we can read: a whole database whose save table, if
+// any, is ours. Returns what is wrong, or "".
+std::string readable(sqlite3* db, bool& damaged) {
+    std::string failure = damage(db, damaged);
+    if (failure.empty() && hasTable(db) && !isOurTable(db)) {
+        damaged = true;
+        failure = kOtherShape;
+    }
+    return failure;
 }
 
 // Makes the missing folders of `dir` with mode 0700 (the save is the player's alone);
@@ -124,6 +181,32 @@ std::string uriPath(const fs::path& file) {
     return out;
 }
 
+std::uintmax_t sizeOf(const fs::path& file) {
+    std::error_code ec;
+    std::uintmax_t size = fs::file_size(file, ec);
+    return ec ? 0 : size;
+}
+
+fs::path beside(const fs::path& file, const char* suffix) {
+    fs::path out = file;
+    out += suffix;
+    return out;
+}
+
+// A new private folder in the temporary folder, or "" when none can be made.
+fs::path privateTempDir() {
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    std::string pattern = ((ec ? fs::path("/tmp") : tmp) / "hollowmere-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+void configure(sqlite3* db) {
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_extended_result_codes(db, 1);
+}
+
 std::string stamp() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -155,105 +238,199 @@ void SqliteStoreBackend::say(const std::string& message) const {
 void SqliteStoreBackend::close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    if (!privateCopy_.empty()) {
+        std::error_code ec;
+        fs::remove_all(privateCopy_, ec);
+        privateCopy_.clear();
+    }
 }
 
-bool SqliteStoreBackend::openReadOnly() {
-    close();
-    readOnly_ = true;
-    // A file that cannot be written is read as it is: no journal mode switch, no table
-    // made, nothing created beside it.
+SqliteStoreBackend::Attempt SqliteStoreBackend::openWritable(sqlite3*& db) const {
+    db = nullptr;
+    Attempt out;
     std::error_code ec;
-    if (!fs::exists(file_, ec)) {
-        say("the save folder " + dir_.string() + " cannot be written; progress cannot be kept in this run");
-        return false;
-    }
-    // A file in WAL mode needs its -shm file even to be read, and a folder that cannot
-    // be written cannot hold one ("attempt to write a readonly database"). With no
-    // journal beside it (a clean exit leaves none), the file alone holds the whole save:
-    // it is opened as immutable, which reads it without locks or companions. A journal
-    // that is there holds changes of its own and is read the ordinary way.
-    bool journalBeside = false;
-    for (const char* suffix : {"-wal", "-journal"}) {
-        fs::path companion = file_;
-        companion += suffix;
-        journalBeside = journalBeside || fs::exists(companion, ec);
-    }
-    int rc = SQLITE_OK;
-    if (journalBeside) {
-        rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    } else {
-        std::string uri = "file:" + uriPath(file_) + "?immutable=1";
-        rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    }
-    std::string failure;
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, 2000);
-        sqlite3_extended_result_codes(db_, 1);
-        failure = damage(db_);
-        if (failure.empty() && hasTable(db_) && !isOurTable(db_)) failure = kOtherShape;
-    } else {
-        failure = sqlite3_errstr(rc);
-    }
-    if (!failure.empty()) {
-        // It cannot be moved aside either: it stays as it is.
-        say("the save file " + file_.string() + " cannot be read (" + failure +
-            ") nor written; the game starts from the beginning and progress cannot be kept in this run");
-        close();
-        return false;
-    }
-    say("the save file " + file_.string() +
-        " cannot be written; the game plays with its progress, but progress cannot be kept in this run");
-    return true;
+    const bool existed = fs::exists(file_, ec);
+    auto fail = [&](Attempt::Kind kind, const std::string& why) {
+        int code = db ? sqlite3_extended_errcode(db) : SQLITE_ERROR;
+        int sysErrno = systemErrno(db, code);
+        if (kind == Attempt::Trouble && meansKeptReadOnly(code, sysErrno)) kind = Attempt::KeptReadOnly;
+        out = {kind, why, plainTrouble(code, sysErrno, why)};
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        // A try that failed leaves no empty save where there was none.
+        if (!existed && sizeOf(file_) == 0) fs::remove(file_, ec);
+        return out;
+    };
+    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(Attempt::Trouble, sqlite3_errstr(rc));
+    configure(db);
+    // SQLite falls back to reading a file it may not write (an immutable one).
+    if (sqlite3_db_readonly(db, "main") == 1) return fail(Attempt::KeptReadOnly, "read-only");
+    // The first statements read the file header and the schema: a file that is not a
+    // database, or a damaged one, shows here.
+    if (!exec(db, "PRAGMA journal_mode=WAL") || !exec(db, "PRAGMA synchronous=FULL"))
+        return fail(meansDamaged(sqlite3_extended_errcode(db)) ? Attempt::Damaged : Attempt::Trouble,
+                    sqlite3_errmsg(db));
+    bool damaged = false;
+    if (std::string why = damage(db, damaged); !why.empty())
+        return fail(damaged ? Attempt::Damaged : Attempt::Trouble, why);
+    if (!exec(db, kSchema))
+        return fail(meansDamaged(sqlite3_extended_errcode(db)) ? Attempt::Damaged : Attempt::Trouble,
+                    sqlite3_errmsg(db));
+    // A table of that name but another shape is not ours either.
+    if (!isOurTable(db)) return fail(Attempt::Damaged, kOtherShape);
+    out.kind = Attempt::Ok;
+    return out;
 }
 
 bool SqliteStoreBackend::open() {
     close();
-    readOnly_ = false;
-    if (keptReadOnly(file_, dir_)) return openReadOnly();
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // SQLite falls back to reading a file it may not write (an immutable one).
-    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) return openReadOnly();
-    if (rc != SQLITE_OK) {
-        say("cannot open the save file " + file_.string() + " (" + sqlite3_errstr(rc) +
-            "); progress will not be kept");
-        close();
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    sqlite3_extended_result_codes(db_, 1);
-
-    // The first statements read the file header and the schema: a file that is not a
-    // database, or a damaged one, shows here.
-    auto failure = [&]() -> std::string {
-        if (!exec(db_, "PRAGMA journal_mode=WAL")) return sqlite3_errmsg(db_);
-        if (!exec(db_, "PRAGMA synchronous=FULL")) return sqlite3_errmsg(db_);
-        if (std::string why = damage(db_); !why.empty()) return why;
-        if (!exec(db_, kSchema)) return sqlite3_errmsg(db_);
-        // A table of that name but another shape is not ours either.
-        if (!isOurTable(db_)) return kOtherShape;
-        return {};
-    }();
-    if (failure.empty()) return true;
-    if (failure == kOtherShape) {
-        setAside(failure);
+    if (keptReadOnly(file_, dir_)) return openReadOnly(true, "");
+    sqlite3* db = nullptr;
+    Attempt a = openWritable(db);
+    switch (a.kind) {
+    case Attempt::Ok:
+        db_ = db;
+        access_ = Access::Writable;
+        return true;
+    case Attempt::Damaged:
+        setAside(a.why);
         return db_ != nullptr;
+    case Attempt::KeptReadOnly:
+        return openReadOnly(true, "");
+    case Attempt::Trouble:
+        break;
     }
+    return openReadOnly(false, a.plain);
+}
 
-    int code = sqlite3_extended_errcode(db_);
-    if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_PERM)
-        return openReadOnly();
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
-        say("the save file " + file_.string() + " is in use by another program (" + failure +
-            "); progress will not be kept in this run");
-        close();
+std::string SqliteStoreBackend::readOnlyConnection(bool kept, bool& damaged) {
+    damaged = false;
+    auto attempt = [&](const std::string& name, int flags) -> std::string {
+        int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+        std::string failure = rc == SQLITE_OK ? "" : sqlite3_errstr(rc);
+        if (rc == SQLITE_OK) {
+            configure(db_);
+            failure = readable(db_, damaged);
+        }
+        if (!failure.empty()) close();
+        return failure;
+    };
+    // With no journal beside it that holds anything (a clean exit leaves none), the file
+    // alone holds the whole save: it is opened as immutable, which reads it without locks
+    // or companions, and creates nothing beside it.
+    const bool journal = sizeOf(beside(file_, "-wal")) > 0 || sizeOf(beside(file_, "-journal")) > 0;
+    if (!journal) return attempt("file:" + uriPath(file_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    // A journal holds changes of its own. Reading a file in WAL mode needs its -shm
+    // file, which a folder that may not be written cannot hold (and a process that
+    // overrides permissions would make there). A private copy of the file and its
+    // journal, opened in a folder of our own, reads the same save and changes nothing
+    // beside it. A save held back by a full disk or a lock is in the player's own
+    // folder: it is read in place first, where another program may be writing it.
+    std::string failure;
+    if (!kept) {
+        failure = attempt(file_.string(), SQLITE_OPEN_READONLY);
+        if (failure.empty() || damaged) return failure;
+    }
+    std::string copyFailure = readPrivateCopy();
+    if (copyFailure.empty()) return "";
+    if (!kept) return failure + "; " + copyFailure;
+    // No copy could be made (the temporary folder is full, say): in place it is then.
+    failure = attempt(file_.string(), SQLITE_OPEN_READONLY);
+    return failure.empty() || damaged ? failure : copyFailure;
+}
+
+std::string SqliteStoreBackend::readPrivateCopy() {
+    fs::path copyDir = privateTempDir();
+    if (copyDir.empty()) return "no private copy could be made to read it";
+    std::error_code ec;
+    const fs::path copy = copyDir / kFileName;
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const fs::path from = beside(file_, suffix);
+        if (*suffix && !fs::exists(from, ec)) continue;
+        const fs::path to = beside(copy, suffix);
+        if (!ec) fs::copy_file(from, to, ec);
+        if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ec);
+        if (ec) break;
+    }
+    if (ec) {
+        std::string why = ec.message();
+        fs::remove_all(copyDir, ec);
+        return "no private copy could be made to read it (" + why + ")";
+    }
+    privateCopy_ = copyDir;  // removed with the connection
+    int rc = sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    std::string failure = rc == SQLITE_OK ? "" : sqlite3_errstr(rc);
+    if (rc == SQLITE_OK) {
+        configure(db_);
+        // A copy taken while another program writes may be torn: what is wrong with it
+        // is said, but says nothing certain about the file, which is never set aside
+        // for it.
+        bool damaged = false;
+        failure = readable(db_, damaged);
+    }
+    if (!failure.empty()) close();
+    return failure.empty() ? "" : "its private copy: " + failure;
+}
+
+bool SqliteStoreBackend::openReadOnly(bool kept, const std::string& trouble) {
+    close();
+    access_ = kept ? Access::KeptReadOnly : Access::HeldBack;
+    troubleSaid_ = true;
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) {
+        if (kept) say("the save folder " + dir_.string() + " cannot be written; progress cannot be kept in this run");
+        else say(trouble + ": progress from now on is not saved (no save file " + file_.string() +
+                 " can be made now); the game saves again once it can");
         return false;
     }
-    setAside(failure);
-    return db_ != nullptr;
+    bool damaged = false;
+    std::string failure = readOnlyConnection(kept, damaged);
+    if (!failure.empty()) {
+        // It is not moved aside either: it stays as it is. Nor is anything written over
+        // progress that could not be read.
+        if (kept)
+            say("the save file " + file_.string() + " cannot be read (" + failure +
+                ") nor written; the game starts from the beginning and progress cannot be kept in this run");
+        else
+            say("the save file " + file_.string() + " cannot be read (" + failure + ") and " + trouble +
+                "; the game starts from the beginning, the file is left as it is, and progress cannot be kept in "
+                "this run");
+        access_ = Access::None;
+        return false;
+    }
+    if (kept)
+        say("the save file " + file_.string() +
+            " cannot be written (it is read-only); the game plays with its progress, but progress cannot be kept "
+            "in this run");
+    else
+        say(trouble + ": progress from now on is not saved; the game plays with the progress in " + file_.string() +
+            " (read-only) and saves again once it can");
+    return true;
+}
+
+bool SqliteStoreBackend::writeAgain() {
+    if (keptReadOnly(file_, dir_)) return false;
+    sqlite3* db = nullptr;
+    Attempt a = openWritable(db);
+    if (a.kind == Attempt::Ok) {
+        close();
+        db_ = db;
+        access_ = Access::Writable;
+        return true;
+    }
+    // Damage found now is damage: the file is set aside as at a start, and the progress
+    // of this run goes into a new save.
+    if (a.kind == Attempt::Damaged) {
+        setAside(a.why);
+        return access_ == Access::Writable;
+    }
+    return false;
 }
 
 void SqliteStoreBackend::setAside(const std::string& why) {
     close();
+    access_ = Access::None;
     fs::path aside = file_;
     aside += ".unreadable-" + stamp();
     std::error_code ec;
@@ -270,34 +447,35 @@ void SqliteStoreBackend::setAside(const std::string& why) {
     // The journal belongs to the old file; left in place it would be replayed into
     // the new one.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        fs::path companion = file_;
-        companion += suffix;
-        if (fs::exists(companion, ec)) {
-            fs::path to = aside;
-            to += suffix;
-            fs::rename(companion, to, ec);
-        }
+        fs::path companion = beside(file_, suffix);
+        if (fs::exists(companion, ec)) fs::rename(companion, beside(aside, suffix), ec);
     }
     say("the save file " + file_.string() + " could not be read (" + why + "); it was moved to " +
         aside.string() + " and the game starts with an empty save");
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK || !exec(db_, "PRAGMA journal_mode=WAL") ||
-        !exec(db_, "PRAGMA synchronous=FULL") || !exec(db_, kSchema)) {
-        say("cannot create a new save file " + file_.string() + "; progress will not be kept");
-        close();
+    sqlite3* db = nullptr;
+    Attempt a = openWritable(db);
+    if (a.kind == Attempt::Ok) {
+        db_ = db;
+        access_ = Access::Writable;
         return;
     }
-    sqlite3_busy_timeout(db_, 2000);
-    sqlite3_extended_result_codes(db_, 1);
+    // The new save cannot be made now (a full disk): it is made once it can.
+    access_ = Access::HeldBack;
+    troubleSaid_ = true;
+    say(a.plain + ": progress from now on is not saved (no new save file " + file_.string() +
+        " can be made now); the game saves again once it can");
 }
 
 rt::StoreMap SqliteStoreBackend::load(const std::string& name) {
     rt::StoreMap out;
     if (!db_) return out;
-    if (readOnly_ && !hasTable(db_)) return out;
+    const bool writable = access_ == Access::Writable;
+    if (!writable && !hasTable(db_)) return out;
     Stmt q = prepare(db_, "SELECT key, kind, value FROM entries WHERE store = ?1");
     if (!q) {
-        if (!readOnly_) setAside(sqlite3_errmsg(db_));
+        std::string why = sqlite3_errmsg(db_);
+        if (writable && meansDamaged(sqlite3_extended_errcode(db_))) setAside(why);
+        else say("cannot read the save file " + file_.string() + " (" + why + ")");
         return out;
     }
     sqlite3_bind_text(q.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
@@ -323,7 +501,7 @@ rt::StoreMap SqliteStoreBackend::load(const std::string& name) {
     if (rc != SQLITE_DONE) {
         std::string why = sqlite3_errmsg(db_);
         q.reset();
-        if (meansUnreadable(rc) && !readOnly_) setAside(why);
+        if (writable && meansDamaged(rc)) setAside(why);
         else say("cannot read the save file " + file_.string() + " (" + why + ")");
         return {};
     }
@@ -337,9 +515,13 @@ rt::StoreMap SqliteStoreBackend::load(const std::string& name) {
 }
 
 bool SqliteStoreBackend::save(const std::string& name, const rt::StoreMap& contents) {
-    if (!db_ || readOnly_) return false;  // said once, when the save was opened
+    // A save kept read-only, or one that could not be read, is never written; what keeps
+    // it so was said when it was opened. One held back by a full disk or a lock is tried
+    // again at every save.
+    if (access_ == Access::HeldBack && !writeAgain()) return false;
+    if (!db_ || access_ != Access::Writable) return false;
     if (!exec(db_, "BEGIN IMMEDIATE")) {
-        say(std::string("cannot write the save (") + sqlite3_errmsg(db_) + ")");
+        cannotWrite();
         return false;
     }
     bool ok = true;
@@ -382,11 +564,23 @@ bool SqliteStoreBackend::save(const std::string& name, const rt::StoreMap& conte
         auto& known = written_[name];
         known.clear();
         for (const auto& [key, value] : contents) known.insert(key);
+        if (troubleSaid_) say("the save file " + file_.string() + " is written again: progress is saved");
+        troubleSaid_ = false;
         return true;
     }
-    say(std::string("cannot write the save (") + sqlite3_errmsg(db_) + "); the last save is kept");
+    cannotWrite();
     exec(db_, "ROLLBACK");
     return false;
+}
+
+void SqliteStoreBackend::cannotWrite() {
+    int code = sqlite3_extended_errcode(db_);
+    std::string plain = plainTrouble(code, systemErrno(db_, code), sqlite3_errmsg(db_));
+    // Said once, not at every save, until a save goes through again.
+    if (!troubleSaid_)
+        say(plain + ": progress from now on is not saved; " + file_.string() +
+            " keeps the last save, and the game saves again once it can");
+    troubleSaid_ = true;
 }
 
 }  // namespace platform

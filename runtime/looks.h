@@ -41,21 +41,6 @@ inline Color inkFor(Color fill) { return contrast(kInk, fill) >= contrast(kLight
 /// Asks `card` for the ink that reads best on the card's fill.
 inline constexpr Color kAutoInk = 0;
 
-/// A rounded card with a caption; `hit` says whether it takes touches.
-inline Look card(Rect rect, Color fill, std::string label, bool hit = true,
-                     int fontSize = 22, Color ink = kAutoInk) {
-    Look l;
-    l.shape = Shape::RoundRect;
-    l.rect = rect;
-    l.fill = fill;
-    l.label = std::move(label);
-    // A see-through card shows the scene behind it: the usual dark ink there.
-    l.labelColor = ink != kAutoInk ? ink : (fill & 0xff) >= 0x80 ? inkFor(fill) : kInk;
-    l.fontSize = fontSize;
-    l.hit = hit;
-    return l;
-}
-
 /// A picture: glyphs composed inside a card, bottom to top.
 using Glyphs = std::vector<Glyph>;
 
@@ -110,31 +95,44 @@ inline Rect badgeRect(const Rect& area) {
 }
 
 /// The picture of a look moved and shrunk, as a whole, until every glyph lies inside the
-/// picture area and clear of the badge's corner: a composed picture keeps its shape, and
-/// no glyph is cut by the card's edge or hidden under the state mark.
-inline Glyphs composedWithin(const Look& look) {
+/// picture area and clear of its badge (or of `keepClear`, a part of the card that
+/// something else is drawn over, in the look's coordinates): a composed picture keeps
+/// its shape, and no glyph is cut by the card's edge or hidden under a mark.
+inline Glyphs composedWithin(const Look& look, Rect keepClear = {}) {
     Glyphs out = look.picture;
     const Rect area = pictureArea(look);
     if (out.empty() || area.empty()) return out;
     Rect all{};
     for (const Glyph& g : out) all = all.united(glyphRect(g, area));
-    const Rect badge = look.badge.empty() ? Rect{} : badgeRect(area);
+    if (keepClear.empty() && !look.badge.empty()) keepClear = badgeRect(area);
     const bool inside = all.x >= area.x - 0.5f && all.y >= area.y - 0.5f && all.right() <= area.right() + 0.5f &&
                         all.bottom() <= area.bottom() + 0.5f;
-    bool underBadge = false;
+    bool covered = false;
     for (const Glyph& g : out) {
         const Rect r = glyphRect(g, area);
-        underBadge = underBadge || (!badge.empty() && r.right() > badge.x + 2 && r.y < badge.bottom() - 2);
+        covered = covered || (!keepClear.empty() && r.x < keepClear.right() - 2 && keepClear.x < r.right() - 2 &&
+                              r.y < keepClear.bottom() - 2 && keepClear.y < r.bottom() - 2);
     }
-    if (inside && !underBadge) return out;
-    // Where the picture may go: the whole area, or beside or below the badge, whichever
-    // holds it larger.
+    if (inside && !covered) return out;
+    // Where the picture may go: the whole area, or beside, above or below the part kept
+    // clear, whichever holds it largest.
     Rect room = area;
-    if (!badge.empty()) {
-        const Rect left{area.x, area.y, area.w - badge.w, area.h};
-        const Rect below{area.x, area.y + badge.h, area.w, area.h - badge.h};
-        auto scaleIn = [&](const Rect& r) { return std::min(r.w / all.w, r.h / all.h); };
-        room = scaleIn(left) > scaleIn(below) ? left : below;
+    if (!keepClear.empty()) {
+        const Rect rooms[] = {
+            {area.x, area.y, keepClear.x - area.x, area.h},                   // left of it
+            {keepClear.right(), area.y, area.right() - keepClear.right(), area.h},  // right of it
+            {area.x, area.y, area.w, keepClear.y - area.y},                   // above it
+            {area.x, keepClear.bottom(), area.w, area.bottom() - keepClear.bottom()},  // below it
+        };
+        float best = -1;
+        for (const Rect& r : rooms) {
+            if (r.empty()) continue;
+            const float k = std::min(r.w / all.w, r.h / all.h);
+            if (k > best) {
+                best = k;
+                room = r;
+            }
+        }
     }
     const float k = std::min(1.0f, std::min(room.w / all.w, room.h / all.h));
     // As near its own place as the room allows.
@@ -165,14 +163,28 @@ struct Card {
     Shape shape{Shape::RoundRect};
 };
 
-/// The look of a card.
+/// The look of a card: the one way the game makes a card.
 inline Look look(const Card& c) {
-    Look l = card(c.rect, c.fill, c.caption, c.hit, c.fontSize, c.ink);
+    Look l;
     l.shape = c.shape;
+    l.rect = c.rect;
+    l.fill = c.fill;
+    l.label = c.caption;
+    // A see-through card shows the scene behind it: the usual dark ink there.
+    l.labelColor = c.ink != kAutoInk ? c.ink : (c.fill & 0xff) >= 0x80 ? inkFor(c.fill) : kInk;
+    l.fontSize = c.fontSize;
+    l.hit = c.hit;
     l.picture = c.picture;
     l.badge = c.badge;
     l.picture = composedWithin(l);
     return l;
+}
+
+/// A rounded card with a caption and no picture, its fields in order: a thin forward to
+/// `look` for the many plain cards.
+inline Look card(Rect rect, Color fill, std::string label, bool hit = true, int fontSize = 22,
+                 Color ink = kAutoInk) {
+    return look({.rect = rect, .fill = fill, .caption = std::move(label), .fontSize = fontSize, .hit = hit, .ink = ink});
 }
 
 /// A picture moved into a part of another: its centre to (cx, cy), `scale` times its size

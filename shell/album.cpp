@@ -21,12 +21,6 @@ namespace shell {
 // ============================================================================================
 namespace {
 
-// Pages in the order the album lays them out: page 1 ends with picture 28, page 2 with 29.
-constexpr std::array<std::array<int, 12>, 3> kPages{{
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 28},
-    {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 29},
-    {23, 24, 25, 26, 27, 0, 0, 0, 0, 0, 0, 0},
-}};
 
 // A page is a grid of three columns and four rows of entries.
 constexpr float kEntryW = 170, kEntryH = 200;
@@ -44,8 +38,8 @@ using art::card;
 }  // namespace
 
 int albumPageOf(int picture) {
-    for (std::size_t page = 0; page < kPages.size(); ++page)
-        for (int n : kPages[page])
+    for (std::size_t page = 0; page < shape::kAlbumPages.size(); ++page)
+        for (int n : shape::kAlbumPages[page])
             if (n == picture) return static_cast<int>(page) + 1;
     return 0;
 }
@@ -255,22 +249,48 @@ std::optional<std::string> AlbumEntryMc::inspect(std::string_view field) const {
 
 namespace {
 /// The game-over panel's look of failure picture n: its glyphs and its caption.
-const rt::Look* failurePictureLook(const rt::Stage& stage, int n) {
-    const auto* pictures = stage.registry().find(kFailurePictureClass);
+const rt::Look* failurePictureLook(const rt::Registry& registry, int n) {
+    const auto* pictures = registry.find(kFailurePictureClass);
     if (!pictures) return nullptr;
     auto it = pictures->def.looks.find(n);
     return it == pictures->def.looks.end() ? nullptr : &it->second;
 }
+
+// Where the detail view's close button and an entry's NEW mark stand over the picture
+// drawn beneath them (in the detail card's and the thumbnail's coordinates).
+constexpr rt::Rect kDetailCloseOver{465, 125, 140, 70};
+constexpr rt::Rect kThumbNewOver{kEntryW - 66 - kThumbX, kEntryH - 44 - kThumbY, 60, 36};
+
+/// The detail view's card `base` showing failure picture `shown`, captioned as it is,
+/// its glyphs clear of the close button.
+rt::Look detailLook(const rt::Look& base, const rt::Look* shown) {
+    rt::Look l = base;
+    if (shown) {
+        if (!shown->label.empty()) l.label = shown->label;
+        l.picture = shown->picture;
+        l.picture = rt::composedWithin(l, kDetailCloseOver);
+    }
+    return l;
+}
+
+/// A thumbnail `base` showing the glyphs of failure picture `shown`, clear of the NEW mark.
+rt::Look thumbLook(const rt::Look& base, const rt::Look* shown) {
+    rt::Look l = base;
+    if (shown) {
+        l.picture = shown->picture;
+        l.picture = rt::composedWithin(l, kThumbNewOver);
+    }
+    return l;
+}
+
+constexpr const char* kDetailClass = "albumdetailmc";
+constexpr const char* kThumbPicClass = "albumthumbpicmc";
 }  // namespace
 
 const rt::Look* AlbumDetailMc::look() const {
     const rt::Look* base = rt::Clip::look();
     if (!base || picture() < 1) return base;
-    look_ = *base;
-    if (const rt::Look* shown = failurePictureLook(stage(), picture())) {
-        if (!shown->label.empty()) look_.label = shown->label;
-        look_.picture = shown->picture;
-    }
+    look_ = detailLook(*base, failurePictureLook(stage().registry(), picture()));
     return &look_;
 }
 
@@ -278,9 +298,22 @@ const rt::Look* AlbumThumbPicMc::look() const {
     const rt::Look* base = rt::Clip::look();
     const auto* entry = dynamic_cast<const AlbumEntryMc*>(parent());
     if (!base || !entry) return base;
-    look_ = *base;
-    if (const rt::Look* shown = failurePictureLook(stage(), entry->picture())) look_.picture = shown->picture;
+    look_ = thumbLook(*base, failurePictureLook(stage().registry(), entry->picture()));
     return &look_;
+}
+
+std::vector<rt::Look> albumPictureLooks(const rt::Registry& registry) {
+    std::vector<rt::Look> out;
+    const auto* detail = registry.find(kDetailClass);
+    const auto* thumb = registry.find(kThumbPicClass);
+    for (int n = 1; n <= shape::kFailurePictures; ++n) {
+        const rt::Look* shown = failurePictureLook(registry, n);
+        if (thumb)
+            if (const rt::Look* base = thumb->def.lookAt(1)) out.push_back(thumbLook(*base, shown));
+        if (detail)
+            if (const rt::Look* base = detail->def.lookAt(n + 1)) out.push_back(detailLook(*base, shown));
+    }
+    return out;
 }
 
 // ============================================================================================
@@ -327,7 +360,7 @@ void addEntries(rt::Registry& reg, std::integer_sequence<int, Ns...>) {
         def.placements = {
             {"numMc", "albumnum" + twoDigits(picture) + "mc", 1, 2, 0, 0},
             {"st1Btn", picture == kPressFacePicture ? "albumbtnmc" : "albumthumbmc", 2, 2, kThumbX, kThumbY},
-            {"pic", "albumthumbpicmc", 2, 2, kThumbX, kThumbY},
+            {"pic", kThumbPicClass, 2, 2, kThumbX, kThumbY},
             {"newMc", "albumnewmc", 2, 2, kEntryW - 66, kEntryH - 44},
         };
         reg.add<AlbumEntryOf<decltype(n)::value>>(std::move(def));
@@ -356,15 +389,15 @@ void registerAlbum(rt::Registry& registry) {
             {"room2", "albumroom2mc", 1, 1, 720, 0},
             {"room3", "albumroom3mc", 1, 1, 1440, 0},
             {"ss", "ssmc", 1, 1, 0, 0},
-            {"plof1Mc", "albumdetailmc", 1, 1, 0, 0},
+            {"plof1Mc", kDetailClass, 1, 1, 0, 0},
         };
         registry.add<AlbumMc>(std::move(def));
     }
-    for (std::size_t page = 0; page < kPages.size(); ++page) {
+    for (std::size_t page = 0; page < shape::kAlbumPages.size(); ++page) {
         rt::ClipDef def;
         def.name = "albumroom" + std::to_string(page + 1) + "mc";
-        for (std::size_t slot = 0; slot < kPages[page].size(); ++slot) {
-            const int n = kPages[page][slot];
+        for (std::size_t slot = 0; slot < shape::kAlbumPages[page].size(); ++slot) {
+            const int n = shape::kAlbumPages[page][slot];
             if (n == 0) continue;
             const float x = kGridLeft + kColPitch * static_cast<float>(slot % 3);
             const float y = kGridTop + kRowPitch * static_cast<float>(slot / 3);
@@ -384,10 +417,11 @@ void registerAlbum(rt::Registry& registry) {
             def.looks[k].shape = rt::Shape::Rect;
             def.looks[k].labelColor = 0xffffffff;
         }
+        // Clear of the corner mark below them (from y 1100), which every screen shows.
         def.placements = {
-            {"leftBtn", "albumleftbtnmc", 1, 3, 20, 1000},
-            {"rightBtn", "albumrightbtnmc", 1, 3, 490, 1000},
-            {"backBtn", "albumbackbtnmc", 1, 3, 220, 1010},
+            {"leftBtn", "albumleftbtnmc", 1, 3, 20, 984},
+            {"rightBtn", "albumrightbtnmc", 1, 3, 490, 984},
+            {"backBtn", "albumbackbtnmc", 1, 3, 220, 994},
         };
         registry.add<AlbumPagesMc>(std::move(def));
     }
@@ -403,7 +437,7 @@ void registerAlbum(rt::Registry& registry) {
     control("albumthumbmc", {0, 0, kThumbW, kThumbH}, 0xfff8e8ff, "");
     {
         rt::ClipDef def;
-        def.name = "albumthumbpicmc";
+        def.name = kThumbPicClass;
         def.looks[1] = rt::look({.rect = {0, 0, kThumbW, kThumbH}, .fill = 0, .hit = false});
         def.looks[1].outline = 0;
         registry.add<AlbumThumbPicMc>(std::move(def));
@@ -416,15 +450,15 @@ void registerAlbum(rt::Registry& registry) {
         def.looks[1].labelColor = 0xffffffff;
         registry.add(std::move(def));
     }
-    addEntries(registry, std::make_integer_sequence<int, kAlbumPictures>{});
+    addEntries(registry, std::make_integer_sequence<int, shape::kFailurePictures>{});
 
     // The detail view: closed at frame 1, failure picture N at frame N + 1, each picture
     // frame with a close clip of its own.
     {
         rt::ClipDef def;
-        def.name = "albumdetailmc";
-        def.frames = kAlbumPictures + 1;
-        for (int n = 1; n <= kAlbumPictures; ++n) {
+        def.name = kDetailClass;
+        def.frames = shape::kFailurePictures + 1;
+        for (int n = 1; n <= shape::kFailurePictures; ++n) {
             def.looks[n + 1] = card({20, 110, 600, 860}, 0xfffdf5ff, "Failure picture " + std::to_string(n),
                                     true, 40);
             def.placements.push_back({"closeMc", "albumdetailclosemc", n + 1, n + 1, 0, 0});

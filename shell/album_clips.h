@@ -11,6 +11,7 @@
 // Every control here answers clicks, so it works whatever the touch input mode; the album
 // itself turns gesture mode on for its swipes and leaves it on when it goes.
 
+#include "shell/shape.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,6 @@ class Store;
 
 namespace shell {
 
-/// Failure pictures the album knows, 1 to this.
-inline constexpr int kAlbumPictures = 29;
 
 /// The page (1 to 3) that holds entry N in the album's layout.
 int albumPageOf(int picture);

@@ -25,20 +25,16 @@ using rt::kInk;
 using rt::kLightInk;
 using rt::luminance;
 
-/// A shape that takes touches, with a caption.
+/// A shape that takes touches, with a caption (a thin forward to `rt::look`).
 inline rt::Look button(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
                        rt::Shape shape = rt::Shape::RoundRect) {
-    rt::Look l = card(rect, fill, std::move(label), true, fontSize);
-    l.shape = shape;
-    return l;
+    return rt::look({.rect = rect, .fill = fill, .caption = std::move(label), .fontSize = fontSize, .hit = true, .shape = shape});
 }
 
-/// Drawn art that lets touches through to what lies below.
-inline rt::Look picture(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
-                        rt::Shape shape = rt::Shape::Rect) {
-    rt::Look l = button(rect, fill, std::move(label), fontSize, shape);
-    l.hit = false;
-    return l;
+/// Drawn words that let touches through to what lies below (a thin forward to `rt::look`).
+inline rt::Look plate(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
+                      rt::Shape shape = rt::Shape::Rect) {
+    return rt::look({.rect = rect, .fill = fill, .caption = std::move(label), .fontSize = fontSize, .hit = false, .shape = shape});
 }
 
 /// Nothing drawn, nothing hit.
@@ -52,7 +48,7 @@ inline rt::Look nothing() {
 
 /// A full-screen backdrop that takes no touches.
 inline rt::Look backdrop(rt::Color fill, std::string label = "") {
-    rt::Look l = picture({0, 0, rt::kScreenWidth, rt::kScreenHeight}, fill, std::move(label), 30);
+    rt::Look l = plate({0, 0, rt::kScreenWidth, rt::kScreenHeight}, fill, std::move(label), 30);
     l.outline = 0;
     l.labelColor = inkFor(fill);
     return l;

@@ -88,24 +88,18 @@ void MusicClip::unPause() {
 
 void MusicClip::pauseFor(const rt::Clip& holder) {
     dropGoneHolders();
-    holders_.push_back(holder.weak_from_this());
+    holders_.hold(holder);
     Pause();
 }
 
 void MusicClip::releaseFor(const rt::Clip& holder) {
-    std::erase_if(holders_, [&](const auto& h) { return h.lock().get() == &holder; });
+    holders_.letGo(holder);
     dropGoneHolders();
     if (holders_.empty()) unPause();
 }
 
 void MusicClip::dropGoneHolders() {
-    // A holder taken off the stage without letting go (a screen change under its panel)
-    // lets go all the same: the music follows what the screen shows.
-    const auto gone = std::erase_if(holders_, [](const auto& h) {
-        auto c = h.lock();
-        return !c || !c->onStage();
-    });
-    if (gone > 0 && holders_.empty()) unPause();
+    if (holders_.dropGone() > 0 && holders_.empty()) unPause();
 }
 
 void MusicClip::moff() {
@@ -138,7 +132,7 @@ std::optional<std::string> MusicClip::inspect(std::string_view field) const {
 namespace {
 // The corner mark: what can be heard now, in white on a dark plate.
 rt::Look cornerMark(rt::Color plate, std::string text, int fontSize = 16) {
-    rt::Look l = art::picture({504, 1100, 128, 28}, plate, std::move(text), fontSize, rt::Shape::RoundRect);
+    rt::Look l = art::plate({504, 1100, 128, 28}, plate, std::move(text), fontSize, rt::Shape::RoundRect);
     l.labelColor = 0xffffffff;
     return l;
 }
@@ -171,7 +165,7 @@ void registerMusic(rt::Registry& registry) {
     for (int f = 2; f < kRippleFrames; ++f) {
         float r = 8.0f * static_cast<float>(f);
         // A thin ring, not a filled disc: the words under a touch stay readable.
-        ripple.looks[f] = art::picture({-r, -r, 2 * r, 2 * r}, 0x00000000, "", 12, rt::Shape::Ellipse);
+        ripple.looks[f] = art::plate({-r, -r, 2 * r, 2 * r}, 0x00000000, "", 12, rt::Shape::Ellipse);
         ripple.looks[f].outline = 0x3c3c5080;
     }
     ripple.looks[kRippleFrames] = art::nothing();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "shell/holders.h"
 
 namespace rt {
 class Registry;
@@ -68,7 +69,7 @@ private:
     bool on_{false};      ///< frame 1 has run and frame 2 has not: the music is loaded
     bool sound_{false};   ///< `soundd` as last read
     bool sflag_{false};   ///< the music is playing
-    std::vector<std::weak_ptr<const rt::Clip>> holders_;  ///< what keeps it stopped
+    Holders holders_;  ///< what keeps it stopped
 };
 
 void registerMusic(rt::Registry& registry);

@@ -14,13 +14,13 @@
 namespace shell {
 
 namespace {
-constexpr int kInitFrame = 2;
-constexpr int kStartUpFrame = 6;
-constexpr int kHomeFrame = 10;
-constexpr int kSelectFrame = 15;
-constexpr int kAlbumFrame = 20;
-constexpr int kFirstStageFrame = 25;  // st1; st25 is frame 49
-constexpr int kEndFrame = 50;
+using shape::kAlbumFrame;
+using shape::kEndFrame;
+using shape::kFirstStageFrame;
+using shape::kHomeFrame;
+using shape::kInitFrame;
+using shape::kSelectFrame;
+using shape::kStartUpFrame;
 constexpr int kInitClipLastFrame = 10;
 
 /// How long the splash shows at least, in milliseconds; it ends on the first frame after.
@@ -149,20 +149,17 @@ void AdBackdrop::onFrame(int frame) {
 }
 
 void AdBackdrop::showFor(const rt::Clip& holder) {
-    holders_.push_back(holder.weak_from_this());
+    holders_.hold(holder);
     follow();
 }
 
 void AdBackdrop::hideFor(const rt::Clip& holder) {
-    std::erase_if(holders_, [&](const auto& h) { return h.lock().get() == &holder; });
+    holders_.letGo(holder);
     follow();
 }
 
 void AdBackdrop::follow() {
-    std::erase_if(holders_, [](const auto& h) {
-        auto c = h.lock();
-        return !c || !c->onStage();
-    });
+    holders_.dropGone();
     gotoAndStop(holders_.empty() ? 1 : 2);
 }
 
@@ -170,21 +167,21 @@ void AdBackdrop::follow() {
 
 void registerRoot(rt::Registry& registry) {
     auto init = art::clipDef("initmc", kInitClipLastFrame, true);
-    init.looks[1] = art::picture({170, 1000, 300, 40}, 0x00000000, "Loading...", 20);
+    init.looks[1] = art::plate({170, 1000, 300, 40}, 0x00000000, "Loading...", 20);
     init.looks[1].labelColor = art::kLightInk;  // on the start-up's near-black screen
     registry.add<InitClip>(std::move(init));
 
     auto ad = art::clipDef("admc", 2);
     ad.looks[1] = art::nothing();
     // Below the bar and left of the corner mark: it covers no control of any screen.
-    ad.looks[2] = art::picture({0, 1052, 496, 40}, 0x37474fe0, "advertisement", 18);
+    ad.looks[2] = art::plate({0, 1052, 496, 40}, 0x37474fe0, "advertisement", 18);
     ad.looks[2].hit = false;
     registry.add<AdBackdrop>(std::move(ad));
 
     auto root = art::clipDef("rootmc", kEndFrame, true);
     root.labels = {{"init", kInitFrame}, {"home", kHomeFrame}, {"select", kSelectFrame},
                    {"album", kAlbumFrame}, {"end", kEndFrame}};
-    for (int n = 1; n <= keys::kStages; ++n) root.labels[stagePosition(n)] = kFirstStageFrame + n - 1;
+    for (int n = 1; n <= shape::kStages; ++n) root.labels[stagePosition(n)] = shape::stageFrame(n);
 
     root.looks[1] = rt::look({.rect = {0, 0, rt::kScreenWidth, rt::kScreenHeight},
                               .fill = 0x1a237eff,
@@ -203,8 +200,8 @@ void registerRoot(rt::Registry& registry) {
     p.push_back({"select", "selectmc", kSelectFrame, kSelectFrame, 0, 0});
     p.push_back({"album", "albummc", kAlbumFrame, kAlbumFrame, 0, 0});
     // One placement per stage, so that every arrival at a stage builds its screen anew.
-    for (int n = 1; n <= keys::kStages; ++n) {
-        int f = kFirstStageFrame + n - 1;
+    for (int n = 1; n <= shape::kStages; ++n) {
+        int f = shape::stageFrame(n);
         p.push_back({"game", "st" + twoDigits(n) + "hostmc", f, f, 0, 0});
         p.push_back({"adMc", "admc", f, f, 0, 0});
         p.push_back({"me", "memc", f, f, 0, 0});

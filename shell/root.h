@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "runtime/clip.h"
+#include "shell/holders.h"
 #include "runtime/stage.h"
 
 namespace rt {
@@ -69,7 +70,7 @@ protected:
 
 private:
     void follow();
-    std::vector<std::weak_ptr<const rt::Clip>> holders_;
+    Holders holders_;
 };
 
 /// `initmc`: plays to its frame 10, then sets the ambient audio mode and shows "home".

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "runtime/stage.h"
+#include "shell/shape.h"
 #include "runtime/store.h"
 
 namespace shell {
@@ -34,16 +35,14 @@ inline constexpr std::string_view kSoundOff = "soundd";
 inline constexpr std::string_view kTutorialSeen = "ft";
 inline constexpr std::string_view kEndingSeen = "endf";
 
-inline constexpr int kStages = 25;
-inline constexpr int kFailurePictures = 29;
 /// The interstitial comes once `countTimes` reaches this.
 inline constexpr std::int64_t kResultsPerInterstitial = 5;
 
-/// "stc<N>", N = 2..26: stage N unlocked (26: the game was finished).
+/// "stc<N>", N = 2 .. the stages + 1: stage N unlocked (the last: the game was finished).
 inline std::string stageCleared(int n) { return "stc" + std::to_string(n); }
-/// "fcat<N>", N = 1..29: failure picture N (0 never shown, 1 shown, 2 opened in the album).
+/// "fcat<N>", N = 1 .. the failure pictures: failure picture N (0 never shown, 1 shown, 2 opened in the album).
 inline std::string failurePicture(int n) { return "fcat" + std::to_string(n); }
-/// "st<N>hint", N = 2..25: hint pages of stage N already shown.
+/// "st<N>hint", N = 2 .. the stages: hint pages of stage N already shown.
 inline std::string stageHint(int n) { return "st" + std::to_string(n) + "hint"; }
 }  // namespace keys
 

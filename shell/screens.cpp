@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include <string>
+#include <tuple>
 
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -80,11 +81,15 @@ void registerScreens(rt::Registry& registry) {
     stBtn.looks[1] = art::button({0, 0, 300, 110}, 0xffb300ff, "START", 40);
     registry.add(std::move(stBtn));
 
+    // Words on the backdrop, no plate: it says how far the player got and is not a
+    // control, so it must not look like one.
     auto badge = art::clipDef("endbadgemc", 2);
-    badge.looks[1] = art::picture({0, 0, 240, 60}, 0x42424280, "ending not yet seen", 18,
-                                  rt::Shape::RoundRect);
-    badge.looks[1].labelColor = 0xe0e0e0ff;
-    badge.looks[2] = art::picture({0, 0, 240, 60}, 0xffd54fff, "ENDING SEEN", 24, rt::Shape::RoundRect);
+    for (auto [frame, words, size, ink] : {std::tuple{1, "ending not yet seen", 20, 0xc5cae9ffu},
+                                           std::tuple{2, "ENDING SEEN", 26, 0xffd54fffu}}) {
+        badge.looks[frame] = art::plate({0, 0, 240, 60}, 0x00000000, words, size);
+        badge.looks[frame].outline = 0;
+        badge.looks[frame].labelColor = ink;
+    }
     registry.add<EndBadge>(std::move(badge));
 
     auto title = art::clipDef("titlemc", 1);
@@ -132,7 +137,7 @@ void registerScreens(rt::Registry& registry) {
 
     auto cm = art::clipDef("cmmc", 2);
     cm.looks[1] = art::nothing();
-    cm.looks[2] = art::picture({40, 200, 560, 700}, 0xffffffff, "cross promotion", 30);
+    cm.looks[2] = art::plate({40, 200, 560, 700}, 0xffffffff, "cross promotion", 30);
     cm.placements.push_back({"cmwind_btn", "cmwindbtnmc", 2, 2, 500, 210});
     registry.add<CrossPromoClip>(std::move(cm));
 }

@@ -37,7 +37,7 @@ void SelectClip::onFrame(int frame) {
 }
 
 void SelectClip::btReset() {
-    for (int n = 1; n <= keys::kStages; ++n)
+    for (int n = 1; n <= shape::kStages; ++n)
         if (rt::Clip* b = child(buttonName(n))) b->gotoAndStop(1);
 }
 
@@ -126,7 +126,7 @@ void addButtons(rt::Registry& registry, std::index_sequence<I...>) {
 }  // namespace
 
 void registerSelect(rt::Registry& registry) {
-    addButtons(registry, std::make_index_sequence<keys::kStages>{});
+    addButtons(registry, std::make_index_sequence<shape::kStages>{});
 
     auto jump = art::clipDef("jumpbtnmc", 1);
     jump.looks[1] = art::button({0, 0, 180, 80}, 0xbdbdbdff, "jump", 24);
@@ -135,7 +135,7 @@ void registerSelect(rt::Registry& registry) {
     auto screen = art::clipDef("selectmc", 2, true);
     screen.looks[1] = art::backdrop(0x004d40ff, "");
     screen.placements.push_back({"heading", "selectheadmc", 1, 2, 120, 60});
-    for (int n = 1; n <= keys::kStages; ++n) {
+    for (int n = 1; n <= shape::kStages; ++n) {
         int col = (n - 1) % 5, row = (n - 1) / 5;
         screen.placements.push_back({buttonName(n), buttonClass(n), 1, 2,
                                      45.0f + 115.0f * static_cast<float>(col),
@@ -149,7 +149,7 @@ void registerSelect(rt::Registry& registry) {
     registry.add<SelectClip>(std::move(screen));
 
     auto head = art::clipDef("selectheadmc", 1);
-    head.looks[1] = art::picture({0, 0, 400, 80}, 0x00796bff, "SELECT A STAGE", 32, rt::Shape::RoundRect);
+    head.looks[1] = art::plate({0, 0, 400, 80}, 0x00796bff, "SELECT A STAGE", 32, rt::Shape::RoundRect);
     registry.add(std::move(head));
 }
 

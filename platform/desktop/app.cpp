@@ -24,6 +24,11 @@ constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 
 constexpr const char* kLinkFailed = "The link could not be opened:\nno web browser was found.";
 
+// Making looks ahead takes at most this much of a frame, and leaves the frame this much
+// of its time at least: a look may take a millisecond or so past the moment it began.
+constexpr auto kPrepareBudget = std::chrono::milliseconds(15);
+constexpr auto kPrepareMargin = std::chrono::milliseconds(4);
+
 }  // namespace
 
 DesktopApp::DesktopApp(const std::filesystem::path& programDir, const rt::Settings& settings)
@@ -224,6 +229,7 @@ void DesktopApp::handleInput(rt::Stage& stage) {
             case SDL_RENDER_DEVICE_RESET:
                 // The renderer lost what the canvas had drawn into its textures.
                 canvas_->dropTextures();
+                preparing_.restart();
                 pacer_.pictureLost();
                 break;
             default: break;
@@ -242,6 +248,12 @@ void DesktopApp::draw(rt::Stage& stage) {
 
 void DesktopApp::waitForNextFrame() {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    auto spare = [&] {
+        return std::chrono::nanoseconds(pacer_.untilNext(SDL_GetPerformanceCounter()) * 1'000'000'000 / frequency);
+    };
+    if (!preparing_.done())
+        if (const auto time = spare() - kPrepareMargin; time.count() > 0)
+            preparing_.prepareFor(*canvas_, std::min<std::chrono::nanoseconds>(time, kPrepareBudget));
     std::uint64_t left = pacer_.untilNext(SDL_GetPerformanceCounter());
     // The whole milliseconds waiting for input, which is handled as soon as it comes...
     if (std::uint64_t ms = left * 1000 / frequency; ms > 0)

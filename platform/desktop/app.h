@@ -13,6 +13,7 @@
 #include "platform/desktop/audio.h"
 #include "platform/desktop/canvas.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/look_preparer.h"
 #include "platform/desktop/system.h"
 #include "platform/overlay.h"
 #include "platform/sqlite_store.h"
@@ -45,8 +46,13 @@ public:
     /// Draws and presents the picture when one is owed: once a frame that ticked, and
     /// again when the window was exposed or resized.
     void draw(rt::Stage& stage);
-    /// Sleeps until the next frame is due, or until input arrives.
+    /// Sleeps until the next frame is due, or until input arrives; until everything
+    /// `prepareAhead` was given is made, it makes some of it first, in the time the frame
+    /// leaves.
     void waitForNextFrame();
+    /// The looks whose glyphs, captions and shapes to make before their screens show
+    /// them (while the splash shows), a few each frame.
+    void prepareAhead(LookPreparer looks) { preparing_ = std::move(looks); }
 
 private:
     struct Touch {
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<CurlNetwork> network_;
     std::unique_ptr<StandInExtensions> extensions_;
     Overlay overlay_;  // the quit question and the platform's notices, above the game
+    LookPreparer preparing_;
 
     FramePacer pacer_{1, 0};
     bool active_{true};

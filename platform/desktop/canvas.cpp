@@ -19,15 +19,21 @@ void freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
 
 namespace {
 
-constexpr std::size_t kTextCacheSize = 256;
-constexpr std::size_t kShapeCacheSize = 1024;
-constexpr std::size_t kShapeCachePixels = 8u << 20;  // 32 MB of shapes at most
-// A glyph is 136 x 128 at the font's size, some 70 kB: 256 of them at most; and the
-// sizes they are drawn at, 16 MB of them at most.
-constexpr std::size_t kGlyphCacheSize = 256;
-constexpr std::size_t kGlyphCachePixels = 8u << 20;
-constexpr std::size_t kSizedGlyphCacheSize = 1024;
-constexpr std::size_t kSizedGlyphCachePixels = 4u << 20;
+// Every caption, glyph, glyph size and placed shape of the game's looks is made ahead
+// (prepare(), prepareShape()) and must stay: the game has some 1000 captions, 220 glyphs,
+// 800 sizes of them and 1300 placed shapes. The caches hold several times that many, so
+// that what a screen makes of its own does not push them out.
+constexpr std::size_t kTextCacheSize = 4096;
+// A shape counts the pixels of its whole box, though an opaque rounded one keeps only its
+// corners.
+constexpr std::size_t kShapeCacheSize = 4096;
+constexpr std::size_t kShapeCachePixels = 64u << 20;
+// A glyph is 136 x 128 at the font's size, some 70 kB: 512 of them at most; and the
+// sizes they are drawn at, 128 MB of them at most.
+constexpr std::size_t kGlyphCacheSize = 512;
+constexpr std::size_t kGlyphCachePixels = 16u << 20;
+constexpr std::size_t kSizedGlyphCacheSize = 4096;
+constexpr std::size_t kSizedGlyphCachePixels = 32u << 20;
 // Where a shape starts within a pixel, to this fraction, is part of its texture's key.
 constexpr int kPhaseSteps = 8;
 constexpr float kPi = 3.14159265f;
@@ -234,38 +240,45 @@ const SdlCanvas::CachedGlyph* SdlCanvas::glyph(const std::string& emoji) {
     return glyphs_.add(emoji, made);
 }
 
-void SdlCanvas::drawGlyph(const std::string& emoji, const rt::Rect& box, float alpha) {
-    const auto a = static_cast<Uint8>(std::clamp(255.0f * alpha, 0.0f, 255.0f));
-    if (a == 0 || box.w <= 0 || box.h <= 0) return;
+SdlCanvas::SizedGlyph SdlCanvas::sizedGlyph(const std::string& emoji, const rt::Rect& box) {
+    if (box.w <= 0 || box.h <= 0) return {};
     // The glyph's size and place in output pixels, whole ones: copied as it is, it keeps
     // the sharpness its scaling gave it.
-    SDL_FPoint scale{1, 1};
-    SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    SizedGlyph out;
+    SDL_RenderGetScale(renderer_, &out.sx, &out.sy);
     const CachedGlyph* g = glyph(emoji);
-    if (!g || !g->picture) return;
-    const float k = std::min(box.w * scale.x / static_cast<float>(g->w), box.h * scale.y / static_cast<float>(g->h));
-    const int w = static_cast<int>(std::lround(static_cast<float>(g->w) * k));
-    const int h = static_cast<int>(std::lround(static_cast<float>(g->h) * k));
-    if (w < 1 || h < 1) return;
-    SizedKey key{emoji, w, h};
-    const CachedTexture* t = sizedGlyphs_.find(key);
-    if (!t) {
-        SDL_Surface* s = scaledGlyph(g->picture, w, h);
-        CachedTexture made{s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr, w, h};
+    if (!g || !g->picture) return {};
+    const float k = std::min(box.w * out.sx / static_cast<float>(g->w), box.h * out.sy / static_cast<float>(g->h));
+    out.w = static_cast<int>(std::lround(static_cast<float>(g->w) * k));
+    out.h = static_cast<int>(std::lround(static_cast<float>(g->h) * k));
+    if (out.w < 1 || out.h < 1) return {};
+    SizedKey key{emoji, out.w, out.h};
+    out.texture = sizedGlyphs_.find(key);
+    if (!out.texture) {
+        SDL_Surface* s = scaledGlyph(g->picture, out.w, out.h);
+        CachedTexture made{s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr, out.w, out.h};
         if (s) SDL_FreeSurface(s);
-        if (!made.texture) return;
+        if (!made.texture) return {};
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-        t = sizedGlyphs_.add(key, made);
+        out.texture = sizedGlyphs_.add(key, made);
     }
-    SDL_SetTextureAlphaMod(t->texture, a);
-    const float x = std::round((box.x + box.w / 2) * scale.x - static_cast<float>(w) / 2);
-    const float y = std::round((box.y + box.h / 2) * scale.y - static_cast<float>(h) / 2);
+    return out;
+}
+
+void SdlCanvas::drawGlyph(const std::string& emoji, const rt::Rect& box, float alpha) {
+    const auto a = static_cast<Uint8>(std::clamp(255.0f * alpha, 0.0f, 255.0f));
+    if (a == 0) return;
+    const SizedGlyph t = sizedGlyph(emoji, box);
+    if (!t.texture) return;
+    SDL_SetTextureAlphaMod(t.texture->texture, a);
+    const auto w = static_cast<float>(t.w), h = static_cast<float>(t.h);
+    const float x = std::round((box.x + box.w / 2) * t.sx - w / 2);
+    const float y = std::round((box.y + box.h / 2) * t.sy - h / 2);
     // A hair over, so that a renderer that cuts its rectangles to whole pixels (SDL's
     // software one) keeps the place and the size after the scale's rounding.
     constexpr float kHair = 0.01f;
-    const SDL_FRect dst{(x + kHair) / scale.x, (y + kHair) / scale.y, (static_cast<float>(w) + kHair) / scale.x,
-                        (static_cast<float>(h) + kHair) / scale.y};
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    const SDL_FRect dst{(x + kHair) / t.sx, (y + kHair) / t.sy, (w + kHair) / t.sx, (h + kHair) / t.sy};
+    SDL_RenderCopyF(renderer_, t.texture->texture, nullptr, &dst);
     ++drawn_.pictures;
 }
 
@@ -274,19 +287,9 @@ void SdlCanvas::fillShapeDirect(rt::Shape shape, const rt::Rect& r, rt::Color co
     fillFan(renderer_, shape, r, toSdl(color, alpha), {1, 1}, {0, 0});
 }
 
-void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {
-    SDL_Color c = toSdl(color, alpha);
-    if (c.a == 0) return;
-    if (look.shape == rt::Shape::Rect) {
-        setDrawColor(renderer_, c);
-        SDL_FRect fr{r.x, r.y, r.w, r.h};
-        SDL_RenderFillRectF(renderer_, &fr);
-        return;
-    }
-    if (!targets_ || direct_) {
-        fillShapeDirect(look.shape, r, color, alpha);
-        return;
-    }
+SdlCanvas::CachedShape* SdlCanvas::cachedShape(rt::Shape shape, const rt::Rect& r, rt::Color color, ShapeSpot& at) {
+    // Made opaque in the colour: the alpha is the copy's.
+    const SDL_Color c = toSdl(color | 0xff, 1);
     // Triangles cost far more than a copy in SDL's software renderer: the shape is drawn
     // once, opaque in its colour, into a texture that holds what of it lies on the
     // screen (and a pixel around), which is then copied with the alpha the triangles
@@ -306,29 +309,57 @@ void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color col
     const float x0 = std::max(baseX - 1, -1.0f), y0 = std::max(baseY - 1, -1.0f);
     const float x1 = std::min(std::ceil(ox + r.w * scale.x) + 1, screenW + 1);
     const float y1 = std::min(std::ceil(oy + r.h * scale.y) + 1, screenH + 1);
-    if (x1 <= x0 || y1 <= y0) return;  // wholly off the screen
+    if (x1 <= x0 || y1 <= y0) {
+        at.offScreen = true;
+        return nullptr;
+    }
     // Where on the screen is part of the key: the same shape elsewhere may cover a pixel
     // more or less at its edge, as its corners are rounded to other float values there.
-    ShapeKey key{look.shape, r.w, r.h, static_cast<int>(baseX), static_cast<int>(baseY), phaseX, phaseY,
+    ShapeKey key{shape, r.w, r.h, static_cast<int>(baseX), static_cast<int>(baseY), phaseX, phaseY,
                  scale.x, scale.y, color & 0xffffff00u};
-    const ShapeFrame f{look.shape, r, scale.x, scale.y, x0, y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    at.frame = ShapeFrame{shape, r, scale.x, scale.y, x0, y0, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    const ShapeFrame& f = at.frame;
     CachedShape* t = shapes_.find(key);
     if (!t) {
         CachedShape made;
         made.w = f.w;
         made.h = f.h;
-        const bool corners = look.shape == rt::Shape::RoundRect && scale.x == 1 && scale.y == 1 && makeCorners(made, f, c);
+        const bool corners = shape == rt::Shape::RoundRect && scale.x == 1 && scale.y == 1 && makeCorners(made, f, c);
         if (!corners) {
             destroyTexture(made.cornerTexture);
             made.cornerTexture = nullptr;
         }
         if (!corners && !makeWhole(made, f, c)) {
             destroyEntry(made);
-            fillShapeDirect(look.shape, r, color, alpha);
-            return;
+            return nullptr;
         }
         t = shapes_.add(key, made);
     }
+    return t;
+}
+
+void SdlCanvas::fillShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha) {
+    SDL_Color c = toSdl(color, alpha);
+    if (c.a == 0) return;
+    if (look.shape == rt::Shape::Rect) {
+        setDrawColor(renderer_, c);
+        SDL_FRect fr{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRectF(renderer_, &fr);
+        return;
+    }
+    if (!targets_ || direct_) {
+        fillShapeDirect(look.shape, r, color, alpha);
+        return;
+    }
+    ShapeSpot at;
+    CachedShape* t = cachedShape(look.shape, r, color, at);
+    if (!t) {
+        if (!at.offScreen) fillShapeDirect(look.shape, r, color, alpha);
+        return;
+    }
+    const ShapeFrame& f = at.frame;
+    const SDL_FPoint scale{f.sx, f.sy};
+    const float x0 = f.x0, y0 = f.y0;
     const float left = x0 / scale.x, top = y0 / scale.y;
     if (c.a == 255 && t->hasBands()) {
         // Opaque: the wholly covered bands are plain rectangles, and only the four
@@ -534,8 +565,7 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     if (look.label.empty() || r.x < -0.5f || r.right() > rt::kScreenWidth + 0.5f) return;
     // Without a picture the caption area is the whole shape.
     const rt::Rect at = rt::captionArea(look).moved(origin.x, origin.y);
-    int wrap = std::max(16, static_cast<int>(r.w) - 8);
-    const CachedTexture* t = text(look.label, look.fontSize, look.labelColor, wrap);
+    const CachedTexture* t = caption(look);
     if (!t) return;
     SDL_SetTextureAlphaMod(t->texture, toSdl(look.labelColor, alpha).a);
     SDL_FRect dst{at.x + (at.w - static_cast<float>(t->w)) / 2, at.y + (at.h - static_cast<float>(t->h)) / 2,
@@ -545,6 +575,31 @@ void SdlCanvas::drawLook(const rt::Look& look, rt::Point origin, float alpha) {
     if (pictured && dst.y + dst.h > at.bottom()) dst.y = std::max(r.y, at.bottom() - dst.h);
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     ++drawn_.labels;
+}
+
+const CachedTexture* SdlCanvas::caption(const rt::Look& look) {
+    return text(look.label, look.fontSize, look.labelColor, std::max(16, static_cast<int>(look.rect.w) - 8));
+}
+
+void SdlCanvas::prepare(const rt::Look& look) {
+    if (look.rect.empty()) return;
+    // Where a look is drawn changes neither its glyphs' sizes nor its caption: made at
+    // the origin, they are what a draw anywhere would make.
+    if (drawsPictures() && (!look.picture.empty() || !look.badge.empty())) {
+        const rt::Rect area = rt::pictureArea(look);
+        for (const rt::Glyph& g : look.picture) sizedGlyph(g.emoji, rt::glyphRect(g, area));
+        if (!look.badge.empty()) sizedGlyph(look.badge, rt::badgeRect(area));
+    }
+    if (!look.label.empty()) caption(look);
+}
+
+void SdlCanvas::prepareShape(const rt::Look& look, rt::Point origin) {
+    if (look.shape == rt::Shape::None || look.shape == rt::Shape::Rect || !targets_ || direct_) return;
+    if ((look.fill & 0xff) == 0 || look.rect.empty()) return;
+    ShapeSpot at;
+    CachedShape* t = cachedShape(look.shape, look.rect.moved(origin.x, origin.y), look.fill, at);
+    // A see-through fill is copied from the whole shape.
+    if (t && (look.fill & 0xff) != 0xff && !t->texture) makeWhole(*t, at.frame, toSdl(look.fill | 0xff, 1));
 }
 
 }  // namespace platform::desktop

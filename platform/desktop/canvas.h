@@ -42,6 +42,14 @@ public:
     /// One displayed frame's picture, not yet presented: black, then the tree under `top`.
     void drawFrame(const rt::Clip& top);
     void drawLook(const rt::Look& look, rt::Point origin, float alpha) override;
+    /// Makes now what the first draw of `look` would make: its glyphs at the sizes it
+    /// draws them (at the renderer's present scale) and its caption, so that the first
+    /// frame that shows it only copies them. Its shape is left to that frame: a shape's
+    /// texture belongs to the place it is drawn at.
+    void prepare(const rt::Look& look);
+    /// Makes now the texture of the shape of `look` drawn at `origin`, which its first
+    /// draw there would make.
+    void prepareShape(const rt::Look& look, rt::Point origin);
     /// Forgets every texture made so far, e.g. after the renderer lost their contents.
     void dropTextures();
     /// Draws shapes as triangles every time, as on a renderer that cannot draw into
@@ -112,6 +120,15 @@ private:
         int w, h;
     };
 
+    /// Where a cached shape's texture lies.
+    struct ShapeSpot {
+        ShapeFrame frame{};
+        bool offScreen{false};
+    };
+    /// The texture of `shape` at `r` in `color` (its alpha aside), made the first time it
+    /// is needed; null where the shape lies wholly off the screen (`at.offScreen`) or
+    /// the renderer cannot make it.
+    CachedShape* cachedShape(rt::Shape shape, const rt::Rect& r, rt::Color color, ShapeSpot& at);
     void fillShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha);
     /// A new texture of `w` x `h`, cleared to the colour made transparent and now the
     /// render target; null where the renderer cannot.
@@ -132,7 +149,19 @@ private:
     void outlineShape(const rt::Look& look, const rt::Rect& r, rt::Color color, float alpha);
     TTF_Font* font(int size);
     const CachedTexture* text(const std::string& label, int size, rt::Color color, int wrap);
+    /// The look's caption, wrapped at its card's width.
+    const CachedTexture* caption(const rt::Look& look);
     const CachedGlyph* glyph(const std::string& emoji);
+    /// The glyph scaled to fit `box` (in output pixels, at the renderer's scale `sx`,
+    /// `sy`); no texture where it draws nothing.
+    struct SizedGlyph {
+        const CachedTexture* texture{nullptr};
+        int w{0};
+        int h{0};
+        float sx{1};
+        float sy{1};
+    };
+    SizedGlyph sizedGlyph(const std::string& emoji, const rt::Rect& box);
     /// The glyph scaled to fit `box` (keeping its proportions), centred there. Each size
     /// is scaled once, from the one rendering, and then copied as it is: a texture scaled
     /// while it is copied costs SDL's software renderer two passes through temporary

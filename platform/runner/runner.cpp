@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
 
 #include "platform/extension_ids.h"
+#include "platform/regular_file.h"
 #include "platform/runner/path.h"
 #include "platform/settings_file.h"
 #include "runtime/store.h"
@@ -322,15 +322,7 @@ std::string ScenarioRunner::execute(const Command& c) {
     const auto& w = c.words;
     const std::string& verb = w[0];
     std::string result;
-    if (verb == "store") {
-        if (stage_) return "store sets the save before launch; the game is already running";
-        auto& disk = backend();
-        std::string appId = appIdOf(settings_);
-        rt::StoreMap map = disk.load(appId);
-        map[w[1]] = *rt::valueFromText(w[2]);
-        if (!disk.save(appId, map)) return "the save directory " + options_.saveDir.string() + " cannot be written";
-        return "";
-    }
+    if (verb == "store") return store(&c, &c + 1);
     if (verb == "launch") {
         if (stage_) return "the game is already running (use relaunch)";
         return launch();
@@ -449,17 +441,39 @@ std::string ScenarioRunner::execute(const Command& c) {
     return result;
 }
 
+std::string ScenarioRunner::store(const Command* first, const Command* last) {
+    if (stage_) return "store sets the save before launch; the game is already running";
+    auto& disk = backend();
+    std::string appId = appIdOf(settings_);
+    rt::StoreMap map = disk.load(appId);
+    for (const Command* c = first; c != last; ++c) map[c->words[1]] = *rt::valueFromText(c->words[2]);
+    if (!disk.save(appId, map)) return "the save directory " + options_.saveDir.string() + " cannot be written";
+    return "";
+}
+
 Outcome ScenarioRunner::run(const Script& script) {
     Outcome out;
-    for (const Command& c : script.commands) {
-        std::string e = execute(c);
+    const auto& commands = script.commands;
+    for (std::size_t i = 0; i < commands.size();) {
+        // A run of store lines is one save: a save per line would rewrite the whole
+        // store and wait for the disk each time.
+        std::size_t next = i + 1;
+        std::string e;
+        if (commands[i].words[0] == "store") {
+            while (next < commands.size() && commands[next].words[0] == "store") ++next;
+            e = store(&commands[i], &commands[0] + next);
+        } else {
+            e = execute(commands[i]);
+        }
         if (!e.empty()) {
+            const Command& c = commands[i];
             out.passed = false;
             out.line = c.line;
             out.command = c.text;
             out.message = e;
             break;
         }
+        i = next;
     }
     out.frames = frames_;
     endRun();
@@ -490,20 +504,19 @@ int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
             ++failed;
             emit("FAIL " + excerpt(file) + ":" + std::to_string(line) + ": " + what + "\n");
         };
-        std::error_code ec;
-        fs::file_status status = fs::status(file, ec);
-        if (fs::exists(status) && !fs::is_regular_file(status)) {
-            fail(0, std::string("not a scenario: ") + (fs::is_directory(status) ? "a directory" : "not a regular file"));
+        // Opened without blocking and checked on the descriptor: a FIFO or a device is
+        // refused at once, and a file past the limit is never read into memory.
+        FileText read = readRegularFile(file, kMaxScenarioBytes);
+        if (!read.error.empty()) {
+            std::error_code ec;
+            fs::file_status status = fs::status(file, ec);
+            if (read.missing || !fs::exists(status)) fail(0, "cannot read the file");
+            else if (fs::is_directory(status)) fail(0, "not a scenario: a directory");
+            else if (!fs::is_regular_file(status)) fail(0, "not a scenario: not a regular file");
+            else fail(0, "not a scenario: " + read.error);
             continue;
         }
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            fail(0, "cannot read the file");
-            continue;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        Parsed parsed = parseScenario(text.str());
+        Parsed parsed = parseScenario(read.text);
         if (parsed.error) {
             fail(parsed.error->line, parsed.error->message);
             continue;

@@ -62,6 +62,8 @@ public:
 
 private:
     std::string launch();
+    /// Writes the store lines [first, last) to the save, as one save.
+    std::string store(const Command* first, const Command* last);
     void endRun();
     /// One displayed frame; false once the watch has found something.
     bool frame();
@@ -89,9 +91,14 @@ private:
     std::string watchFailure_;
 };
 
+/// The largest scenario file read. The longest real ones are a few KiB; past this it is
+/// not a scenario but a mistake, and it would cost memory and time.
+inline constexpr std::size_t kMaxScenarioBytes = std::size_t{4} << 20;
+
 /// Runs scenario files one after another, each on its own save directory (a fresh
 /// temporary one unless `saveDir` is given), and writes one line per file and a closing
-/// `N passed, M failed`. Returns the process exit code: 0 only when every file passed.
+/// `N passed, M failed`. A file that is not a regular file of at most kMaxScenarioBytes
+/// is refused with a message. Returns the process exit code: 0 only when every file passed.
 /// `makeWatch`, when given, makes a fresh watch for each file.
 int runScenarioFiles(const rt::Registry& registry, const rt::Settings& settings,
                      const std::vector<std::string>& files,

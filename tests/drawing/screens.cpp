@@ -50,7 +50,7 @@ frames 30
 
 std::string albumAllSeen() {
     std::string script = "store ft true\n";
-    for (int n = 1; n <= shell::kAlbumPictures; ++n) script += "store fcat" + std::to_string(n) + " 1\n";
+    for (int n = 1; n <= shell::shape::kFailurePictures; ++n) script += "store fcat" + std::to_string(n) + " 1\n";
     return script + R"(
 launch
 until root home

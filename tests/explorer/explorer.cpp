@@ -76,6 +76,7 @@
 #include "runtime/registry.h"
 #include "stages/common/kinds.h"
 #include "tests/explorer/stage_ends.h"
+#include "shell/save_keys.h"
 #include "tests/random/play_watch.h"
 #include "tests/random/screen_watch.h"
 #include "tests/random/spots.h"
@@ -152,6 +153,18 @@ bool moving(const rt::Clip& clip) {
     return false;
 }
 
+// The frame where the part of a clip's timeline that it plays now began: its label's
+// frame, else the frame where the look in force took over. Art may change; these do not.
+int spanOf(const rt::Clip& clip) {
+    const int frame = clip.currentFrame();
+    int from = 1;
+    for (const auto& [label, at] : clip.def().labels)
+        if (at <= frame) from = std::max(from, at);
+    for (const auto& [at, look] : clip.def().looks)
+        if (at <= frame) from = std::max(from, at);
+    return from;
+}
+
 void describe(const rt::Clip& clip, bool placed, bool precise, std::string& out) {
     using rt::EventType;
     const bool item = dynamic_cast<const framework::Item*>(&clip) != nullptr;
@@ -165,10 +178,9 @@ void describe(const rt::Clip& clip, bool placed, bool precise, std::string& out)
     if (clip.isPlaying() && clip.def().loops) {
         out += "~";
     } else if (clip.isPlaying() && !precise) {
-        // Which animation plays, as its pictures tell (a lost bout and a won one are two
-        // animations of one clip).
-        const rt::Look* look = clip.look();
-        out += '>' + (look ? look->label : std::string());
+        // Which animation plays, as its frames tell (a lost bout and a won one are two
+        // animations of one clip): the frame that its label or its look in force began at.
+        out += '>' + std::to_string(spanOf(clip));
     } else if (clip.isPlaying()) {
         out += '>' + std::to_string(clip.currentFrame());
     } else {
@@ -226,7 +238,7 @@ End endOf(Replay& r, int stage) {
         return {End::Failure, gover->currentFrame() == 22 || !gimg ? 0 : gimg->currentFrame()};
     }
     // Stage 25's `sc` is the ending's trigger: its end is the ending itself.
-    if (shows(host, "sc") && stage != 25) return {End::Clear};
+    if (shows(host, "sc") && !randomplay::endsTheGame(stage)) return {End::Clear};
     return {};
 }
 
@@ -278,7 +290,7 @@ std::string keyOf(Replay& r, bool precise) {
     for (const auto& c : host->children()) {
         // The item window is closed by the action that opened it; the menu button and
         // the tutorial holder are not play.
-        if (c->name() == "itWin" || c->name() == "meBtn" || c->name() == "tyu") continue;
+        if (randomplay::notPlay(c->name())) continue;
         if (dynamic_cast<const framework::Item*>(c.get())) continue;  // told above
         if (c->name() == "bg") {
             // The scene's own place is the view's.
@@ -316,7 +328,7 @@ std::vector<std::uint64_t> atomsOf(Replay& r) {
             out.push_back(hashOf(std::string(f.name) + '=' + (f.flag ? (*f.flag ? "1" : "0") : std::to_string(*f.number))));
     }
     for (const auto& c : host->children()) {
-        if (c->name() == "itWin" || c->name() == "meBtn" || c->name() == "tyu") continue;
+        if (randomplay::notPlay(c->name())) continue;
         if (dynamic_cast<const framework::Item*>(c.get())) continue;
         atomsOf(*c, "", out);
     }
@@ -371,7 +383,7 @@ std::vector<Action> actionsAt(Replay& r) {
         // the item window closes by itself; the tutorial is not play either. While the
         // arrows answer, a view is stepped to as part of an action.
         const std::string& n = c->name();
-        if (n == "meBtn" || n == "gover" || n == "sc" || n == "itWin" || n == "tyu") continue;
+        if (randomplay::notPlay(n) || n == "gover" || n == "sc") continue;
         if (anyView && (n == "leftBtn" || n == "rightBtn")) continue;
         touchables(*c, found);
     }
@@ -778,12 +790,12 @@ private:
                             s.live ? "" : end.kind == End::None ? "decided" : end.text().c_str(), road(nid).c_str());
             if (end.kind != End::None) {
                 settle(*r, nid);
-                if ((end.kind == End::Clear && stage_ != 25) || end.kind == End::Ending) {
+                if ((end.kind == End::Clear && !randomplay::endsTheGame(stage_)) || end.kind == End::Ending) {
                     if (!win_) win_ = nid;
                 } else if (end.kind == End::Failure) {
                     failures_.emplace(end.picture, nid);
                 } else if (end.kind == End::Clear) {
-                    problem("stage 25 opened a clear panel in place of the ending: " + road(nid), nid);
+                    problem("the last stage opened a clear panel in place of the ending: " + road(nid), nid);
                 } else {
                     problem("play left the stage for another screen: " + road(nid), nid);
                 }
@@ -873,7 +885,7 @@ private:
     }
 
     [[nodiscard]] bool wins(const State& s) const {
-        return (s.end.kind == End::Clear && stage_ != 25) || s.end.kind == End::Ending;
+        return (s.end.kind == End::Clear && !randomplay::endsTheGame(stage_)) || s.end.kind == End::Ending;
     }
 
     // Marks every state from which a road of the full search reaches a state `seed`
@@ -1123,9 +1135,9 @@ int main(int argc, char** argv) {
         if (auto w = ex.win()) {
             row.win = ex.depthOf(*w);
             std::printf("  %s %s: %d actions: %s\n", *w < ex.searched() ? "shortest" : "a (novelty search)",
-                        stage == 25 ? "road to the ending" : "win", row.win, ex.road(*w).c_str());
+                        randomplay::endsTheGame(stage) ? "road to the ending" : "win", row.win, ex.road(*w).c_str());
         } else if (!cli.states || !ex.boundHit()) {
-            faults.push_back(stage == 25 ? "the ending was not reached" : "the stage was not won");
+            faults.push_back(randomplay::endsTheGame(stage) ? "the ending was not reached" : "the stage was not won");
         } else {
             std::printf("  not won within the smaller bound given (--states)\n");
         }
@@ -1202,12 +1214,14 @@ int main(int argc, char** argv) {
             const std::string nn = twoDigits(stage);
             const std::string again = "# Made anew with: hm_explorer --stage " + std::to_string(stage) + " --write DIR\n";
             std::vector<std::string> outcome;
-            if (stage == 25) outcome = {"until root end within 900", "expect store endf true", "expect store stc26 true"};
+            if (randomplay::endsTheGame(stage))
+                outcome = {"until root end within 900", "expect store endf true",
+                           "expect store " + shell::keys::stageCleared(stage + 1) + " true"};
             else outcome = {"until game.sc frame 2 within 600", "expect store stc" + std::to_string(stage + 1) + " true",
                             "expect frame game.gover 1"};
             writeScenario(*cli.write / ("st" + nn + "-win.scn"),
                           "# Stage " + std::to_string(stage) + ": the shortest " +
-                              (stage == 25 ? "road to the ending" : "win") + " the explorer found (" +
+                              (randomplay::endsTheGame(stage) ? "road to the ending" : "win") + " the explorer found (" +
                               std::to_string(ex.depthOf(*ex.win())) + " actions).\n# " + ex.road(*ex.win()) + "\n" +
                               again,
                           ex.setup(), ex.actionLines(*ex.win()), outcome);

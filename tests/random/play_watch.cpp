@@ -48,7 +48,7 @@ std::map<std::string, bool> unlockKeys(rt::Stage& stage) {
     std::map<std::string, bool> out;
     if (!stage.services().system) return out;
     const rt::Store& so = shell::openSave(stage);
-    for (int n = 2; n <= shell::keys::kStages + 1; ++n) {
+    for (int n = 2; n <= shell::shape::kStages + 1; ++n) {
         const std::string key = shell::keys::stageCleared(n);
         out[key] = so.boolOr(key);
     }

@@ -39,6 +39,7 @@
 #include "main/game_classes.h"
 #include "platform/paths.h"
 #include "platform/runner/path.h"
+#include "shell/root.h"
 #include "platform/runner/runner.h"
 #include "platform/runner/scenario.h"
 #include "platform/settings_file.h"
@@ -97,7 +98,7 @@ struct Ends {
         const rt::Clip* gover = host ? host->child("gover") : nullptr;
         const rt::Clip* sc = host ? host->child("sc") : nullptr;
         if (gover && gover->currentFrame() >= 2) gameOver = true;
-        if (sc && sc->currentFrame() >= 2 && root->currentLabel() != "st25") clear = true;
+        if (sc && sc->currentFrame() >= 2 && root->currentLabel() != shell::stagePosition(shell::shape::kEndingStage)) clear = true;
     }
 };
 
@@ -566,12 +567,12 @@ int main(int argc, char** argv) {
     std::printf("\n| stage | runs | saw a clear panel | saw a game-over panel |\n|---|---|---|---|\n");
     for (const auto& [stage, c] : counts) {
         const bool failures = !explorer::endsOf(stage).pictures.empty();
-        std::printf("| %d | %d | %d%s | %s |\n", stage, c.runs, c.clear, stage == 25 ? " (the ending)" : "",
+        std::printf("| %d | %d | %d%s | %s |\n", stage, c.runs, c.clear, randomplay::endsTheGame(stage) ? " (the ending)" : "",
                     failures ? std::to_string(c.gameOver).c_str() : "- (no failure)");
         // Started from the explorer's roads, three seeds or more see both ends.
         if (c.fromRoads && c.runs >= 3 && (c.clear == 0 || (failures && c.gameOver == 0))) {
             std::printf("FAIL stage %d: its runs did not see %s\n", stage,
-                        c.clear == 0 ? (stage == 25 ? "the ending" : "a clear panel") : "a game-over panel");
+                        c.clear == 0 ? (randomplay::endsTheGame(stage) ? "the ending" : "a clear panel") : "a game-over panel");
             ++missed;
         }
     }

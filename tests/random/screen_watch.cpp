@@ -267,14 +267,15 @@ std::vector<std::string> problems(const Screen& screen) {
             const rt::Rect r = intersect(d.rect(), kScreen);
             for (float y = r.y + 3; y < r.bottom() - 2; y += 16) {
                 for (float x = r.x + 3; x < r.right() - 2; x += 16) {
+                    // Nothing under the touch at all is no harm: nothing answers.
                     const rt::Clip* hit = stage.hitTarget({x, y});
-                    if (hit && (w->contains(hit) || dynamic_cast<const framework::Item*>(hit))) continue;
+                    if (!hit || w->contains(hit)) continue;
                     bool overItem = false;
                     for (const rt::Clip* c = hit; c; c = c->parent())
                         overItem = overItem || dynamic_cast<const framework::Item*>(c);
                     if (overItem) continue;
                     say("window", "a touch on " + nameOf(*w, stage) + " at (" + num(x) + ", " + num(y) + ") reaches " +
-                                      (hit ? nameOf(*hit, stage) : std::string("nothing of it")));
+                                      nameOf(*hit, stage) + ", which it covers");
                     y = r.bottom();
                     break;
                 }

@@ -3,10 +3,12 @@
 // the built stages, scenario paths of clips, and the clips that take a touch now.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/clip.h"
 #include "runtime/registry.h"
+#include "shell/shape.h"
 
 namespace randomplay {
 
@@ -19,6 +21,13 @@ std::vector<int> builtStages(const rt::Registry& registry);
 std::string pathOf(const rt::Clip& clip, const rt::Clip& root);
 
 bool onScreen(rt::Point p);
+
+/// Whether the stage's win is the ending, not a clear panel.
+inline bool endsTheGame(int stage) { return stage == shell::shape::kEndingStage; }
+
+/// The host's children that are not play: the item window (closed by the action that
+/// opened it), the menu button and the first-play tutorial's holder.
+inline bool notPlay(std::string_view name) { return name == "itWin" || name == "meBtn" || name == "tyu"; }
 /// Whether the clip listens for any touch (begin, end, mouse down or up, click).
 bool takesTouches(const rt::Clip& c);
 

@@ -1,6 +1,7 @@
 // Where the album puts things: every entry of the page in view lies wholly on the screen,
 // clear of the other entries, the header and the page controls, and the pages out of view
-// lie wholly off it; the open detail view leaves the page controls free.
+// lie wholly off it; the open detail view leaves the page controls free; the corner mark
+// that every screen shows lies clear of every album control.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "runtime/stage.h"
 #include "shell/album.h"
 #include "shell/album_clips.h"
+#include "shell/music.h"
 #include "shell/press_button.h"
 #include "tests/unit/framework_fixture.h"
 
@@ -28,7 +30,7 @@ protected:
         shell::registerAlbum(registry);
         // The picture button of entry 18 belongs to the shell's press-feedback family.
         shell::registerPressButtons(registry);
-        for (int n = 1; n <= shell::kAlbumPictures; ++n) backend.saved["album.test"]["fcat" + std::to_string(n)] = std::int64_t{1};
+        for (int n = 1; n <= shell::shape::kFailurePictures; ++n) backend.saved["album.test"]["fcat" + std::to_string(n)] = std::int64_t{1};
         rt::Services services;
         services.system = &system;
         services.storage = &backend;
@@ -70,8 +72,11 @@ TEST_F(AlbumLayout, EachPageInViewFitsBetweenHeaderAndControls) {
                 EXPECT_FALSE(b.overlaps(header));
                 for (const char* ctl : {"leftBtn", "rightBtn", "backBtn"})
                     EXPECT_FALSE(b.overlaps(ss->child(ctl)->bounds())) << ctl;
-                for (rt::Clip* f : entriesOf(page))
-                    if (f != e) EXPECT_FALSE(b.overlaps(f->bounds())) << "overlaps " << f->name();
+                for (rt::Clip* f : entriesOf(page)) {
+                    if (f != e) {
+                        EXPECT_FALSE(b.overlaps(f->bounds())) << "overlaps " << f->name();
+                    }
+                }
                 // The thumbnail is what a finger hits: it must be the topmost clip at its centre.
                 rt::Clip* thumb = e->child("st1Btn");
                 ASSERT_NE(thumb, nullptr);
@@ -97,6 +102,30 @@ TEST_F(AlbumLayout, OpenDetailViewLeavesPageControlsFree) {
         // While open it takes the clicks over the entries beneath it.
         rt::Clip* entry = album->find("room1.entry5.st1Btn");
         EXPECT_EQ(stage->hitTarget(entry->bounds().centre()), detail);
+    }
+}
+
+// The corner mark (music on, off, paused, muted: one place) is drawn above every screen;
+// an outline is drawn on its rect's edge pixels, so rects that merely touch share a row
+// of pixels on the screen: the mark must keep a pixel's gap from every album control.
+TEST_F(AlbumLayout, CornerMarkLeavesEveryControlFree) {
+    rt::Registry music;
+    shell::registerMusic(music);
+    const auto* mark = music.find("bgmmc");
+    ASSERT_NE(mark, nullptr);
+    rt::Clip* ss = album->child("ss");
+    rt::Clip* detail = album->child("plof1Mc");
+    for (const auto& [frame, look] : mark->def.looks) {
+        SCOPED_TRACE("mark frame " + std::to_string(frame));
+        const rt::Rect near{look.rect.x - 1, look.rect.y - 1, look.rect.w + 2, look.rect.h + 2};
+        for (int page = 1; page <= 3; ++page) {
+            ss->gotoAndStop(page);
+            for (const char* ctl : {"leftBtn", "rightBtn", "backBtn"})
+                EXPECT_FALSE(near.overlaps(ss->child(ctl)->bounds())) << ctl << " on page " << page;
+        }
+        detail->gotoAndStop(2);
+        EXPECT_FALSE(near.overlaps(detail->find("closeMc.closeBtn")->bounds())) << "the detail view's close";
+        detail->gotoAndStop(1);
     }
 }
 

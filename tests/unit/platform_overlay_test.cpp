@@ -90,7 +90,9 @@ TEST(Overlay, DrawsItsPartsInsideTheScreenAndReadably) {
         SCOPED_TRACE(p.look.label);
         const rt::Rect r{p.at.x + p.look.rect.x, p.at.y + p.look.rect.y, p.look.rect.w, p.look.rect.h};
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.right() <= screen.right() && r.bottom() <= screen.bottom());
-        if (!p.look.label.empty()) EXPECT_GE(shell::art::contrast(p.look.labelColor, p.look.fill), 4.5);
+        if (!p.look.label.empty()) {
+            EXPECT_GE(shell::art::contrast(p.look.labelColor, p.look.fill), 4.5);
+        }
     }
     EXPECT_FALSE(Overlay::yesButton().overlaps(Overlay::noButton()));
 }

@@ -1,11 +1,13 @@
 // Settings files, the checks on values that reach paths, and which web addresses the
 // system browser may be handed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/paths.h"
 #include "platform/settings_file.h"
@@ -149,6 +151,122 @@ TEST_F(SettingsDirs, AFileOfBadLinesGivesAFewLinesAndACount) {
     ASSERT_EQ(messages.size(), 6u);
     EXPECT_NE(messages[0].find("settings.ini:2:"), std::string::npos) << messages[0];
     EXPECT_NE(messages[5].find("99995 more lines"), std::string::npos) << messages[5];
+}
+
+// Every line that sets nothing is said with its file and line, so that a value the
+// player believes set is never dropped in silence; the value itself is never shown.
+TEST_F(SettingsDirs, EveryLineThatSetsNothingIsSaidWithItsLine) {
+    struct Case {
+        const char* name;
+        std::string text;       // after "appId = com.example.game\n" on line 1
+        int frameRate;          // what the run uses
+        const char* says;       // part of the one message, "" for none
+    };
+    const Case cases[] = {
+        {"a known key", "frameRate = 60\n", 60, ""},
+        {"a comment of either kind", "# frameRate = 60\n; frameRate = 60\n", 30, ""},
+        {"a key in the wrong case", "framerate = 60\n", 30, "settings.ini:2: unknown setting 'framerate' (keys are case-sensitive: 'frameRate')"},
+        {"an unknown key", "frameRat = 60\n", 30, "settings.ini:2: unknown setting 'frameRat'"},
+        {"a section line", "[game]\nframeRate = 60\n", 60, "settings.ini:2: a [section] line"},
+        {"an empty value", "frameRate = 60\nframeRate =\n", 60, "settings.ini:3: setting 'frameRate' has no value"},
+        {"a line without '='", "frameRate 60\n", 30, "settings.ini:2: not a 'key = value' line"},
+        {"a control character in a key", std::string("frame\x1b[2JRate = 60\n"), 30, "unknown setting 'frame\\x1b[2JRate'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        write(root / "program/settings.ini", "appId = com.example.game\n" + c.text);
+        rt::Settings s = load(false);
+        EXPECT_EQ(platform::frameRateOf(s), c.frameRate);
+        EXPECT_EQ(platform::appIdOf(s), "com.example.game");
+        if (*c.says == '\0') {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(c.says), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find((root / "program/settings.ini").string()), std::string::npos) << messages[0];
+    }
+}
+
+TEST_F(SettingsDirs, AMisspeltSecretKeyIsSaidWithoutItsValue) {
+    write(root / "program/settings.ini", "appId = com.example.game\n");
+    write(root / "config/com.example.game/settings.ini", "store.appkey = 0123456789abcdef0123456789abcdef\n");
+    rt::Settings s = load(true);
+    EXPECT_EQ(s.get("store.appKey"), "");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("settings.ini:1: unknown setting 'store.appkey'"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find("0123456789abcdef"), std::string::npos) << messages[0];
+}
+
+// Editors on some systems start a UTF-8 file with a byte order mark; the first line is
+// read all the same, in the shipped file and in the player's.
+TEST_F(SettingsDirs, AByteOrderMarkDoesNotCostTheFirstLine) {
+    const std::string bom = "\xEF\xBB\xBF";
+    write(root / "program/settings.ini", bom + "frameRate = 60\nappId = com.example.game\n");
+    write(root / "config/com.example.game/settings.ini", bom + "probe.url = http://user.example\n");
+    rt::Settings s = load(true);
+    EXPECT_EQ(platform::frameRateOf(s), 60);
+    EXPECT_EQ(s.get("probe.url"), "http://user.example");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The shipped file holds the services' identifiers and the links: without a word, an
+// empty one would only show as buttons that do nothing. The player's own file may well
+// be empty.
+TEST_F(SettingsDirs, AShippedFileThatSetsNothingIsSaid) {
+    const std::pair<const char*, const char*> cases[] = {{"empty", ""}, {"only comments", "# nothing here\n\n"}};
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        write(root / "program/settings.ini", text);
+        write(root / "config/com.hollowmere.game/settings.ini", text);
+        rt::Settings s = load(true);
+        EXPECT_EQ(platform::appIdOf(s), platform::kDefaultAppId);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find((root / "program/settings.ini").string() + " sets nothing"), std::string::npos)
+            << messages[0];
+    }
+}
+
+// Only a regular file of a sane size is read. A link to a device, a FIFO or a huge file
+// is said by name, at once, and the run goes on with what the other file says.
+TEST_F(SettingsDirs, ASettingsFileThatIsNotARegularFileIsSaidAndTheRunGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, "it is a device"},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "it is a FIFO"},
+        {"a link to a FIFO",
+         [this](const fs::path& f) {
+             ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
+             fs::create_symlink(root / "fifo", f);
+         },
+         "it is a FIFO"},
+        {"a file of more than a MiB",
+         [](const fs::path& f) { std::ofstream(f) << std::string((1 << 20) + 1, '#'); }, "it is larger than 1 MiB"},
+    };
+    for (const bool shipped : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (shipped ? " as the shipped file" : " as the player's file"));
+            messages.clear();
+            fs::remove_all(root / "program");
+            fs::remove_all(root / "config");
+            fs::remove(root / "fifo");
+            const fs::path bad = root / (shipped ? "program" : "config/com.hollowmere.game") / "settings.ini";
+            const fs::path good = root / (shipped ? "config/com.hollowmere.game" : "program") / "settings.ini";
+            fs::create_directories(bad.parent_path());
+            c.make(bad);
+            write(good, "frameRate = 60\n");
+            rt::Settings s = load(true);
+            EXPECT_EQ(platform::frameRateOf(s), 60);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(bad.string() + " cannot be read (" + c.says), std::string::npos) << messages[0];
+        }
+    }
 }
 
 TEST(AppId, OnlyPlainNamesMayNameADirectory) {

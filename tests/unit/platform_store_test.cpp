@@ -2,10 +2,16 @@
 // typed, and a save that cannot be read is kept aside rather than lost.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +22,7 @@
 #include "platform/sqlite_store.h"
 #include "runtime/store.h"
 #include "platform/runner/runner.h"
+#include "tests/unit/platform_vfs_shim.h"
 
 namespace fs = std::filesystem;
 using platform::SqliteStoreBackend;
@@ -359,3 +366,301 @@ TEST_F(SaveDir, AnEmptyFileIsANewSaveAndSaysNothing) {
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(asideFiles().empty());
 }
+
+namespace {
+
+const rt::StoreMap kProgress = {{"countTimes", rt::Value{std::int64_t{4}}}, {"stc2", rt::Value{true}}};
+
+// Every save file beside the save: what a start may have set aside.
+bool onlyTheSave(const fs::path& dir) {
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".unreadable-") != std::string::npos) return false;
+    return true;
+}
+
+}  // namespace
+
+// A full disk is no damage: the save is played as it is, the player hears once that
+// progress is not kept from now on, nothing is renamed or emptied, and the first save
+// after room is made again writes it all.
+TEST_F(SaveDir, AFullDiskKeepsTheSaveAndItIsWrittenOnceThereIsRoom) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // the save on disk before the disk fills up
+        rt::StoreMap progress;       // what a start reads from it
+    };
+    const fs::path file = dir / SqliteStoreBackend::kFileName;
+    const Case cases[] = {
+        // The game's own save opens without a write: the saves are what fail.
+        {"the game's own save", [&] { ASSERT_TRUE(open().save("game", kProgress)); }, kProgress},
+        // A save in another journal mode needs a write to open: the start fails.
+        {"a save made by hand",
+         [&] { writeSaveByHand(file, "INSERT INTO entries VALUES ('game', 'stc2', 'bool', 1), ('game', 'countTimes', 'int', 4);"); },
+         kProgress},
+        {"no save yet", [] {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make();
+        messages.clear();
+        const bool existed = fs::exists(file);
+        const std::string before = contentsOf(file);
+        {
+            hm_test::FullDiskVfs disk;
+            disk.fill(true);
+            for (int start = 0; start < 2; ++start) {
+                SCOPED_TRACE("start " + std::to_string(start + 1));
+                messages.clear();
+                auto backend = open();
+                EXPECT_EQ(backend.load("game"), c.progress);
+                for (int i = 0; i < 3; ++i) EXPECT_FALSE(backend.save("game", {{"stc3", rt::Value{true}}}));
+                ASSERT_EQ(messages.size(), 1u) << messages.back();
+                EXPECT_NE(messages[0].find("the disk is full: progress from now on is not saved"), std::string::npos)
+                    << messages[0];
+                EXPECT_TRUE(onlyTheSave(dir)) << "the save was set aside";
+                EXPECT_EQ(fs::exists(file), existed);
+                if (existed) {
+                    EXPECT_TRUE(contentsOf(file) == before) << "the save was changed";
+                }
+            }
+            messages.clear();
+            auto backend = open();
+            rt::StoreMap progress = backend.load("game");
+            EXPECT_FALSE(backend.save("game", progress));
+            disk.fill(false);
+            progress["stc3"] = rt::Value{true};
+            EXPECT_TRUE(backend.save("game", progress)) << "not written again once there was room";
+            ASSERT_EQ(messages.size(), 2u);
+            EXPECT_NE(messages[1].find("written again"), std::string::npos) << messages[1];
+        }
+        rt::StoreMap expected = c.progress;
+        expected["stc3"] = rt::Value{true};
+        EXPECT_EQ(open().load("game"), expected);
+    }
+}
+
+namespace {
+
+// A small file system of its own that fills up, where the test may mount one.
+class FullFileSystem : public SaveDir {
+protected:
+    void SetUp() override {
+        SaveDir::SetUp();
+        disk = dir / "disk";
+        fs::create_directories(disk);
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0)
+            GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno)
+                         << "); the full disk is tried through SQLite's VFS instead";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(disk.c_str(), MNT_DETACH);
+        SaveDir::TearDown();
+    }
+    SqliteStoreBackend openOnDisk() {
+        return SqliteStoreBackend(disk / "save", [this](const std::string& m) { messages.push_back(m); });
+    }
+    // Writes a file until the file system says it is full.
+    void fill() {
+        std::FILE* f = std::fopen((disk / "filler").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::string block(4096, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+        }
+        std::fclose(f);
+        struct statvfs st{};
+        ASSERT_EQ(::statvfs(disk.c_str(), &st), 0);
+        ASSERT_LT(st.f_bavail * st.f_frsize, 8192u) << "the disk did not fill";
+    }
+
+    fs::path disk;
+    bool mounted{false};
+};
+
+}  // namespace
+
+TEST_F(FullFileSystem, ASaveOnAFullFileSystemIsPlayedAndNeverSetAside) {
+    struct Case {
+        const char* name;
+        bool killed;  // the last run ended without a close: its changes are in the WAL
+    };
+    const Case cases[] = {{"closed cleanly", false}, {"killed after its last save", true}};
+    const fs::path file = disk / "save" / SqliteStoreBackend::kFileName;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(disk / "save");
+        fs::remove(disk / "filler");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool ok = false;
+            {
+                SqliteStoreBackend backend(disk / "save", [](const std::string&) {});
+                ok = backend.save("game", kProgress);
+                if (ok && c.killed) raise(SIGKILL);
+            }
+            _exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(c.killed ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(fs::exists(fs::path(file.string() + "-wal")), c.killed);
+        const std::string before = contentsOf(file);
+        fill();
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start + 1));
+            messages.clear();
+            auto backend = openOnDisk();
+            EXPECT_EQ(backend.load("game"), kProgress);
+            EXPECT_FALSE(backend.save("game", {{"stc3", rt::Value{true}}}));
+            ASSERT_EQ(messages.size(), 1u) << messages.back();
+            EXPECT_NE(messages[0].find("the disk is full: progress from now on is not saved"), std::string::npos)
+                << messages[0];
+            EXPECT_TRUE(onlyTheSave(disk / "save")) << "the save was set aside";
+            // A WAL left by a kill may be checkpointed into the file: the same save.
+            if (!c.killed) {
+                EXPECT_TRUE(contentsOf(file) == before) << "the save was changed";
+            }
+        }
+        messages.clear();
+        {
+            auto backend = openOnDisk();
+            rt::StoreMap progress = backend.load("game");
+            fs::remove(disk / "filler");
+            progress["stc3"] = rt::Value{true};
+            EXPECT_TRUE(backend.save("game", progress)) << "not written again once there was room";
+        }
+        rt::StoreMap expected = kProgress;
+        expected["stc3"] = rt::Value{true};
+        EXPECT_EQ(openOnDisk().load("game"), expected);
+    }
+}
+
+namespace {
+
+// What a start read and said, as a child process hands it back.
+struct Seen {
+    std::string loaded;
+    std::vector<std::string> messages;
+};
+
+std::string describe(const rt::StoreMap& map) {
+    std::string out;
+    for (const auto& [key, value] : map) out += key + "=" + rt::toText(value) + ";";
+    return out;
+}
+
+}  // namespace
+
+// The progress of a run killed after its last save lies in the WAL; with the folder and
+// the files read-only to the player and no -shm file, it is read all the same, from a
+// private copy, and nothing on disk changes.
+TEST_F(SaveDir, AReadOnlySaveWithItsProgressInTheWalAndNoShmFileIsPlayed) {
+    const fs::path file = dir / SqliteStoreBackend::kFileName;
+    pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        SqliteStoreBackend backend(dir, [](const std::string&) {});
+        if (backend.save("game", {{"stc2", rt::Value{true}}}) && backend.save("game", kProgress)) raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer could not save";
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+    fs::remove(file.string() + "-shm");
+    // Where the private copy goes: it must be gone afterwards.
+    const fs::path tmp = dir.string() + "-tmp";
+    fs::create_directories(tmp);
+    fs::permissions(tmp, fs::perms(01777));
+    for (const auto& e : fs::directory_iterator(dir)) fs::permissions(e.path(), fs::perms(0444));
+    fs::permissions(dir, fs::perms(0555));
+    auto before = snapshot(dir);
+
+    // Root may write anywhere: the player is played by an unprivileged user where the
+    // test can switch to one.
+    const bool root = geteuid() == 0;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t player = fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        ::close(pipeFds[0]);
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        setenv("TMPDIR", tmp.c_str(), 1);
+        std::string out;
+        {
+            SqliteStoreBackend backend(dir, [&](const std::string& m) { out += m + "\n"; });
+            out = describe(backend.load("game")) + "\n" + out;
+            if (backend.save("game", {{"stc3", rt::Value{true}}})) out += "saved\n";
+        }
+        (void)!write(pipeFds[1], out.data(), out.size());
+        _exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    waitpid(player, &status, 0);
+    fs::permissions(dir, fs::perms(0700));
+    const bool emptyTmp = fs::is_empty(tmp);
+    fs::remove_all(tmp);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot switch to an unprivileged user";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    Seen seen;
+    std::size_t eol = got.find('\n');
+    seen.loaded = got.substr(0, eol);
+    for (std::size_t at = eol + 1, next; at < got.size(); at = next + 1) {
+        next = got.find('\n', at);
+        seen.messages.push_back(got.substr(at, next - at));
+    }
+    EXPECT_EQ(seen.loaded, describe(kProgress));
+    ASSERT_EQ(seen.messages.size(), 1u) << got;
+    EXPECT_NE(seen.messages[0].find("read-only"), std::string::npos) << seen.messages[0];
+    EXPECT_NE(seen.messages[0].find("cannot be kept"), std::string::npos) << seen.messages[0];
+    auto after = snapshot(dir);
+    after["."] = before["."];  // the test itself gave the folder back its write bit
+    EXPECT_TRUE(after == before) << "something changed on disk";
+    EXPECT_TRUE(emptyTmp) << "the private copy was left behind";
+}
+
+#ifdef HM_GAME_BINARY
+// Past the file size limit of the process (ulimit -f) a write must fail like any other,
+// with the usual message, rather than kill the game; the save is left as it was.
+TEST_F(SaveDir, AFileSizeLimitFailsTheWriteAndTheGameSaysSo) {
+    const fs::path scenario = dir / "save.scn";
+    { std::ofstream(scenario) << "store stc2 true\nlaunch\n"; }
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        ::close(pipeFds[0]);
+        dup2(pipeFds[1], 1);
+        dup2(pipeFds[1], 2);
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string saves = (dir / "saves").string();
+        execl(HM_GAME_BINARY, HM_GAME_BINARY, "--headless", "--scenario", scenario.c_str(), "--save-dir", saves.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status) << "\n" << out;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_NE(out.find("the file size limit of this process (ulimit -f) is reached: progress from now on is not saved"), std::string::npos) << out;
+    EXPECT_NE(out.find("0 passed, 1 failed"), std::string::npos) << out;
+}
+#endif

@@ -7,6 +7,7 @@
 #include "framework/host.h"
 #include "framework/item.h"
 #include "shell/names.h"
+#include "shell/shape.h"
 #include "stages/common/kinds.h"
 
 namespace regcheck {
@@ -59,8 +60,9 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
             say(name, "has " + std::to_string(def.frames) + " frames, but its parameters name frame " +
                           std::to_string(facts.frames));
         if (facts.failurePicture) {
-            if (facts.failurePicture < 1 || facts.failurePicture > 29)
-                say(name, "shows failure picture " + std::to_string(facts.failurePicture) + ", not one of 1..29");
+            if (facts.failurePicture < 1 || facts.failurePicture > shell::shape::kFailurePictures)
+                say(name, "shows failure picture " + std::to_string(facts.failurePicture) + ", not one of 1.." +
+                              std::to_string(shell::shape::kFailurePictures));
             failurePictures.insert(facts.failurePicture);
         }
         for (const auto& give : facts.gives) {
@@ -69,7 +71,10 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
                 say(name, "gives " + give.item + ", which is not an item class");
                 continue;
             }
-            if (!book.itemCaption(give.picture))
+            if (give.picture < 1 || give.picture > shell::shape::kItemPictures)
+                say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) + ", not one of 1.." +
+                              std::to_string(shell::shape::kItemPictures) + " (the item window has no such frame)");
+            else if (!book.itemCaption(give.picture))
                 say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) +
                               ", which has no caption");
             itemStage.emplace(give.item, framework::stageOfClassName(name));
@@ -86,8 +91,8 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
 
     for (int n : failurePictures)
         if (!book.failureCaption(n)) say("gimgmc", "failure picture " + std::to_string(n) + " has no caption");
-    if (book.stages().size() == 25)
-        for (int n = 1; n <= 29; ++n)
+    if (static_cast<int>(book.stages().size()) == shell::shape::kStages)
+        for (int n = 1; n <= shell::shape::kFailurePictures; ++n)
             if (!book.failureCaption(n)) say("gimgmc", "failure picture " + std::to_string(n) + " has no caption");
 
     // One picture, one caption: a picture that two stages give or show is captioned once.
@@ -106,6 +111,19 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
                 say(sceneOf(n), "captions failure picture " + std::to_string(picture) + ", which stage " +
                                     std::to_string(at->second.first) + " captions already");
         }
+    }
+
+    // A picture past its range would show another one: the window's and the panel's
+    // frames stop at the last picture.
+    for (const auto& [n, content] : book.stages()) {
+        for (const auto& [picture, shown] : content.itemPictures)
+            if (picture < 1 || picture > shell::shape::kItemPictures)
+                say(sceneOf(n), "names item picture " + std::to_string(picture) + ", not one of 1.." +
+                                    std::to_string(shell::shape::kItemPictures));
+        for (const auto& [picture, shown] : content.failurePictures)
+            if (picture < 1 || picture > shell::shape::kFailurePictures)
+                say(sceneOf(n), "names failure picture " + std::to_string(picture) + ", not one of 1.." +
+                                    std::to_string(shell::shape::kFailurePictures));
     }
 
     for (const auto& [n, content] : book.stages()) {
@@ -134,15 +152,49 @@ bool isTouchArea(const rt::ClipDef& def) {
            });
 }
 
+/// The code points of a UTF-8 string.
+std::vector<char32_t> codePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
+        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3f);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string bareComponent(std::string_view glyph) {
+    std::vector<char32_t> cps = codePoints(glyph);
+    std::erase(cps, U'\uFE0F');  // the emoji presentation selector changes no glyph
+    if (cps.size() != 1) {
+        // A keycap is its base, the selector and U+20E3; a base without the keycap is bare.
+        return "";
+    }
+    const char32_t c = cps.front();
+    if (c >= 0x1F9B0 && c <= 0x1F9B3) return "a hair component, which the font draws as hair in a dashed square";
+    if (c >= 0x1F3FB && c <= 0x1F3FF) return "a skin-tone modifier alone, which the font draws as a colour swatch";
+    if ((c >= U'0' && c <= U'9') || c == U'#' || c == U'*') return "a keycap base without its keycap";
+    return "";
+}
 
 std::vector<std::string> pictureProblems(const rt::Registry& registry, const framework::StageBook& book,
                                          const Provides& provides) {
     std::vector<std::string> found;
     auto say = [&](const std::string& who, const std::string& what) { found.push_back(who + ": " + what); };
     auto glyphs = [&](const std::string& who, const rt::Glyphs& picture, const std::string& badge) {
-        for (const auto& g : picture)
+        for (const auto& g : picture) {
             if (!provides(g.emoji)) say(who, "names the glyph \"" + g.emoji + "\", which the picture font does not draw");
+            if (std::string bare = bareComponent(g.emoji); !bare.empty())
+                say(who, "names the glyph \"" + g.emoji + "\", " + bare);
+        }
+        if (std::string bare = bareComponent(badge); !badge.empty() && !bare.empty())
+            say(who, "names the badge \"" + badge + "\", " + bare);
         if (!badge.empty() && !provides(badge))
             say(who, "names the badge \"" + badge + "\", which the picture font does not draw");
     };
@@ -159,6 +211,51 @@ std::vector<std::string> pictureProblems(const rt::Registry& registry, const fra
                 say(name, "answers touches on \"" + p.name + "\" but has no picture");
                 break;
             }
+    }
+
+    // One item, one picture: the bar shows the glyphs the item window shows, and the giver
+    // that offers it shows them too.
+    auto emojis = [](const rt::Glyphs& picture) {
+        std::vector<std::string> out;
+        for (const auto& g : picture) out.push_back(g.emoji);
+        return out;
+    };
+    auto listed = [](const std::vector<std::string>& e) {
+        std::string out;
+        for (const auto& g : e) out += g;
+        return out;
+    };
+    for (const auto& [name, entry] : registry.entries()) {
+        const auto clip = entry.make();
+        const auto* kind = dynamic_cast<const stages::common::Kind*>(clip.get());
+        if (!kind) continue;
+        for (const auto& give : kind->facts().gives) {
+            const rt::Picture* window = book.itemPicture(give.picture);
+            const rt::Registry::Entry* item = registry.find(give.item);
+            if (!window || !item) continue;
+            const std::vector<std::string> shown = emojis(window->glyphs);
+            if (const rt::Look* bar = item->def.lookAt(1); bar && emojis(bar->picture) != shown)
+                say(give.item, "shows " + listed(emojis(bar->picture)) + " in the bar but " + listed(shown) +
+                                   " in the item window (picture " + std::to_string(give.picture) + ")");
+            // An animation that gives at one of its frames offers nothing to take.
+            if (entry.def.plays) continue;
+            // What the giver shows in any of its frames (a box shows what it holds once
+            // opened): its own cards and the parts placed on it.
+            std::vector<std::string> offered;
+            auto take = [&](const rt::ClipDef& def) {
+                for (const auto& [frame, l] : def.looks)
+                    for (const auto& g : emojis(l.picture)) offered.push_back(g);
+            };
+            take(entry.def);
+            for (const auto& p : entry.def.placements)
+                if (const rt::Registry::Entry* part = registry.find(p.cls)) take(part->def);
+            if (offered.empty()) continue;  // drawn by code
+            for (const std::string& g : shown)
+                if (std::find(offered.begin(), offered.end(), g) == offered.end()) {
+                    say(name, "offers " + give.item + " as " + listed(offered) + ", not as the item's " + listed(shown));
+                    break;
+                }
+        }
     }
 
     for (const auto& [n, content] : book.stages()) {

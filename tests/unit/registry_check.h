@@ -27,4 +27,8 @@ using Provides = std::function<bool(std::string_view)>;
 [[nodiscard]] std::vector<std::string> pictureProblems(const rt::Registry& registry, const framework::StageBook& book,
                                                        const Provides& provides);
 
+/// Why a glyph string is a bare component the font draws as a placeholder (a hair
+/// component, a skin-tone modifier or a keycap base alone), or "" when it is a picture.
+[[nodiscard]] std::string bareComponent(std::string_view glyph);
+
 }  // namespace regcheck

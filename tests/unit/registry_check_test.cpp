@@ -7,6 +7,7 @@
 #include "main/game_classes.h"
 #include "platform/desktop/emoji_font.h"
 #include "framework/art.h"
+#include "framework/item.h"
 #include "stages/common/kinds.h"
 #include "tests/unit/registry_check.h"
 
@@ -62,6 +63,28 @@ TEST(RegistryCheck, FindsAGlyphTheFontLacksAndThingsWithoutAPicture) {
     EXPECT_TRUE(mentions(found, "st02keygetmc: gives an item but shows no picture")) << joined(found);
     EXPECT_TRUE(mentions(found, "st02boxmc frame 1: names the badge \"?!\"")) << joined(found);
     EXPECT_FALSE(mentions(found, "st02areamc")) << "a touch area is drawn by its owner: " << joined(found);
+}
+
+const TouchGiverParams kOffersTheKey{.item = "st02keymc", .picture = 3};
+
+TEST(RegistryCheck, FindsBareComponentsAndAnItemShownAsTwoPictures) {
+    rt::Registry registry;
+    framework::StageBook book;
+    book.stage(2).itemPictures[3] = {.glyphs = {{.emoji = "🔑"}}, .caption = "key"};
+    // The bar draws the key as an old key, the window as a plain one.
+    registry.add<framework::PlainItem>({.name = "st02keymc", .looks = {{1, framework::itemLook({{{.emoji = "🗝️"}}, "key"})}}});
+    add<kOffersTheKey>(registry, {.name = "st02keygetmc",
+                                  .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "🗝️"}}})},
+                                            {2, rt::look({.rect = {0, 0, 80, 80}, .caption = "taken"})}}});
+    registry.add({.name = "st02wigmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "🦱"}, {.emoji = "🏽"}}})}}});
+    registry.add({.name = "st02signmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "3"}, {.emoji = "3️⃣"}}})}}});
+    const auto found = regcheck::pictureProblems(registry, book, [](std::string_view) { return true; });
+    EXPECT_TRUE(mentions(found, "st02keymc: shows 🗝️ in the bar but 🔑 in the item window")) << joined(found);
+    EXPECT_TRUE(mentions(found, "st02keygetmc: offers st02keymc as 🗝️, not as the item's 🔑")) << joined(found);
+    EXPECT_TRUE(mentions(found, "\"🦱\", a hair component")) << joined(found);
+    EXPECT_TRUE(mentions(found, "\"🏽\", a skin-tone modifier alone")) << joined(found);
+    EXPECT_TRUE(mentions(found, "\"3\", a keycap base without its keycap")) << joined(found);
+    EXPECT_FALSE(mentions(found, "\"3️⃣\"")) << "a whole keycap is a picture: " << joined(found);
 }
 
 const FailClipParams kLong{.last = 30, .picture = 4};

@@ -4,6 +4,7 @@
 // the application is left, and a back key that asks the store service before quitting.
 // Each case is a script and the line it must fail at (0: it must pass).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
+#include "tests/unit/platform_vfs_shim.h"
 
 namespace fs = std::filesystem;
 using namespace platform::runner;
@@ -327,12 +329,22 @@ TEST_F(Runner, WhatIsNotAScenarioFailsWithAMessage) {
     fs::path empty = dir / "empty.scn", comments = dir / "comments.scn";
     { std::ofstream(empty) << ""; }
     { std::ofstream(comments) << "# only a comment\n\n"; }
+    fs::path fifo = dir / "fifo.scn", huge = dir / "huge.scn";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    {
+        std::ofstream out(huge, std::ios::binary);
+        std::string line = "# " + std::string(1021, '-') + "\n";
+        for (std::size_t n = 0; n < platform::runner::kMaxScenarioBytes; n += line.size()) out << line;
+        out << std::string(kHome);
+    }
     const std::pair<std::string, const char*> cases[] = {
         {dir.string(), "not a scenario: a directory"},
         {"/dev/null", "not a scenario: not a regular file"},
         {empty.string(), "not a scenario: it holds no command"},
         {comments.string(), "not a scenario: it holds no command"},
         {(dir / "missing.scn").string(), "cannot read the file"},
+        {fifo.string(), "not a scenario: not a regular file"},
+        {huge.string(), "not a scenario: it is larger than 4 MiB"},
     };
     for (const auto& [file, says] : cases) {
         SCOPED_TRACE(file);
@@ -366,4 +378,16 @@ TEST_F(Runner, AWatchFailsTheLineDuringWhichItFoundSomething) {
     EXPECT_NE(r.exit, 0);
     EXPECT_NE(r.out.find(":4: frames 50\n    found: the lamp went out"), std::string::npos) << r.out;
     EXPECT_EQ(seen, 95) << "frames went on after the watch had found something";
+}
+
+// Store lines set the save up before launch; a run of them is one save that waits for
+// the disk once, not one a line.
+TEST_F(Runner, ARunOfStoreLinesIsOneSave) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "store key" + std::to_string(i) + " " + std::to_string(i) + "\n";
+    text += "launch\nexpect disk key0 0\nexpect disk key299 299\nexpect store key150 150\n";
+    hm_test::FullDiskVfs disk;
+    Outcome out = play(text);
+    EXPECT_TRUE(out.passed) << "line " << out.line << ": " << out.command << " -> " << out.message;
+    EXPECT_LT(disk.syncs(), 20) << "the save waited for the disk once a line";
 }

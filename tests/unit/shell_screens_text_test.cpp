@@ -86,7 +86,7 @@ TEST(ShellAlbum, TheDetailViewSaysWhatTheGameOverPanelSaysOfEachPicture) {
     ASSERT_NE(detail, nullptr);
     const auto* pictures = gameRegistry().find(shell::kFailurePictureClass);
     ASSERT_NE(pictures, nullptr) << "the game-over panel's picture class is registered";
-    for (int n = 1; n <= shell::kAlbumPictures; ++n) {
+    for (int n = 1; n <= shell::shape::kFailurePictures; ++n) {
         SCOPED_TRACE(n);
         detail->gotoAndStop(n + 1);
         const std::string caption = pictures->def.looks.at(n).label;

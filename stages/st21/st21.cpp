@@ -105,6 +105,15 @@ const rt::Thing kPaintingThing{"painting",
                           {{.emoji = "🖼️", .size = 0.9f}, {.emoji = "👀", .cx = 0.5f, .cy = 0.48f, .size = 0.35f}}};
 const rt::Thing& kCupboard = figures::kCupboard;
 const rt::Thing kChestThing{"old chest", figures::kChest.picture};
+// Open, its lock hangs open: the chest's planks with an open lock where the shut one was.
+const rt::Thing kChestOpen{kChestThing.name, [] {
+                               rt::Glyphs g;
+                               for (const rt::Glyph& p : figures::kChest.picture)
+                                   g.push_back(p.emoji == "🔒" ? rt::Glyph{.emoji = "🔓", .cx = p.cx, .cy = p.cy,
+                                                                           .size = p.size}
+                                                              : p);
+                               return g;
+                           }()};
 const rt::Thing kFigure{"headless figure", {{.emoji = "👕", .size = 0.9f}}};
 const rt::Thing kSkeleton{"skeleton",
                           {{.emoji = "💀", .cy = 0.25f, .size = 0.5f}, {.emoji = "🦴", .cy = 0.68f, .size = 0.55f}}};
@@ -279,10 +288,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kChest>(registry, rt::ClipDef{.name = "st21trap4mc",
                                       .placements = {{"", "st21trap4step2mc", 2, 2, 0, 0}},
                                       .looks = {{1, kChestThing.look({.rect = chest, .fill = kWood, .caption = "closed"})},
-                                                {2, kChestThing.look({.rect = chest, .fill = kWood, .caption = "open",
-                                                                      .picture = {{.emoji = "🔓", .cx = 0.5f, .cy = 0.5f,
-                                                                                   .size = 0.3f}},
-                                                                      .badge = badge::kWarn})}}});
+                                                {2, kChestOpen.look({.rect = chest, .fill = kWood, .caption = "open",
+                                                                     .badge = badge::kWarn})}}});
     // Its ghost rises out of it: words below the chest, then the ghost itself there.
     auto rising = said(below(chest), kBusyFill, "something rises...");
     rising[25] = rt::look({.rect = below(chest, 110), .fill = kFailFill, .caption = "a ghost!",

@@ -257,7 +257,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     }
     add<kY1BoxStep3>(registry, {.name = "st22y1boxstep3mc",
                                 .looks = {{1, art::card(note, kBusyFill, "a bite...", false, 18)},
-                                          {35, art::card(note, kBusyFill, "a fish!", false, 18)}}});
+                                          // what it hands over, shown before the give
+                                          {35, kFish.thing().look({.rect = {note.x, note.y, note.w, 64},
+                                                                   .fill = kBusyFill, .caption = "caught!",
+                                                                   .fontSize = 16, .hit = false})}}});
     {
         auto looks = boxLooks(kGreenBox, kGreenFill, true);
         looks[4] = boxLook(kGreenBox, kGreenFill, "a crab\ncame up", {kWater, kCrabUp});

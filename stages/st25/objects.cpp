@@ -251,7 +251,7 @@ rt::Look boxLook(const Kind& box) {
 
 void registerObjects(rt::Registry& registry) {
     using namespace layout;
-    const rt::Rect head{10, 10, kSlotSize - 20, kSlotSize - 20};
+    const rt::Rect head{4, 4, kSlotSize - 8, kSlotSize - 8};
     const rt::Rect body{0, 0, kBodyW, kBodyH};
 
     // --- head slots and head givers ------------------------------------------------
@@ -261,7 +261,7 @@ void registerObjects(rt::Registry& registry) {
     addSlot<3>(registry, {"st25hed1getmc", "st25hed2getmc", "st25hed5getmc"});
     // A head is small: its name, and the tap badge for "tap to take".
     auto offeredHead = [&](const common::ItemName& h) {
-        return h.thing().look({.rect = head, .fill = kHeadFill, .badge = badge::kTap, .fontSize = 15});
+        return h.thing().look({.rect = head, .fill = kHeadFill, .badge = badge::kTap, .fontSize = 14});
     };
     add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{1, offeredHead(items::kHead1)}}});
     add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, offeredHead(items::kHead2)}}});
@@ -278,7 +278,7 @@ void registerObjects(rt::Registry& registry) {
                                           {"", "st25fail26mc", 2, 2, 0, kSlotSize + 10}}});
     auto figure = [&](int k, std::string state, rt::Glyphs more = {}, std::string mark = {}) {
         return kFigures[k - 1].look({.rect = body, .fill = kBodyFill, .caption = std::move(state),
-                                     .picture = std::move(more), .badge = std::move(mark), .fontSize = 16,
+                                     .picture = std::move(more), .badge = std::move(mark), .fontSize = 14,
                                      .hit = false});
     };
     registry.add({.name = "st25n1bodymc",
@@ -286,9 +286,9 @@ void registerObjects(rt::Registry& registry) {
                   .placements = {{"", "st25n1bodystep2mc", 2, 2, 0, 0}, {"", "st25kaitgetmc", 3, 3, 0, 0}},
                   .looks = {{1, figure(1, "")},
                             {2, figure(1, "flinches", {}, badge::kDizzy)},
-                            {3, figure(1, "holding the\nblue charm", inHand(items::kCharm), badge::kHappy)},
+                            {3, figure(1, "holds a\nblue charm", inHand(items::kCharm), badge::kHappy)},
                             // the second charm is the player's: figure 1 keeps its own
-                            {4, figure(1, "gave you a\nsecond charm", inHand(items::kCharm), badge::kHappy)}}});
+                            {4, figure(1, "gave you\na second one", inHand(items::kCharm), badge::kHappy)}}});
     addHitArea(registry, "st25n1areamc", body);
     add<kBodyStep2>(registry, {.name = "st25n1bodystep2mc",
                                .looks = {{1, note({0, -36, kBodyW, 30}, "ouch...")}}});
@@ -309,11 +309,11 @@ void registerObjects(rt::Registry& registry) {
     registry.add({.name = "st25n2dmc",
                   .frames = 3,
                   .looks = {{1, figure(2, "")},
-                            {2, figure(2, "a blue charm\nfor you", inHand(items::kCharm), badge::kHappy)},
-                            {3, figure(2, "gave you a\nblue charm", {}, badge::kHappy)}}});
+                            {2, figure(2, "a charm\nfor you", inHand(items::kCharm), badge::kHappy)},
+                            {3, figure(2, "gave you\nits charm", {}, badge::kHappy)}}});
     registry.add({.name = "st25n3mc",
                   .placements = {{"hMc", "st25slot3mc", 1, 1, 0, 0}},
-                  .looks = {{1, kFigures[2].look({.rect = {0, kBodyY, kBodyW, kBodyH}, .fill = kBodyFill, .fontSize = 16,
+                  .looks = {{1, kFigures[2].look({.rect = {0, kBodyY, kBodyW, kBodyH}, .fill = kBodyFill, .fontSize = 14,
                                                   .hit = false})}}});
 
     // --- the box -------------------------------------------------------------------

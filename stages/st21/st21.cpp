@@ -103,12 +103,21 @@ const rt::Thing kPassageThing{"secret passage", {{.emoji = "🕳️", .cy = 0.55
 const rt::Thing kCoffin{"coffin", {{.emoji = "⚰️", .size = 0.8f}}};
 const rt::Thing kPaintingThing{"painting",
                           {{.emoji = "🖼️", .size = 0.9f}, {.emoji = "👀", .cx = 0.5f, .cy = 0.48f, .size = 0.35f}}};
-const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .size = 0.85f}}};
-const rt::Thing kChestThing{"old chest", {{.emoji = "🧰", .size = 0.75f}}};
+const rt::Thing& kCupboard = figures::kCupboard;
+const rt::Thing kChestThing{"old chest", figures::kChest.picture};
+// Open, its lock hangs open: the chest's planks with an open lock where the shut one was.
+const rt::Thing kChestOpen{kChestThing.name, [] {
+                               rt::Glyphs g;
+                               for (const rt::Glyph& p : figures::kChest.picture)
+                                   g.push_back(p.emoji == "🔒" ? rt::Glyph{.emoji = "🔓", .cx = p.cx, .cy = p.cy,
+                                                                           .size = p.size}
+                                                              : p);
+                               return g;
+                           }()};
 const rt::Thing kFigure{"headless figure", {{.emoji = "👕", .size = 0.9f}}};
 const rt::Thing kSkeleton{"skeleton",
                           {{.emoji = "💀", .cy = 0.25f, .size = 0.5f}, {.emoji = "🦴", .cy = 0.68f, .size = 0.55f}}};
-const rt::Thing kBox{"wooden box", {{.emoji = "📦", .size = 0.8f}}};
+const rt::Thing& kBox = figures::kWoodenBox;
 
 // You, holding your breath at a door or the painting, still show the amulet you wear.
 class You : public rt::Clip {
@@ -190,8 +199,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the three doors -------------------------------------------------------------
     const rt::Rect door{0, 0, kDoorW, kDoorH};
-    // What comes out at a door is said over its top, clear of its caption.
-    const rt::Rect boo{0, 0, kDoorW, 50};
+    // What comes out at a door is said above it, where the cue of the way out shows.
+    const rt::Rect boo{0, -kSaidH - kSaidGap, kDoorW, kSaidH};
     auto doorClass = [&](const char* name, int n, const char* failClip) {
         const rt::Thing& d = kDoors[n - 1];
         const char* number = kDoorNumbers[n - 1];
@@ -239,7 +248,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                                        .size = 0.45f}},
                                                           .badge = badge::kDone, .fontSize = 18})}}});
 
-    // --- the traps: each says at frame 2, over its top, what came out ----------------
+    // --- the traps: each says at frame 2, beside it, what came out ------------------
     struct Sprung {
         const char* words;
         rt::Glyphs shows;
@@ -252,8 +261,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {2, what.look({.rect = r, .fill = kFailFill, .caption = sprung.words,
                                                     .picture = sprung.shows, .badge = badge::kAngry})}}};
     };
-    auto top = [](rt::Rect r, rt::Color fill, const char* text) {
-        return std::map<int, rt::Look>{{1, art::card({0, 0, r.w, 60}, fill, text, false, 20)}};
+    // Below it: never over its picture or words.
+    auto below = [](rt::Rect r, float h = kSaidH) { return rt::Rect{0, r.h + kSaidGap, r.w, h}; };
+    auto said = [](rt::Rect at, rt::Color fill, const char* text) {
+        return std::map<int, rt::Look>{{1, art::card(at, fill, text, false, 20)}};
     };
     const rt::Glyph kOut{.cx = 0.68f, .cy = 0.55f, .size = 0.55f};
     auto out = [&](const char* emoji) {
@@ -264,24 +275,25 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect coffin{0, 0, kCoffinW, kCoffinH};
     add<kHidingPlace>(registry,
                       trap("st21trap2mc", kCoffin, coffin, kDark, "closed", {"open", out("🧛")}, "st21fail16mc"));
-    add<kFail16>(registry, {.name = "st21fail16mc", .looks = top(coffin, kFailFill, "a vampire!")});
+    add<kFail16>(registry, {.name = "st21fail16mc", .looks = said(below(coffin), kFailFill, "a vampire!")});
     const rt::Rect painting{0, 0, kPaintingW, kPaintingH};
     add<kPainting>(registry, trap("st21trapmc", kPaintingThing, painting, kDark, "its eyes\nfollow you",
                                   {"it moved!", out("👻")}, "st21fail21mc"));
-    add<kFail21>(registry, {.name = "st21fail21mc", .looks = top(painting, kFailFill, "AAAH!")});
+    add<kFail21>(registry, {.name = "st21fail21mc", .looks = said(below(painting), kFailFill, "AAAH!")});
     const rt::Rect cupboard{0, 0, kCupboardW, kCupboardH};
     add<kHidingPlace>(registry, trap("st21trap3mc", kCupboard, cupboard, kWood, "closed", {"open", out("🧟")},
                                      "st21fail16bmc"));
-    add<kFail16>(registry, {.name = "st21fail16bmc", .looks = top(cupboard, kFailFill, "a zombie!")});
+    add<kFail16>(registry, {.name = "st21fail16bmc", .looks = said(below(cupboard), kFailFill, "a zombie!")});
     const rt::Rect chest{0, 0, kChestW, kChestH};
     add<kChest>(registry, rt::ClipDef{.name = "st21trap4mc",
                                       .placements = {{"", "st21trap4step2mc", 2, 2, 0, 0}},
                                       .looks = {{1, kChestThing.look({.rect = chest, .fill = kWood, .caption = "closed"})},
-                                                {2, kChestThing.look({.rect = chest, .fill = kWood, .caption = "open"})}}});
-    // Its ghost rises out of it: words over the chest's top, then the ghost itself.
-    auto rising = top(chest, kBusyFill, "something\nrises...");
-    rising[25] = rt::look({.rect = {0, 0, kChestW, kChestH - 40}, .fill = kFailFill,
-                           .caption = "a ghost!", .picture = {kGhost}, .fontSize = 20, .hit = false});
+                                                {2, kChestOpen.look({.rect = chest, .fill = kWood, .caption = "open",
+                                                                     .badge = badge::kWarn})}}});
+    // Its ghost rises out of it: words below the chest, then the ghost itself there.
+    auto rising = said(below(chest), kBusyFill, "something rises...");
+    rising[25] = rt::look({.rect = below(chest, 110), .fill = kFailFill, .caption = "a ghost!",
+                           .picture = {{.emoji = "👻", .size = 0.8f}}, .fontSize = 20, .hit = false});
     add<kChestStep2>(registry, {.name = "st21trap4step2mc", .looks = rising});
 
     // --- scenery: the headless figures wear stage 25's empty head slots --------------
@@ -304,15 +316,17 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // What the game-over panel and the hint panel say for this stage.
     content.failurePictures = {
-        {16, {.glyphs = {{.emoji = "⚰️", .cx = 0.22f, .cy = 0.65f, .size = 0.48f},
-                         {.emoji = "🧛", .cx = 0.36f, .cy = 0.28f, .size = 0.42f},
-                         {.emoji = "🧟", .cx = 0.64f, .cy = 0.28f, .size = 0.42f},
-                         {.emoji = "😱", .cx = 0.8f, .cy = 0.7f, .size = 0.42f}},
-              .caption = "Something jumped\nout at you"}},
-        {20, {.glyphs = {{.emoji = "🚪", .cx = 0.25f, .cy = 0.5f, .size = 0.6f},
-                         {.emoji = "👻", .cx = 0.58f, .cy = 0.35f, .size = 0.45f},
+        // The coffin's vampire and the cupboard's zombie alike: a monster out of where it hid.
+        {16, {.glyphs = {{.emoji = "🧛", .cx = 0.2f, .cy = 0.42f, .size = 0.4f},
+                         {.emoji = "🧟", .cx = 0.45f, .cy = 0.55f, .size = 0.4f},
+                         {.emoji = "💥", .cx = 0.64f, .cy = 0.32f, .size = 0.24f},
+                         {.emoji = "😱", .cx = 0.82f, .cy = 0.68f, .size = 0.4f}},
+              .caption = "A monster jumped\nout at you"}},
+        // The ghosts behind the doors and the one in the old chest alike: the house's ghost.
+        {20, {.glyphs = {{.emoji = "🏚️", .cx = 0.22f, .cy = 0.6f, .size = 0.45f},
+                         {.emoji = "👻", .cx = 0.52f, .cy = 0.35f, .size = 0.45f},
                          {.emoji = "😱", .cx = 0.8f, .cy = 0.7f, .size = 0.4f}},
-              .caption = "A ghost\ngot you"}},
+              .caption = "A ghost of the house\ngot you"}},
         {21, {.glyphs = {{.emoji = "🖼️", .cx = 0.3f, .cy = 0.45f, .size = 0.6f},
                          {.emoji = "👀", .cx = 0.3f, .cy = 0.43f, .size = 0.24f},
                          {.emoji = "😱", .cx = 0.78f, .cy = 0.65f, .size = 0.42f}},

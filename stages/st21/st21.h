@@ -35,20 +35,23 @@ inline constexpr float kTopY = 120, kLowY = 580;
 inline constexpr float kYouX = 90, kYouW = 180, kYouH = 300;
 inline constexpr float kCupboardX = 330, kCupboardW = 160, kCupboardH = 240;
 inline constexpr float kSkeletonX = 100, kSkeletonW = 150, kSkeletonH = 270;
-inline constexpr float kCoffinX = 330, kCoffinW = 200, kCoffinH = 270;
-// view 2
+inline constexpr float kCoffinX = 300, kCoffinW = 200, kCoffinH = 270;
+// view 2: door 1 alone between the edges at 640 and 814, doors 2 and 3 past it
 inline constexpr float kDoorY = 180, kDoorW = 150, kDoorH = 230;  // the clear cue above, clear of the menu
-inline constexpr float kDoor1X = 600, kDoor2X = 790, kDoor3X = 980;
-inline constexpr float kFigure2X = 600, kFigure3X = 780, kFigureW = 120;
+inline constexpr float kDoor1X = 652, kDoor2X = 830, kDoor3X = 995;
+inline constexpr float kFigure2X = 662, kFigure3X = 826, kFigureW = 120;
 // view 3
-inline constexpr float kShelfX = 920, kShelfW = 200, kShelfH = 230;
-inline constexpr float kPaintingX = 1180, kPaintingW = 200, kPaintingH = 240;
-inline constexpr float kFriendX = 1160, kFriendW = 220, kFriendH = 200;
+inline constexpr float kShelfX = 956, kShelfW = 190, kShelfH = 230;
+// view 4: the painting and the friend between the edges at 1250 and 1454, so that
+// neither shows a sliver in view 3
+inline constexpr float kPaintingX = 1252, kPaintingW = 200, kPaintingH = 240;
+inline constexpr float kFriendX = 1257, kFriendW = 190, kFriendH = 200;
 inline constexpr float kWakeY = kLowY + kFriendH + 10;
-// view 4
-inline constexpr float kChestX = 1400, kChestW = 200, kChestH = 200;
-inline constexpr float kPassageX = 1640, kPassageW = 170, kPassageH = 230;  // at kDoorY
-inline constexpr float kBoxX = 1420, kBoxW = 180, kBoxH = 160;
+inline constexpr float kChestX = 1480, kChestW = 200, kChestH = 200;
+inline constexpr float kPassageX = 1690, kPassageW = 170, kPassageH = 230;  // at kDoorY
+inline constexpr float kBoxX = 1500, kBoxW = 180, kBoxH = 160;
+// What comes out of a door or a trap is said beside it, clear of its picture and words.
+inline constexpr float kSaidH = 50, kSaidGap = 6;
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

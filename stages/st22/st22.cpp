@@ -62,12 +62,16 @@ const framework::ItemRulesOf<Scene> kFs{
 const ItemName kPole{"saomc", 61, "fishing pole", {{.emoji = "🎣"}}};
 const ItemName kFish{"fsmc", 62, "fish", {{.emoji = "🐟"}}};
 
-// The boxes, each named by the colour a player sees; the two the rules name are y1box
-// (the fish) and y2box (the crab).
-const rt::Thing kBlueBox{"blue box", {{.emoji = "📦", .cx = 0.5f, .cy = 0.62f, .size = 0.72f}}};
-const rt::Thing kGreenBox{"green box", kBlueBox.picture};
-const rt::Thing kRedBox{"red box", kBlueBox.picture};
-const rt::Thing kYellowBox{"yellow box", kBlueBox.picture};
+// The boxes, each named by the colour a player sees, and drawn in it: the card's fill
+// alone does not tell them apart. The two the rules name are y1box (the fish) and y2box
+// (the crab).
+rt::Thing colouredBox(const char* name, const char* square) {
+    return {name, {{.emoji = square, .cx = 0.5f, .cy = 0.62f, .size = 0.66f}}};
+}
+const rt::Thing kBlueBox = colouredBox("blue box", "🟦");
+const rt::Thing kGreenBox = colouredBox("green box", "🟩");
+const rt::Thing kRedBox = colouredBox("red box", "🟥");
+const rt::Thing kYellowBox = colouredBox("yellow box", "🟨");
 constexpr rt::Color kBlueFill = 0x90caf9ff, kGreenFill = 0xa5d6a7ff, kRedFill = 0xef9a9aff, kYellowFill = 0xfff59dff;
 
 // =================================================================================
@@ -136,7 +140,7 @@ const rt::Glyph kPoleOver{.emoji = "🎣", .cx = 0.78f, .cy = 0.22f, .size = 0.4
 const rt::Glyph kCrabUp{.emoji = "🦀", .cx = 0.42f, .cy = 0.28f, .size = 0.5f};
 const rt::Glyph kFishBy{.emoji = "🐟", .cx = 0.8f, .cy = 0.3f, .size = 0.32f};
 
-const rt::Thing kCupboard{"cupboard", {{.emoji = "🗄️", .cx = 0.5f, .cy = 0.55f, .size = 0.8f}}};
+const rt::Thing& kCupboard = figures::kCupboard;
 const rt::Thing kBarrel{"old barrel", {{.emoji = "🛢️"}}};
 
 // The thug says what he is doing; at frame 4 that changes once the crab is done, at
@@ -213,9 +217,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the pole's cupboard -------------------------------------------------------
     // Its second face offers the pole: the pole before the open cupboard.
     const rt::Rect cupboard{0, 0, kPoleW, kPoleH};
-    const rt::Thing poleInCupboard{kPole.caption,
-                                   {{.emoji = "🗄️", .cx = 0.32f, .cy = 0.6f, .size = 0.62f},
-                                    {.emoji = kPole.glyphs.front().emoji, .cx = 0.62f, .cy = 0.42f, .size = 0.62f}}};
+    rt::Glyphs inCupboard = rt::placed(kCupboard.picture, 0.36f, 0.56f, 0.7f);
+    for (const rt::Glyph& g : rt::placed(kPole.glyphs, 0.66f, 0.42f, 0.6f)) inCupboard.push_back(g);
+    const rt::Thing poleInCupboard{kPole.caption, std::move(inCupboard)};
     add<kSaoGet>(registry,
                  {.name = "st22saogetmc",
                   .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
@@ -253,7 +257,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     }
     add<kY1BoxStep3>(registry, {.name = "st22y1boxstep3mc",
                                 .looks = {{1, art::card(note, kBusyFill, "a bite...", false, 18)},
-                                          {35, art::card(note, kBusyFill, "a fish!", false, 18)}}});
+                                          // what it hands over, shown before the give
+                                          {35, kFish.thing().look({.rect = {note.x, note.y, note.w, 64},
+                                                                   .fill = kBusyFill, .caption = "caught!",
+                                                                   .fontSize = 16, .hit = false})}}});
     {
         auto looks = boxLooks(kGreenBox, kGreenFill, true);
         looks[4] = boxLook(kGreenBox, kGreenFill, "a crab\ncame up", {kWater, kCrabUp});

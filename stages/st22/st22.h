@@ -49,11 +49,13 @@ protected:
 namespace layout {
 inline constexpr float kBoxY = 170, kBoxSize = 170;
 inline constexpr float kPoleX = 60, kPoleY = 170, kPoleW = 170, kPoleH = 200;  // view 1
-inline constexpr float kBox1X = 350;    // view 1
-inline constexpr float kBox4X = 660;    // view 2
+// Each box, its words below it included, lies between two view edges (514, 640, 814,
+// 1154, 1250, 1454), so that no view shows a sliver of it.
+inline constexpr float kBox1X = 330;    // view 1
+inline constexpr float kBox4X = 642;    // view 2
 inline constexpr float kBox3X = 980;    // views 2 and 3
-inline constexpr float kBox2X = 1290;   // view 4
-inline constexpr float kCrateX = 1000, kCrateY = 600;  // scenery, views 2 and 3
+inline constexpr float kBox2X = 1270;   // views 3 and 4
+inline constexpr float kCrateX = 900, kCrateY = 600;   // scenery, views 2 and 3
 inline constexpr float kThugX = 1560, kThugY = 580, kThugW = 200, kThugH = 300;  // view 4
 }  // namespace layout
 

@@ -40,7 +40,8 @@ private:
 // Where the objects stand (x from the scene's left edge; the views show 0..640,
 // 514..1154, 814..1454 and 1250..1890). Rods and their floats stand above the arrows,
 // one to a view and far more than an item's width apart; their fish swim below them.
-// Rod 4 and the big fish share view 4.
+// Rod 4 and the big fish share view 4. Whatever takes a touch lies between two view
+// edges (514, 640, 814, 1154, 1250, 1454), so that no view shows a sliver of it.
 namespace layout {
 inline constexpr float kRodY = 120, kRodW = 150, kRodH = 170;
 inline constexpr float kFloatX = 25, kFloatY = 185, kFloatW = 100, kFloatH = 90;  // in the rod
@@ -48,15 +49,15 @@ inline constexpr float kFishY = 600, kFishW = 150, kFishH = 120;
 inline constexpr float kRod1X = 90;     // view 1
 inline constexpr float kRod2X = 660;    // view 2
 inline constexpr float kRod3X = 1000;   // views 2 and 3
-inline constexpr float kRod4X = 1340;   // view 4
+inline constexpr float kRod4X = 1480;   // view 4
 inline constexpr float kGiverY = 150, kGiverSize = 130;
-inline constexpr float kGiver1X = 400;  // view 1
+inline constexpr float kGiver1X = 370;  // view 1
 inline constexpr float kGiver2X = 830;  // views 2 and 3, between rods 2 and 3
-inline constexpr float kGiver3X = 1170; // view 3
-inline constexpr float kOpenerX = 380, kOpenerY = 600, kOpenerSize = 150;  // view 1
+inline constexpr float kGiver3X = 1290; // views 3 and 4
+inline constexpr float kOpenerX = 350, kOpenerY = 600, kOpenerSize = 150;  // view 1
 inline constexpr float kBigFishX = 1560, kBigFishY = 580, kBigFishW = 240, kBigFishH = 220;  // view 4
-inline constexpr float kAnglerX = 1660, kAnglerY = 120, kAnglerW = 140, kAnglerH = 260;     // view 4
-inline constexpr float kLidX = 1200, kLidY = 780;  // scenery, views 3 and 4
+inline constexpr float kAnglerX = 1680, kAnglerY = 120, kAnglerW = 140, kAnglerH = 260;     // view 4
+inline constexpr float kLidX = 1270, kLidY = 780;  // scenery, views 3 and 4
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

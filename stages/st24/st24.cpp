@@ -23,9 +23,11 @@ std::vector<Scene::Field> Scene::fields() const { return {{"aflag", &aflag}, {"b
 // =================================================================================
 
 const ItemName kPot{"nabe1mc", 91, "pot", {{.emoji = "🍲"}}};
-const ItemName kBottle{"petmc", 90, "bottle of water",
-                       {{.emoji = "🧴", .cx = 0.45f, .cy = 0.55f, .size = 0.85f},
-                        {.emoji = "💧", .cx = 0.8f, .cy = 0.25f, .size = 0.35f}}};
+// No glyph draws a plain bottle of water (the bottle glyph reads as soap): a glass that
+// pours, with its drops.
+const ItemName kWater{"petmc", 90, "glass of water",
+                       {{.emoji = "🫗", .cx = 0.45f, .cy = 0.5f, .size = 0.8f},
+                        {.emoji = "💧", .cx = 0.82f, .cy = 0.8f, .size = 0.3f}}};
 const ItemName kHotPot{"nabe2mc", 92, "hot pot",
                        {{.emoji = "🍲", .cx = 0.5f, .cy = 0.6f, .size = 0.75f},
                         {.emoji = "♨️", .cx = 0.5f, .cy = 0.18f, .size = 0.35f}}};
@@ -59,7 +61,7 @@ const TouchGiverParams kConro{.item = kHotPot.cls,
 const StepClipParams kConroStep3{.last = 30, .end = parentTo(4)};
 
 const TouchGiverParams kNabe1Get{.item = kPot.cls, .picture = kPot.picture};
-const TwoTouchGiverParams kPetGet{.item = kBottle.cls, .picture = kBottle.picture, .area = "hMc"};
+const TwoTouchGiverParams kPetGet{.item = kWater.cls, .picture = kWater.picture, .area = "hMc"};
 
 // The ice melts under the hot pot (85 frames, arrows hidden), then waits for the touch.
 const ArmedTargetParams kKori{.armFrame = 3, .endFrame = 4, .arrows = true, .area = "hMc"};
@@ -68,17 +70,21 @@ const StepClipParams kKoriStep2{.last = 85, .sounds = {{10, "jyuwaSE"}, {75, "tr
 namespace {
 
 const rt::Thing kBox{"box", {{.emoji = "📦"}}};
-const rt::Thing kStove{"stove", {{.emoji = "🔥", .cx = 0.5f, .cy = 0.84f, .size = 0.32f}}};
+// The stove's flame; what stands on it takes the pan's place.
+const rt::Glyph kFlame = figures::kStove.picture.back();
+const rt::Glyph kPan = figures::kStove.picture.front();
+// A tall white door with frost on it and ice at its foot: a fridge, not a room's door.
 const rt::Thing kFridge{"fridge",
-                        {{.emoji = "🚪", .cx = 0.45f, .cy = 0.55f, .size = 0.85f},
-                         {.emoji = "❄️", .cx = 0.2f, .cy = 0.18f, .size = 0.3f}}};
+                        {{.emoji = "🚪", .cx = 0.42f, .cy = 0.52f, .size = 0.9f},
+                         {.emoji = "❄️", .cx = 0.42f, .cy = 0.3f, .size = 0.34f},
+                         {.emoji = "🧊", .cx = 0.82f, .cy = 0.84f, .size = 0.3f}}};
 const rt::Thing kIce{"block of ice", {{.emoji = "🧊", .size = 0.8f}}};
 const rt::Thing kMeltedIce{"melted ice", {{.emoji = "💧", .cx = 0.3f, .cy = 0.7f, .size = 0.35f}}};
 
 void fillContent(framework::StageContent& content) {
     content.hintPages = {
         "The block of ice hides\nsomething. Something hot\nwould melt it.",
-        "The box holds a stove.\nPut the pot on it, then\npour in the bottle of\nwater from the fridge\n(it opens with one touch).",
+        "The box holds a stove.\nPut the pot on it, then\npour in the glass of\nwater from the fridge\n(it opens with one touch).",
         "Open the box, put the pot\non the stove and pour in\nthe water. When it is hot,\ntake the hot pot and put\nit on the ice. Once the\nice has melted, touch it.",
     };
 }
@@ -108,21 +114,26 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                     .fontSize = 16})}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
     constexpr rt::Color kCold = 0xb0bec5ff, kHot = 0xffab91ff;
+    // On the stove, the pot stands where the empty stove shows its pan.
+    const rt::Glyphs potOn = rt::placed(kPot.glyphs, kPan.cx, kPan.cy, kPan.size);
     auto stoveLook = [&](rt::Color fill, std::string state, rt::Glyphs on, std::string mark = {}) {
-        return kStove.look({.rect = stove, .fill = fill, .caption = std::move(state), .picture = std::move(on),
-                            .badge = std::move(mark), .fontSize = 16, .hit = false});
+        on.insert(on.begin(), kFlame);
+        return rt::Thing{figures::kStove.name, std::move(on)}.look({.rect = stove, .fill = fill,
+                                                                     .caption = std::move(state),
+                                                                     .badge = std::move(mark), .fontSize = 16,
+                                                                     .hit = false});
     };
-    rt::Glyphs heating = rt::placed(kPot.glyphs, 0.5f, 0.45f, 0.6f);
+    rt::Glyphs heating = potOn;
     heating.push_back({.emoji = "💧", .cx = 0.2f, .cy = 0.3f, .size = 0.25f});
     heating.push_back({.emoji = "💨", .cx = 0.8f, .cy = 0.22f, .size = 0.25f});
     // Frame 4 offers the hot pot: its picture on the stove, its name and a tap.
-    rt::Glyphs hotPot = kStove.picture;
-    for (const rt::Glyph& g : rt::placed(kHotPot.glyphs, 0.5f, 0.42f, 0.65f)) hotPot.push_back(g);
+    rt::Glyphs hotPot{kFlame};
+    for (const rt::Glyph& g : rt::placed(kHotPot.glyphs, kPan.cx, kPan.cy - 0.04f, 0.7f)) hotPot.push_back(g);
     add<kConro>(registry,
                 {.name = "st24conromc",
                  .placements = {{"hMc", "st24conrohmc", 1, 4, 0, 0}, {"", "st24conrostep3mc", 3, 3, 0, 0}},
-                 .looks = {{1, stoveLook(kCold, "empty", {})},
-                           {2, stoveLook(kCold, "pot on it", rt::placed(kPot.glyphs, 0.5f, 0.45f, 0.6f))},
+                 .looks = {{1, stoveLook(kCold, "empty", {kPan})},
+                           {2, stoveLook(kCold, "pot on it", potOn)},
                            {3, stoveLook(kHot, "water heating", std::move(heating), badge::kBusy)},
                            {4, rt::Thing{kHotPot.caption, hotPot}.look({.rect = stove, .fill = kHot, .caption = "tap to take",
                                                                        .badge = badge::kTap, .fontSize = 16,
@@ -136,14 +147,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kNabe1Get>(registry, {.name = "st24nabe1getmc", .looks = giverLooks(pot, kPot)});
     const rt::Rect fridge{0, 0, kFridgeW, kFridgeH};
     constexpr rt::Color kFridgeFill = 0xe3f2fdff;
-    // Open, the fridge offers the bottle: the bottle before its door.
-    rt::Glyphs bottleInFridge{{.emoji = "🚪", .cx = 0.3f, .cy = 0.55f, .size = 0.6f}};
-    for (const rt::Glyph& g : rt::placed(kBottle.glyphs, 0.62f, 0.5f, 0.6f)) bottleInFridge.push_back(g);
+    // Open, the fridge offers the water: the glass before its frosted door.
+    rt::Glyphs waterInFridge = rt::placed(kFridge.picture, 0.3f, 0.55f, 0.6f);
+    for (const rt::Glyph& g : rt::placed(kWater.glyphs, 0.66f, 0.5f, 0.6f)) waterInFridge.push_back(g);
     add<kPetGet>(registry, {.name = "st24petgetmc",
                             .placements = {{"hMc", "st24petgethmc", 1, 3, 0, 0}},
                             .looks = {{1, kFridge.look({.rect = fridge, .fill = kFridgeFill, .caption = "closed",
                                                         .badge = badge::kTap, .fontSize = 18, .hit = false})},
-                                      {2, rt::Thing{kBottle.caption, bottleInFridge}.look(
+                                      {2, rt::Thing{kWater.caption, waterInFridge}.look(
                                               {.rect = fridge, .fill = kGiverFill, .caption = "tap to take",
                                                .badge = badge::kTap, .fontSize = 18, .hit = false})},
                                       {3, kFridge.look({.rect = fridge, .fill = kFridgeFill, .caption = "empty",
@@ -177,7 +188,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                          {85, art::nothing()}}});
 
     addItem<Scene, kNabe1>(registry, content, kPot);
-    addItem<Scene, kPet>(registry, content, kBottle);
+    addItem<Scene, kPet>(registry, content, kWater);
     addItem<Scene, kNabe2>(registry, content, kHotPot);
 }
 

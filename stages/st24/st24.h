@@ -1,6 +1,6 @@
 #pragma once
 // Stage 24: a chain of cooking steps. Open the box to find the stove, put the pot on it,
-// pour in the bottle of water, take the hot pot off and put it on the block of ice;
+// pour in the glass of water, take the hot pot off and put it on the block of ice;
 // once the ice has melted, a touch on it wins. Nothing fails.
 
 #include <vector>
@@ -30,9 +30,11 @@ protected:
 namespace layout {
 inline constexpr float kBoxX = 90, kBoxY = 150, kBoxW = 240, kBoxH = 240;               // view 1
 inline constexpr float kStoveX = 30, kStoveY = 70, kStoveW = 180, kStoveH = 150;       // in the box
-inline constexpr float kPotX = 430, kPotY = 150, kPotSize = 140;                       // view 1
-inline constexpr float kFridgeX = 670, kFridgeY = 140, kFridgeW = 160, kFridgeH = 230; // view 2
-inline constexpr float kOnlookerX = 1000, kOnlookerY = 600;                            // scenery, views 2 and 3
+// Whatever takes a touch lies between two view edges (514, 640, 814, 1154, 1250, 1454),
+// so that no view shows a sliver of it.
+inline constexpr float kPotX = 360, kPotY = 150, kPotSize = 140;                       // view 1
+inline constexpr float kFridgeX = 646, kFridgeY = 140, kFridgeW = 160, kFridgeH = 230; // view 2
+inline constexpr float kOnlookerX = 960, kOnlookerY = 600;                             // scenery, views 2 and 3
 inline constexpr float kIceX = 1520, kIceY = 580, kIceW = 240, kIceH = 260;            // view 4
 }  // namespace layout
 

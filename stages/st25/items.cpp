@@ -53,16 +53,12 @@ const Rules kAohuu{
                             &Scene::dflag)},
 };
 
-// The note in the box. While the box is handing out scissors its giver has hidden the
-// arrows; the note sends that giver away, so the arrows come back with it.
+// The note in the box, once the box has been opened and has handed its scissors out.
+// While it is still handing them out (frame 2) the note would send the giver away before
+// it gives, and the box would never answer again: the note goes back to the bar.
 const Rules kKait{
     .targets = {{"yBox"}},
-    .blocks = {{0, already(&Scene::bflag), [](Scene& s, Item& note) {
-                    const bool giving = s.frameOf("yBox") == 2;
-                    s.show("yBox", 3);
-                    note.use();
-                    if (giving) s.btnOn();
-                }}},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag && s.frameOf("yBox") != 2; }, "yBox", 3)},
 };
 
 const Rules kHasami{

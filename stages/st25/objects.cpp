@@ -45,9 +45,11 @@ const TouchGiverParams kHed2Get{.item = items::kHead2.cls, .picture = items::kHe
 const TouchGiverParams kHed5Get{.item = items::kHead5.cls, .picture = items::kHead5.picture,
                                 .actions = {{2, parentTo(1)}}};
 
-// Head 2 on figure 2: figure 2 hands over the aohuu item.
+// Head 2 on figure 2: figure 2 holds out the aohuu item, then hands it over (and holds
+// it no more).
 const FrameGiverParams kAohuuGet1{.giveFrame = 30, .item = items::kCharm.cls, .picture = items::kCharm.picture,
-                                  .hidesArrows = true, .actions = {{20, sceneTo("n2Mc.dMc", 2)}}};
+                                  .hidesArrows = true,
+                                  .actions = {{20, sceneTo("n2Mc.dMc", 2)}, {30, sceneTo("n2Mc.dMc", 3)}}};
 
 // Head 5 on figure 1 once aflag is set: a second aohuu item, and figure 1's body changes.
 const FrameGiverParams kAohuuGet2{.giveFrame = 30,
@@ -133,23 +135,22 @@ constexpr rt::Color kHeadFill = 0xf5d2a8ff, kNoHead = 0xb8b8b8ff, kBodyFill = 0x
                     kBoxFill = 0xc8a36bff, kDollFill = 0xf0c6e0ff, kTrapFill = 0xd98f8fff;
 constexpr rt::Color kSeeThrough = 0x00000000;
 
-const rt::Thing kFigures[] = {{"figure 1", {{.emoji = "👕", .size = 0.8f}}},
-                              {"figure 2", {{.emoji = "👘", .size = 0.8f}}},
-                              {"figure 3", {{.emoji = "👗", .size = 0.8f}}}};
+// Each figure is named by what it wears, as a player tells them apart.
+const rt::Thing kFigures[] = {{"figure in a shirt", {{.emoji = "👕", .size = 0.8f}}},
+                              {"figure in a kimono", {{.emoji = "👘", .size = 0.8f}}},
+                              {"figure in a dress", {{.emoji = "👗", .size = 0.8f}}}};
 const rt::Thing kBox{"box", {{.emoji = "📦", .cx = 0.5f, .cy = 0.55f, .size = 0.8f}}};
 const rt::Thing kDollThing{items::kDoll.caption, {{.emoji = "🪆", .cx = 0.5f, .cy = 0.86f, .size = 0.5f}}};
 const rt::Thing kLastBox{"last box", {{.emoji = "🎁", .cx = 0.5f, .cy = 0.55f, .size = 0.8f}}};
 const rt::Thing kTrapThing{"trap", {{.emoji = "🪤", .size = 0.8f}}};
 
-/// A head as its slot shows it: head 1, 2 or 5 (slot frames 2 to 4).
+/// A head as its slot shows it: the bear's, the monkey's or the ogre's (slot frames 2 to 4).
 const common::ItemName& headOf(int slotFrame) {
     return slotFrame == 2 ? items::kHead1 : slotFrame == 3 ? items::kHead2 : items::kHead5;
 }
 
-/// An item's glyph where a person holds it.
-rt::Glyphs inHand(const common::ItemName& item) {
-    return {{.emoji = item.glyphs.front().emoji, .cx = 0.8f, .cy = 0.72f, .size = 0.4f}};
-}
+/// An item's picture where a person holds it.
+rt::Glyphs inHand(const common::ItemName& item) { return rt::placed(item.glyphs, 0.8f, 0.72f, 0.4f); }
 
 /// What an animation giver is about to hand over: the item's picture in the top left
 /// corner of the thing that gives it (clear of its badge and its caption), until the give.
@@ -216,7 +217,8 @@ rt::Look lastBoxLook(const Kind& box) {
             if (s && s->aflag)
                 c.caption = "ready: tap it", c.picture = inHand(items::kDoll), c.badge = badge::kTap;
             else
-                c.caption = "not yet: figure 1\nneeds a charm", c.picture = inHand(items::kDoll), c.badge = badge::kLocked;
+                c.caption = "not yet: the figure\nin a shirt needs\na blue charm", c.picture = inHand(items::kDoll),
+                c.badge = badge::kLocked;
             break;
         case 5:
             c.fill = kDoneFill, c.caption = "open",
@@ -235,7 +237,8 @@ rt::Look boxLook(const Kind& box) {
     rt::Card c{.rect = r, .fill = kBoxFill, .fontSize = 17};
     switch (box.currentFrame()) {
         case 2: c.caption = "open"; break;
-        case 3: c.caption = "note inside", c.picture = inHand(items::kNote); break;
+        // Still armed from frame 1: a tap opens it again.
+        case 3: c.caption = "note inside", c.picture = inHand(items::kNote), c.badge = badge::kTap; break;
         default:
             c.caption = s && s->bflag ? "tap again" : "tap to open";
             c.badge = badge::kTap;
@@ -248,7 +251,7 @@ rt::Look boxLook(const Kind& box) {
 
 void registerObjects(rt::Registry& registry) {
     using namespace layout;
-    const rt::Rect head{10, 10, kSlotSize - 20, kSlotSize - 20};
+    const rt::Rect head{4, 4, kSlotSize - 8, kSlotSize - 8};
     const rt::Rect body{0, 0, kBodyW, kBodyH};
 
     // --- head slots and head givers ------------------------------------------------
@@ -258,7 +261,7 @@ void registerObjects(rt::Registry& registry) {
     addSlot<3>(registry, {"st25hed1getmc", "st25hed2getmc", "st25hed5getmc"});
     // A head is small: its name, and the tap badge for "tap to take".
     auto offeredHead = [&](const common::ItemName& h) {
-        return h.thing().look({.rect = head, .fill = kHeadFill, .badge = badge::kTap, .fontSize = 15});
+        return h.thing().look({.rect = head, .fill = kHeadFill, .badge = badge::kTap, .fontSize = 14});
     };
     add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{1, offeredHead(items::kHead1)}}});
     add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, offeredHead(items::kHead2)}}});
@@ -275,7 +278,7 @@ void registerObjects(rt::Registry& registry) {
                                           {"", "st25fail26mc", 2, 2, 0, kSlotSize + 10}}});
     auto figure = [&](int k, std::string state, rt::Glyphs more = {}, std::string mark = {}) {
         return kFigures[k - 1].look({.rect = body, .fill = kBodyFill, .caption = std::move(state),
-                                     .picture = std::move(more), .badge = std::move(mark), .fontSize = 16,
+                                     .picture = std::move(more), .badge = std::move(mark), .fontSize = 14,
                                      .hit = false});
     };
     registry.add({.name = "st25n1bodymc",
@@ -283,31 +286,34 @@ void registerObjects(rt::Registry& registry) {
                   .placements = {{"", "st25n1bodystep2mc", 2, 2, 0, 0}, {"", "st25kaitgetmc", 3, 3, 0, 0}},
                   .looks = {{1, figure(1, "")},
                             {2, figure(1, "flinches", {}, badge::kDizzy)},
-                            {3, figure(1, "holding the\nblue charm", inHand(items::kCharm))},
+                            {3, figure(1, "holds a\nblue charm", inHand(items::kCharm), badge::kHappy)},
                             // the second charm is the player's: figure 1 keeps its own
-                            {4, figure(1, "gave you a\nsecond charm", inHand(items::kCharm))}}});
+                            {4, figure(1, "gave you\na second one", inHand(items::kCharm), badge::kHappy)}}});
     addHitArea(registry, "st25n1areamc", body);
     add<kBodyStep2>(registry, {.name = "st25n1bodystep2mc",
                                .looks = {{1, note({0, -36, kBodyW, 30}, "ouch...")}}});
     add<kKaitGet>(registry, {.name = "st25kaitgetmc", .looks = coming(items::kNote)});
     add<kFail26>(registry,
                  {.name = "st25fail26mc",
-                  .looks = {{1, rt::look({.rect = {-10, 0, kSlotSize + 20, 100}, .fill = kFailFill,
-                                          .caption = "head 5 was\na trap!",
-                                          .picture = {{.emoji = items::kHead5.glyphs.front().emoji, .cx = 0.35f,
-                                                       .cy = 0.55f, .size = 0.9f},
-                                                      {.emoji = "💥", .cx = 0.68f, .cy = 0.4f, .size = 0.8f}},
-                                          .fontSize = 16, .hit = false})}}});
+                  .looks = {{1, [] {
+                                 rt::Glyphs boom = rt::placed(items::kHead5.glyphs, 0.35f, 0.55f, 0.9f);
+                                 boom.push_back({.emoji = "💥", .cx = 0.68f, .cy = 0.4f, .size = 0.8f});
+                                 return rt::look({.rect = {-15, 0, kSlotSize + 30, 100}, .fill = kFailFill,
+                                                  .caption = "the ogre's head\nwas a trap!", .picture = std::move(boom),
+                                                  .fontSize = 15, .hit = false});
+                             }()}}});
 
     registry.add({.name = "st25n2mc",
                   .placements = {{"hMc", "st25slot2mc", 1, 1, 0, 0}, {"dMc", "st25n2dmc", 1, 1, 0, kBodyY}},
                   .looks = {{1, framework::art::nothing()}}});
     registry.add({.name = "st25n2dmc",
-                  .frames = 2,
-                  .looks = {{1, figure(2, "")}, {2, figure(2, "a blue charm\nfor you", inHand(items::kCharm), badge::kHappy)}}});
+                  .frames = 3,
+                  .looks = {{1, figure(2, "")},
+                            {2, figure(2, "a charm\nfor you", inHand(items::kCharm), badge::kHappy)},
+                            {3, figure(2, "gave you\nits charm", {}, badge::kHappy)}}});
     registry.add({.name = "st25n3mc",
                   .placements = {{"hMc", "st25slot3mc", 1, 1, 0, 0}},
-                  .looks = {{1, kFigures[2].look({.rect = {0, kBodyY, kBodyW, kBodyH}, .fill = kBodyFill, .fontSize = 16,
+                  .looks = {{1, kFigures[2].look({.rect = {0, kBodyY, kBodyW, kBodyH}, .fill = kBodyFill, .fontSize = 14,
                                                   .hit = false})}}});
 
     // --- the box -------------------------------------------------------------------
@@ -335,8 +341,7 @@ void registerObjects(rt::Registry& registry) {
                           {3, dollLook(kDollFill, "cut down", {}, badge::kBusy)},
                           // the doll's own giver offers it here, then says it was taken
                           {4, card(doll, kDollFill, "", false)},
-                          {5, rt::Thing{items::kCharm.caption, {{.emoji = items::kCharm.glyphs.front().emoji, .cx = 0.5f,
-                                                                   .cy = 0.8f, .size = 0.4f}}}
+                          {5, rt::Thing{items::kCharm.caption, rt::placed(items::kCharm.glyphs, 0.5f, 0.8f, 0.4f)}
                                   .look({.rect = doll, .fill = kDollFill, .caption = "hung where\nthe doll was",
                                          .fontSize = 18, .hit = false})}}});
     registry.add<DollString>({.name = "st25dollcutareamc"});

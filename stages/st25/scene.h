@@ -48,20 +48,22 @@ protected:
 };
 
 // Where the objects stand in the scene (x from the scene's left edge; the views show
-// 0..640, 514..1154, 814..1454 and 1250..1890).
+// 0..640, 514..1154, 814..1454 and 1250..1890). Whatever takes a touch or a drop lies
+// between two view edges (514, 640, 814, 1154, 1250, 1454), so that no view shows a
+// sliver of it.
 namespace layout {
 inline constexpr float kFigureY = 150;
-inline constexpr float kFigure1X = 100;  // view 1
-inline constexpr float kFigure2X = 400;  // view 1
-inline constexpr float kFigure3X = 640;  // view 2
-inline constexpr float kSlotSize = 120;
+inline constexpr float kFigure1X = 110;  // view 1
+inline constexpr float kFigure2X = 402;  // view 1, between the item window's button and the edge at 514
+inline constexpr float kFigure3X = 665;  // view 2
+inline constexpr float kSlotSize = 110;
 inline constexpr float kBodyY = 250;     // below the slot, an item's width clear of it
-inline constexpr float kBodyW = 120, kBodyH = 200;
-inline constexpr float kBoxX = 900, kBoxY = 280, kBoxSize = 140;     // view 2
-inline constexpr float kDollX = 1140, kDollY = 560, kDollW = 160;    // view 3, below the arrows
+inline constexpr float kBodyW = 110, kBodyH = 200;
+inline constexpr float kBoxX = 900, kBoxY = 280, kBoxSize = 140;     // views 2 and 3
+inline constexpr float kDollX = 1270, kDollY = 560, kDollW = 160;    // views 3 and 4, below the arrows
 inline constexpr float kDollCutH = 100, kDollBodyY = 200, kDollBodyH = 150;
-inline constexpr float kDBoxX = 1370, kDBoxY = 230, kDBoxSize = 180;  // view 4, above the arrows
-inline constexpr float kTrapX = 1650, kTrapY = 250, kTrapSize = 120;  // view 4
+inline constexpr float kDBoxX = 1465, kDBoxY = 230, kDBoxSize = 180;  // view 4, above the arrows
+inline constexpr float kTrapX = 1745, kTrapY = 250, kTrapSize = 120;  // view 4
 }  // namespace layout
 
 void registerScene(rt::Registry& registry);
@@ -71,10 +73,12 @@ void registerEnding(rt::Registry& registry);
 
 /// What the items are, in the bar, the item window and the scene alike.
 namespace items {
-inline const common::ItemName kHead1{"hed1mc", 37, "head 1", {{.emoji = "🐻"}}};
-inline const common::ItemName kHead2{"hed2mc", 120, "head 2", {{.emoji = "🐵"}}};
-inline const common::ItemName kHead5{"hed5mc", 36, "head 5", {{.emoji = "👹"}}};
-inline const common::ItemName kCharm{"aohuumc", 83, "blue charm", {{.emoji = "🧿"}}};
+inline const common::ItemName kHead1{"hed1mc", 37, "bear's head", {{.emoji = "🐻"}}};
+inline const common::ItemName kHead2{"hed2mc", 120, "monkey's head", {{.emoji = "🐵"}}};
+inline const common::ItemName kHead5{"hed5mc", 36, "ogre's head", {{.emoji = "👹"}}};
+// Item picture 83 is stage 16's blue charm too, and the item window draws it as stage 16
+// does: the same blue heart here, in the bar, on the figures and on the doll.
+inline const common::ItemName kCharm{"aohuumc", 83, "blue charm", {{.emoji = "💙", .size = 0.8f}}};
 inline const common::ItemName kNote{"kaitmc", 38, "note", {{.emoji = "📝"}}};
 inline const common::ItemName kScissors{"hasamimc", 119, "scissors", {{.emoji = "✂️"}}};
 inline const common::ItemName kDoll{"dollmc", 118, "doll", {{.emoji = "🪆"}}};

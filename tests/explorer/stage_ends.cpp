@@ -71,10 +71,7 @@ const StageEnds& endsOf(int stage) {
          {{26, 27},
           {{"drop aohuumc on doll.h2Mc",
             "the first aohuumc dropped on the cut doll is used up there: aflag can no longer be set, and the final "
-            "touch on dBox does nothing without it"},
-           {"drop kaitmc on yBox",
-            "kaitmc on the box while it hands out its first scissors takes the box's giver away without a give: "
-            "the box listens to nothing more, so no scissors ever come and the doll cannot be cut"}}}},
+            "touch on dBox does nothing without it"}}}},
     };
     static const StageEnds none;
     auto it = table.find(stage);

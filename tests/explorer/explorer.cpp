@@ -1,7 +1,7 @@
 // hm_explorer: a breadth-first search over each stage's player actions, from the start
 // of play to its ends.
 //
-//   hm_explorer [--stage N]... [--states N] [--depth N] [--after-end N] [--write DIR] [--screen-strict] [--verbose]
+//   hm_explorer [--stage N]... [--states N] [--depth N] [--after-end N] [--write DIR] [--verbose]
 //
 // From the start of play (the stage chosen on the select screen, the intro over), every
 // state is expanded by the actions a player has there: a tap on each thing that takes a
@@ -1034,7 +1034,6 @@ struct CommandLine {
     std::optional<int> depth;
     std::optional<fs::path> write;
     bool verbose{false};
-    bool screenStrict{false};
     std::string error;
 };
 
@@ -1064,8 +1063,7 @@ CommandLine readCommandLine(int argc, char** argv) {
             if (auto n = number(100)) gTouchesAfterEnd = *n;
         } else if (arg == "--verbose") {
             cli.verbose = true;
-        } else if (arg == "--screen-strict") {
-            cli.screenStrict = true;
+
         } else {
             cli.error = "unknown argument '" + arg + "'";
         }
@@ -1080,7 +1078,7 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 int main(int argc, char** argv) {
     CommandLine cli = readCommandLine(argc, argv);
     if (!cli.error.empty()) {
-        std::fprintf(stderr, "hm_explorer: %s\nusage: %s [--stage N]... [--states N] [--depth N] [--write DIR] [--screen-strict] [--verbose]\n",
+        std::fprintf(stderr, "hm_explorer: %s\nusage: %s [--stage N]... [--states N] [--depth N] [--write DIR] [--verbose]\n",
                      cli.error.c_str(), argv[0]);
         return 2;
     }
@@ -1239,11 +1237,9 @@ int main(int argc, char** argv) {
             }
         }
         // The screen: what it shows against what a touch does, in every state searched.
-        const bool pending = !cli.screenStrict && explorer::screenPending(stage);
         for (const auto& p : ex.screenProblems()) {
-            std::printf("  %s the screen, %s\n    after: %s\n", pending ? "warning:" : "FAIL:", p.what.c_str(),
-                        ex.road(p.state).c_str());
-            if (!pending) faults.push_back("the screen: " + p.what);
+            std::printf("  the screen, %s\n    after: %s\n", p.what.c_str(), ex.road(p.state).c_str());
+            faults.push_back("the screen: " + p.what);
         }
         if (ex.screenProblems().empty()) std::printf("  the screen held in every state searched\n");
         for (const auto& f : faults) std::printf("  FAIL: %s\n", f.c_str());

@@ -89,9 +89,4 @@ Bounds boundsOf(int stage) {
     return b;
 }
 
-bool screenPending(int stage) {
-    static const std::set<int> pending = {21, 22, 23, 24, 25};
-    return pending.count(stage) > 0;
-}
-
 }  // namespace explorer

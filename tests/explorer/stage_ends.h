@@ -36,10 +36,6 @@ struct StageEnds {
 };
 
 const StageEnds& endsOf(int stage);
-
-/// Whether the stage is still being laid out anew for the screen watch: its findings are
-/// printed as warnings, not failures (--screen-strict makes them failures).
-bool screenPending(int stage);
 Bounds boundsOf(int stage);
 
 }  // namespace explorer

@@ -70,7 +70,6 @@ public:
                                       {.emoji = "🎉", .cx = 0.15f, .cy = 0.3f, .size = 0.4f},
                                       {.emoji = "✨", .cx = 0.85f, .cy = 0.3f, .size = 0.4f}},
                           .fontSize = 40,
-                          .hit = false,
                           .ink = 0xffffffff});
         return &look_;
     }
@@ -161,9 +160,9 @@ void registerClear(rt::Registry& registry) {
     registry.add<ClearAnim>({.name = "clearanimmc", .frames = 60, .plays = true, .loops = false});
 
     const rt::Rect btn = kButton;
-    registry.add({.name = "clearnextbtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Next stage")}}});
-    registry.add({.name = "clearretrybtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Retry")}}});
-    registry.add({.name = "clearhomebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Home")}}});
+    registry.add({.name = "clearnextbtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Next stage", true)}}});
+    registry.add({.name = "clearretrybtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Retry", true)}}});
+    registry.add({.name = "clearhomebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Home", true)}}});
 
     for (int n = 1; n <= shell::shape::kStages; ++n) {
         if (n == shell::shape::kEndingStage) continue;  // its win is the ending

@@ -150,16 +150,15 @@ void registerGameOver(rt::Registry& registry, const StageBook& book) {
                                   .fill = art::kPaper,
                                   .caption = p ? p->caption : "Failure " + std::to_string(n),
                                   .picture = p ? p->glyphs : rt::Glyphs{},
-                                  .fontSize = 22,
-                                  .hit = false});
+                                  .fontSize = 22});
     }
     registry.add<FailurePicture>(std::move(pics));
     registry.add({.name = "gonopicmc",
                   .frames = 1,
                   .looks = {{1, art::card({0, 0, 300, 300}, art::kPaper, "A dead end\n(no picture)", false, 30)}}});
-    registry.add({.name = "gohintbtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Hint")}}});
-    registry.add({.name = "goretrybtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Retry")}}});
-    registry.add({.name = "gobackbtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Back")}}});
+    registry.add({.name = "gohintbtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Hint", true)}}});
+    registry.add({.name = "goretrybtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Retry", true)}}});
+    registry.add({.name = "gobackbtnmc", .frames = 1, .looks = {{1, art::card({0, 0, 160, 90}, art::kButton, "Back", true)}}});
 }
 
 }  // namespace framework

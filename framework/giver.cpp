@@ -94,8 +94,7 @@ void registerItemWindow(rt::Registry& registry, const StageBook& book) {
                                   .fill = 0xfff7c2ff,
                                   .caption = item ? item->caption : "item picture " + std::to_string(n),
                                   .picture = item ? item->glyphs : rt::Glyphs{},
-                                  .fontSize = 24,
-                                  .hit = false});
+                                  .fontSize = 24});
     }
     registry.add(std::move(pics));
     registry.add({.name = "itwinclosebtnmc",

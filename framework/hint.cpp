@@ -66,7 +66,7 @@ void registerHints(rt::Registry& registry, const StageBook& book) {
     const rt::Rect page{60, 200, 520, 520};
     registry.add({.name = "hintclosebtnmc",
                   .frames = 1,
-                  .looks = {{1, art::card({0, 0, 200, 80}, art::kButton, "Close")}}});
+                  .looks = {{1, art::card({0, 0, 200, 80}, art::kButton, "Close", true)}}});
 
     for (int n = 1; n <= shell::shape::kStages; ++n) {
         // A stage's pages come from its content; a stage not built yet says so.

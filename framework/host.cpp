@@ -170,8 +170,7 @@ public:
                           .fill = art::kPaper,
                           .caption = "Stage " + std::to_string(n) + ": get ready! " + std::to_string(left),
                           .picture = {{.emoji = "🔔", .size = 0.9f}},
-                          .fontSize = 30,
-                          .hit = false});
+                          .fontSize = 30});
         return &look_;
     }
 

@@ -15,7 +15,8 @@ rt::Look itemLook(const rt::Picture& item) {
                      .fill = 0xfff7c2ff,
                      .caption = item.caption,
                      .picture = item.glyphs,
-                     .fontSize = 16});
+                     .fontSize = 16,
+                     .hit = true});
 }
 
 Scene* Item::scene() const { return parentObject ? parentObject->scene() : nullptr; }

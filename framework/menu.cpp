@@ -200,13 +200,13 @@ void registerMenu(rt::Registry& registry) {
                                            return l;
                                        }()}},
                             .loops = false});
-    registry.add({.name = "mehintbtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Hint (video)")}}});
+    registry.add({.name = "mehintbtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Hint (video)", true)}}});
     registry.add({.name = "myubtnmc",
                   .frames = 2,
-                  .looks = {{1, art::card(btn, art::kButton, "Sound: ON")}, {2, art::card(btn, art::kDim, "Sound: OFF")}}});
-    registry.add({.name = "meretrybtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Retry")}}});
-    registry.add({.name = "mehomebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Home")}}});
-    registry.add({.name = "meclosebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Close")}}});
+                  .looks = {{1, art::card(btn, art::kButton, "Sound: ON", true)}, {2, art::card(btn, art::kDim, "Sound: OFF", true)}}});
+    registry.add({.name = "meretrybtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Retry", true)}}});
+    registry.add({.name = "mehomebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Home", true)}}});
+    registry.add({.name = "meclosebtnmc", .frames = 1, .looks = {{1, art::card(btn, art::kButton, "Close", true)}}});
 }
 
 }  // namespace framework

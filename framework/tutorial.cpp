@@ -63,10 +63,10 @@ void registerTutorial(rt::Registry& registry) {
          .loops = false});
     registry.add({.name = "tyuclosebtnmc",
                   .frames = 1,
-                  .looks = {{1, art::card({0, 0, 160, 65}, art::kButton, "Close tour")}}});
+                  .looks = {{1, art::card({0, 0, 160, 65}, art::kButton, "Close tour", true)}}});
     registry.add({.name = "tyurepbtnmc",
                   .frames = 1,
-                  .looks = {{1, art::card({0, 0, 160, 65}, art::kButton, "Replay")}}});
+                  .looks = {{1, art::card({0, 0, 160, 65}, art::kButton, "Replay", true)}}});
 }
 
 }  // namespace framework

@@ -61,7 +61,7 @@ struct Look {
     std::string label;               ///< caption drawn centred in the shape
     Color labelColor{0x111111ff};
     int fontSize{22};
-    bool hit{true};                  ///< false: the art is drawn but takes no touches
+    bool hit{false};                 ///< true: it takes touches; else the art is only drawn
     std::vector<Glyph> picture;      ///< drawn bottom to top, inside the picture area
     std::string badge;               ///< a state mark (one glyph) at the picture's top right
 };

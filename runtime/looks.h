@@ -158,7 +158,7 @@ struct Card {
     Glyphs picture{};
     std::string badge{};
     int fontSize{20};
-    bool hit{true};
+    bool hit{false};  ///< a card takes no touch unless it says so
     Color ink{kAutoInk};
     Shape shape{Shape::RoundRect};
 };
@@ -182,7 +182,7 @@ inline Look look(const Card& c) {
 
 /// A rounded card with a caption and no picture, its fields in order: a thin forward to
 /// `look` for the many plain cards.
-inline Look card(Rect rect, Color fill, std::string label, bool hit = true, int fontSize = 22,
+inline Look card(Rect rect, Color fill, std::string label, bool hit = false, int fontSize = 22,
                  Color ink = kAutoInk) {
     return look({.rect = rect, .fill = fill, .caption = std::move(label), .fontSize = fontSize, .hit = hit, .ink = ink});
 }

@@ -354,7 +354,7 @@ void addEntries(rt::Registry& reg, std::integer_sequence<int, Ns...>) {
         def.name = albumEntryClass(picture);
         def.frames = 2;
         // Locked: a grey card that takes no action.
-        def.looks[1] = card({0, 0, kEntryW, kEntryH}, 0x8a8a8aff, "locked");
+        def.looks[1] = card({0, 0, kEntryW, kEntryH}, 0x8a8a8aff, "locked", true);
         // Seen: the frame around the thumbnail; the thumbnail is the tap target.
         def.looks[2] = card({0, 0, kEntryW, kEntryH}, 0xf2e6c8ff, "", false);
         def.placements = {
@@ -438,7 +438,7 @@ void registerAlbum(rt::Registry& registry) {
     {
         rt::ClipDef def;
         def.name = kThumbPicClass;
-        def.looks[1] = rt::look({.rect = {0, 0, kThumbW, kThumbH}, .fill = 0, .hit = false});
+        def.looks[1] = rt::look({.rect = {0, 0, kThumbW, kThumbH}, .fill = 0});
         def.looks[1].outline = 0;
         registry.add<AlbumThumbPicMc>(std::move(def));
     }

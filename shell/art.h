@@ -34,7 +34,7 @@ inline rt::Look button(rt::Rect rect, rt::Color fill, std::string label, int fon
 /// Drawn words that let touches through to what lies below (a thin forward to `rt::look`).
 inline rt::Look plate(rt::Rect rect, rt::Color fill, std::string label, int fontSize = 24,
                       rt::Shape shape = rt::Shape::Rect) {
-    return rt::look({.rect = rect, .fill = fill, .caption = std::move(label), .fontSize = fontSize, .hit = false, .shape = shape});
+    return rt::look({.rect = rect, .fill = fill, .caption = std::move(label), .fontSize = fontSize, .shape = shape});
 }
 
 /// Nothing drawn, nothing hit.

@@ -188,7 +188,6 @@ void registerRoot(rt::Registry& registry) {
                               .caption = "HOLLOWMERE",
                               .picture = {{.emoji = "🏞️", .cy = 0.55f, .size = 0.5f}},
                               .fontSize = 48,
-                              .hit = false,
                               .shape = rt::Shape::Rect});
     root.looks[1].outline = 0;
     root.looks[kInitFrame] = art::backdrop(0x101010ff);

@@ -107,8 +107,7 @@ void registerScreens(rt::Registry& registry) {
                               .picture = {{.emoji = "🏞️", .cx = 0.5f, .cy = 0.5f, .size = 1.0f},
                                           {.emoji = "🧩", .cx = 0.18f, .cy = 0.62f, .size = 0.5f},
                                           {.emoji = "🔍", .cx = 0.82f, .cy = 0.62f, .size = 0.5f}},
-                              .fontSize = 56,
-                              .hit = false});
+                              .fontSize = 56});
     registry.add(std::move(logo));
 
     auto ending = art::clipDef("endmc", EndingClip::kFrames, true);
@@ -126,8 +125,7 @@ void registerScreens(rt::Registry& registry) {
                                 .picture = {{.emoji = "🌅", .cx = 0.5f, .cy = 0.5f, .size = 0.75f},
                                             {.emoji = "🎉", .cx = 0.12f, .cy = 0.15f, .size = 0.28f},
                                             {.emoji = "🏆", .cx = 0.88f, .cy = 0.15f, .size = 0.28f}},
-                                .fontSize = 48,
-                                .hit = false});
+                                .fontSize = 48});
     registry.add(std::move(endArt));
 
     auto cmBtn = art::clipDef("cmwindbtnmc", 2);

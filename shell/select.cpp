@@ -115,7 +115,8 @@ rt::ClipDef buttonDef(int n) {
     auto d = art::clipDef(cls, 3);
     // Locked buttons still take the tap (and ignore it), so it reaches nothing behind.
     d.looks[1] = rt::look({.rect = r, .fill = 0x616161ff, .caption = num, .picture = {{.emoji = "🔒", .size = 0.8f}},
-                           .fontSize = 20});
+                           .fontSize = 20,
+                           .hit = true});
     d.looks[2] = ready;
     d.looks[3] = selected;
     return d;

@@ -46,7 +46,7 @@ inline const std::string kWarn = "⚠️";   ///< careful: touching this now goe
 
 /// Somebody who stands by and plays no part: drawn only.
 inline rt::Look bystander(const rt::Thing& who, rt::Rect r = {0, 0, 180, 240}, rt::Color fill = 0xd9d2c5ff) {
-    return who.look({.rect = r, .fill = fill, .caption = "just watching", .hit = false});
+    return who.look({.rect = r, .fill = fill, .caption = "just watching"});
 }
 
 /// A part of a thing whose look follows the frame of the thing that holds it (its words
@@ -73,7 +73,8 @@ inline rt::Look said(rt::Rect r, const std::string& text, int fontSize = 18) {
 /// An item offered to take: its picture, "name (tap to take)", a card that takes touches.
 inline rt::Look offered(rt::Rect r, const ItemName& item, rt::Color fill = kGiverFill, int fontSize = 18) {
     return item.thing().look({.rect = r, .fill = fill, .caption = "tap to take", .badge = badge::kTap,
-                              .fontSize = fontSize});
+                              .fontSize = fontSize,
+                              .hit = true});
 }
 
 /// A touch giver's two looks: frame 1 offers the item, frame 2 says it was taken.
@@ -81,7 +82,7 @@ inline std::map<int, rt::Look> giverLooks(rt::Rect r, const ItemName& item, rt::
                                           int fontSize = 18) {
     const rt::Thing gone{item.caption, {{.emoji = "✔️", .size = 0.5f}}};
     return {{1, offered(r, item, fill, fontSize)},
-            {2, gone.look({.rect = r, .fill = kTakenFill, .caption = "taken", .fontSize = fontSize})}};
+            {2, gone.look({.rect = r, .fill = kTakenFill, .caption = "taken", .fontSize = fontSize, .hit = true})}};
 }
 
 }  // namespace stages::common

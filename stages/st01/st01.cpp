@@ -128,12 +128,12 @@ public:
         const rt::Thing& who = kPeople[name() == "dBox" ? 0 : name() == "dBox2" ? 1 : 2];
         const rt::Rect r{0, 0, layout::kPersonW, layout::kPersonH};
         switch (currentFrame()) {
-            case 2: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the bag", .picture = holding(kItemA)}); break;
-            case 3: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the juice", .picture = holding(kItemJJ)}); break;
+            case 2: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the bag", .picture = holding(kItemA), .hit = true}); break;
+            case 3: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the juice", .picture = holding(kItemJJ), .hit = true}); break;
             case 4:
-            case 5: look_ = who.look({.rect = r, .fill = kUpsetFill, .caption = "upset!", .badge = badge::kAngry}); break;
-            case 6: look_ = who.look({.rect = r, .fill = kDoneFill, .caption = "delighted!", .badge = badge::kHappy}); break;
-            default: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "holds nothing"}); break;
+            case 5: look_ = who.look({.rect = r, .fill = kUpsetFill, .caption = "upset!", .badge = badge::kAngry, .hit = true}); break;
+            case 6: look_ = who.look({.rect = r, .fill = kDoneFill, .caption = "delighted!", .badge = badge::kHappy, .hit = true}); break;
+            default: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "holds nothing", .hit = true}); break;
         }
         return &look_;
     }
@@ -148,7 +148,7 @@ rt::Look giverLook(const Kind& giver, const ItemName& item, bool taken) {
     const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
     const auto looks = giverLooks(r, item);
     if (giver.currentFrame() == 1 || taken) return looks.at(giver.currentFrame() == 1 ? 1 : 2);
-    return item.thing().look({.rect = r, .fill = kTakenFill, .caption = "never taken", .hit = false});
+    return item.thing().look({.rect = r, .fill = kTakenFill, .caption = "never taken"});
 }
 rt::Look bagGiver(const Kind& k) {
     const Scene* s = k.sceneAs<Scene>();
@@ -220,7 +220,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect bubble{-20, -70, 220, 60};
     add<kFail1>(registry, {.name = "st01fail1mc",
                            .looks = {{1, rt::look({.rect = bubble, .fill = 0xffe066ff, .caption = "Bzzz! Stung!",
-                                                   .badge = "🐝", .hit = false})}}});
+                                                   .badge = "🐝"})}}});
     add<kFail2>(registry,
                 {.name = "st01fail2mc", .looks = {{1, said(bubble, "\"Nothing for me?\"", 20)}}});
     add<kFail3>(registry,
@@ -229,9 +229,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect hive{0, 0, kTrapW, kTrapH};
     add<kTrap>(registry, {.name = "st01trapmc",
                           .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},
-                          .looks = {{1, kBeehive.look({.rect = hive, .fill = 0xf6d8a8ff, .caption = "buzzing"})},
+                          .looks = {{1, kBeehive.look({.rect = hive, .fill = 0xf6d8a8ff, .caption = "buzzing", .hit = true})},
                                     {2, kBeehive.look({.rect = hive, .fill = 0xe07030ff, .caption = "BZZZZ!",
-                                                       .badge = badge::kAngry})}}});
+                                                       .badge = badge::kAngry,
+                                                       .hit = true})}}});
     addHitArea(registry, "st01traphmc", {0, 0, kTrapW - 20, kTrapH - 20});
 
     addDrawn<kAm, bagGiver>(registry, {.name = "st01ammc"});

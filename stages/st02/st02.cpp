@@ -118,10 +118,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                {.name = "st02yboxmc",
                 .placements = {{"conro", "st02conromc", 1, 2, kStoveX, kStoveY}},
                 .looks = {{1, kBox.look({.rect = {0, 0, kBoxW, kBoxH}, .fill = kWoodFill, .caption = "closed",
-                                         .badge = badge::kTap, .fontSize = 26})},
+                                         .badge = badge::kTap, .fontSize = 26, .hit = true})},
                           // open: the lid's strip above the stove it shows
                           {2, kBox.look({.rect = {0, 0, kBoxW, kStoveY - 10}, .fill = kWoodFill, .caption = "open",
-                                         .fontSize = 22})}}});
+                                         .fontSize = 22,
+                                         .hit = true})}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
     // Cooking, it is the shared stove with what the pan holds; before the pan and once
     // done it is the same stove in part.
@@ -129,7 +130,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto stoveLook = [&](const rt::Thing& drawn, const char* state, rt::Color fill, rt::Glyphs on,
                          std::string badge = "") {
         return drawn.look({.rect = stove, .fill = fill, .caption = state, .picture = std::move(on),
-                           .badge = std::move(badge), .hit = false});
+                           .badge = std::move(badge)});
     };
     addAs<Stove>(registry, kConro,
                  {.name = "st02conromc",
@@ -160,12 +161,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                  {"", "clearcuemc", 4, 4, 0, 0}},
                   .looks = {{1, art::nothing()},
                             {2, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill, .caption = "on its way",
-                                              .badge = "🐾", .hit = false})},
+                                              .badge = "🐾"})},
                             {3, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill, .caption = "wants popcorn",
-                                              .badge = badge::kTap, .hit = false})},
+                                              .badge = badge::kTap})},
                             {4, kRaccoonDog.look({.rect = tanuki, .fill = kDoneFill, .caption = "happy!",
                                               .picture = {{.emoji = "🍿", .cx = 0.78f, .cy = 0.8f, .size = 0.4f}},
-                                              .badge = badge::kHappy, .hit = false})}}});
+                                              .badge = badge::kHappy})}}});
     addHitArea(registry, "st02tanukihmc", {0, 0, kTanukiW - 20, kTanukiH - 20});
     // What it says stands over its head, clear of its picture.
     const rt::Rect sniff{0, -46, kTanukiW, 40};
@@ -178,12 +179,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kTrap>(registry,
                {.name = "st02trapmc",
                 .placements = {{"hMc", "st02traphmc", 1, 3, 10, 10}, {"", "st02fail4mc", 3, 3, 0, 0}},
-                .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "asleep", .badge = badge::kAsleep})},
+                .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "asleep", .badge = badge::kAsleep, .hit = true})},
                           {2, kMan.look({.rect = man, .fill = kPersonFill, .caption = "woken, grumpy",
-                                         .badge = badge::kAngry})},
+                                         .badge = badge::kAngry,
+                                         .hit = true})},
                           {3, kMan.look({.rect = man, .fill = kUpsetFill, .caption = "furious!",
                                          .picture = {{.emoji = "🤬", .cx = 0.3f, .cy = 0.3f, .size = 0.34f}},
-                                         .badge = badge::kAngry})}}});
+                                         .badge = badge::kAngry,
+                                         .hit = true})}}});
     addHitArea(registry, "st02traphmc", {0, 0, kManW - 20, kManH - 20});
     add<kFail4>(registry,
                 {.name = "st02fail4mc",

@@ -128,29 +128,33 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                          {"", "st03gatyamc", 3, 3, 0, kCounterY},
                                          {"", "st03fail5mc", 4, 4, 0, kCounterY},
                                          {"", "clearcuemc", 6, 6, 50, kCounterY + 80}},
-                          .looks = {{1, art::card(plate, kMetal, "robot\n(waiting for parts)")},
-                                    {2, art::card(plate, kBusyFill, "robot\n(assembling)")},
-                                    {4, art::card(plate, kFailFill, "robot\n(blown up)")},
-                                    {5, art::card(plate, kDoneFill, "robot\n(ready: touch it)")},
-                                    {6, art::card(plate, kDoneFill, "robot\n(working!)")}}});
+                          .looks = {{1, art::card(plate, kMetal, "robot\n(waiting for parts)", true)},
+                                    {2, art::card(plate, kBusyFill, "robot\n(assembling)", true)},
+                                    {4, art::card(plate, kFailFill, "robot\n(blown up)", true)},
+                                    {5, art::card(plate, kDoneFill, "robot\n(ready: touch it)", true)},
+                                    {6, art::card(plate, kDoneFill, "robot\n(working!)", true)}}});
     // The slot shows what stands there, by the robot's frame: the open slot while it
     // waits, tools while it is put together, the blast, and the robot once it is built.
     const rt::Rect slot{0, 0, kRobotW, kSlotH};
     addFollowing(registry,
                  {.name = "st03slotmc",
                   .looks = {{1, rt::look({.rect = slot, .fill = kSlotFill, .caption = "slot for robot parts",
-                                          .picture = {{.emoji = "📥", .size = 0.9f}}})},
+                                          .picture = {{.emoji = "📥", .size = 0.9f}},
+                                          .hit = true})},
                             {2, rt::look({.rect = slot, .fill = kBusyFill, .caption = "assembling...",
                                           .picture = {{.emoji = "🔧", .cx = 0.3f, .size = 0.6f},
                                                       {.emoji = "⚙️", .cx = 0.7f, .size = 0.6f}},
-                                          .badge = badge::kBusy})},
+                                          .badge = badge::kBusy,
+                                          .hit = true})},
                             {4, rt::look({.rect = slot, .fill = kFailFill,
                                           .picture = {{.emoji = "💥", .size = 0.9f},
                                                       {.emoji = "🔩", .cx = 0.15f, .cy = 0.3f, .size = 0.3f},
-                                                      {.emoji = "💨", .cx = 0.85f, .cy = 0.7f, .size = 0.35f}}})},
-                            {5, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kTap})},
+                                                      {.emoji = "💨", .cx = 0.85f, .cy = 0.7f, .size = 0.35f}},
+                                          .hit = true})},
+                            {5, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kTap, .hit = true})},
                             {6, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt,
-                                          .badge = badge::kHappy})}}});
+                                          .badge = badge::kHappy,
+                                          .hit = true})}}});
     add<kMe>(registry, {.name = "st03memc",
                         .looks = {{1, art::card(note, kMetal, "parts in: 0 of 3", false)},
                                   {2, art::card(note, kMetal, "parts in: 1 of 3", false)},

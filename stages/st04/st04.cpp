@@ -154,7 +154,7 @@ rt::Look contents(std::vector<const ItemName*> held, bool coinAsIce, rt::Color f
     if (std::find(held.begin(), held.end(), &kIce) != held.end() && coinAsIce)
         caption += (words.empty() ? "" : "\n") + std::string("(the coin counts as ice)");
     return rt::look({.rect = {0, 0, layout::kBlenderW, layout::kDisplayH}, .fill = fill, .caption = caption,
-                     .picture = row, .fontSize = 18, .hit = false});
+                     .picture = row, .fontSize = 18});
 }
 
 // The display by its frame: nothing, each combination of ice, ketchup and jam, all three.
@@ -178,7 +178,7 @@ rt::Look vendingLook(const std::string& state, const std::string& badge = "") {
     const std::string name = "vending\nmachine";
     return rt::look({.rect = {0, 0, layout::kMachineW, layout::kMachineH}, .fill = kMachine,
                      .caption = state.empty() ? name : name + "\n(" + state + ")", .picture = kVending.picture,
-                     .badge = badge, .hit = false});
+                     .badge = badge});
 }
 
 void fillContent(framework::StageContent& content) {
@@ -220,7 +220,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect blender{0, 0, kBlenderW, kBlenderH};
     add<kSyu>(registry, {.name = "st04syumc",
                          .placements = {{"k", "st04syukmc", 1, 2, 0, kDisplayY}},
-                         .looks = {{1, kBlender.look({.rect = blender, .fill = kGlass, .fontSize = 26, .hit = false})}}});
+                         .looks = {{1, kBlender.look({.rect = blender, .fill = kGlass, .fontSize = 26})}}});
     addDrawn<kK, display>(registry, {.name = "st04syukmc", .placements = {{"", "st04boycuemc", 8, 8, 0, 0}}});
     add<kBoyCue>(
         registry,
@@ -229,12 +229,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect boy{0, 0, kBoyW, kBoyH};
     add<kBoy>(registry, {.name = "st04boymc",
                          .looks = {{1, figures::kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "thirsty",
-                                                           .badge = badge::kThirsty, .hit = false})},
+                                                           .badge = badge::kThirsty})},
                                    {2, figures::kBoy.look({.rect = boy, .fill = kBusyFill, .caption = "drinks the mix",
-                                                           .picture = kBlenderInHand, .badge = badge::kBusy,
-                                                           .hit = false})},
+                                                           .picture = kBlenderInHand, .badge = badge::kBusy})},
                                    {60, figures::kBoy.look({.rect = boy, .fill = kFailFill, .caption = "sick!",
-                                                            .picture = kBlenderInHand, .badge = "🤢", .hit = false})}}});
+                                                            .picture = kBlenderInHand, .badge = "🤢"})}}});
 
     // --- the things to take --------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -244,9 +243,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                {.name = "st04jboxmc",
                 .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
                 .looks = {{1, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardH}, .fill = kWoodFill,
-                                                       .caption = "closed", .badge = badge::kTap})},
+                                                       .caption = "closed", .badge = badge::kTap, .hit = true})},
                           {2, figures::kCupboard.look({.rect = {0, 0, kCupboardW, 80}, .fill = kWoodFill,
-                                                       .caption = "open"})}}});
+                                                       .caption = "open",
+                                                       .hit = true})}}});
     add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam)});
     registry.add({.name = "st04tablemc",
                   .placements = {{"", "st04w4getmc", 1, 1, kCoinX, kCoinY}},
@@ -266,7 +266,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {4, vendingLook("")}}});
     registry.add({.name = "st04coinslotmc",
                   .looks = {{1, rt::look({.rect = {0, 0, kSlotW, kSlotH}, .fill = 0x333333ff, .caption = "coin\nslot",
-                                          .picture = {{.emoji = "⬇️", .size = 0.8f}}, .fontSize = 18})}}});
+                                          .picture = {{.emoji = "⬇️", .size = 0.8f}}, .fontSize = 18, .hit = true})}}});
     add<kDBox2Run>(registry,
                    {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusyFill, "whirr... clunk", false, 16)}}});
     add<kDBox2Idle>(registry, {.name = "st04dbox2idlemc",
@@ -274,24 +274,25 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect lamp{0, 0, kLampW, kLampH};
     registry.add({.name = "st04mikmc",
                   .frames = 2,
-                  .looks = {{1, kLamp.look({.rect = lamp, .fill = kDark, .caption = "off", .fontSize = 18, .hit = false})},
-                            {2, kLamp.look({.rect = lamp, .fill = 0xffe066ff, .caption = "on", .fontSize = 18,
-                                            .hit = false})}}});
+                  .looks = {{1, kLamp.look({.rect = lamp, .fill = kDark, .caption = "off", .fontSize = 18})},
+                            {2, kLamp.look({.rect = lamp, .fill = 0xffe066ff, .caption = "on", .fontSize = 18})}}});
     add<kSwitch>(registry, {.name = "st04switchmc",
                             .looks = {{1, kButton.look({.rect = {0, 0, kGiverSize, kGiverSize}, .fill = 0xf2c14eff,
-                                                        .badge = badge::kTap})}}});
+                                                        .badge = badge::kTap,
+                                                        .hit = true})}}});
     const rt::Rect tray{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
                           // the praise above the tray, clear of the juice it praises
                           .placements = {{"hMc", "st04canmc", 2, 2, 20, 56}, {"", "clearcuemc", 3, 3, 10, 0}},
-                          .looks = {{1, kTray.look({.rect = tray, .fill = kDark, .caption = "empty", .hit = false})},
+                          .looks = {{1, kTray.look({.rect = tray, .fill = kDark, .caption = "empty"})},
                                     {2, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray", false)},
                                     {3, kJuice.look({.rect = tray, .fill = kDoneFill, .caption = "yours!",
-                                                   .badge = badge::kHappy, .hit = false})}}});
+                                                   .badge = badge::kHappy})}}});
     // The juice is the stage's goal, not an item for the bar: it is drawn as the way out.
     registry.add({.name = "st04canmc",
                   .looks = {{1, kJuice.look({.rect = {0, 0, kTrayW - 40, kTrayH - 64}, .fill = kDoneFill, .caption = "tap it!",
-                                           .badge = badge::kTap})}}});
+                                           .badge = badge::kTap,
+                                           .hit = true})}}});
 
     addItem<Scene, kImc>(registry, content, kIce);
     addItem<Scene, kJmc>(registry, content, kJam);

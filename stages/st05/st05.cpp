@@ -100,9 +100,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                            .placements = {{"", "st05hutagetmc", 2, 2, kLidX, kLidsY},
                                           {"", "st05hibigetmc", 2, 2, kCrackedLidX, kLidsY}},
                            .looks = {{1, kShed.look({.rect = {0, 0, kShedW, kShedH}, .fill = kWoodFill,
-                                                     .caption = "closed", .badge = badge::kTap, .fontSize = 26})},
+                                                     .caption = "closed", .badge = badge::kTap, .fontSize = 26, .hit = true})},
                                      {2, kShed.look({.rect = {0, 0, kShedW, kShedPlateH}, .fill = kWoodFill,
-                                                     .caption = "open", .fontSize = 26})}}});
+                                                     .caption = "open", .fontSize = 26, .hit = true})}}});
     add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(giver, kLid)});
     add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(giver, kCrackedLid)});
 
@@ -110,11 +110,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect crack{0, 0, kCrackW, kCrackH};
     add<kHibi>(registry,
                {.name = "st05hibimc",
-                .looks = {{1, kCrack.look({.rect = crack, .fill = kRoad, .badge = badge::kWarn, .hit = false})},
+                .looks = {{1, kCrack.look({.rect = crack, .fill = kRoad, .badge = badge::kWarn})},
                           {2, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "the lid covers it",
-                                           .picture = over(kLid), .badge = badge::kDone, .hit = false})},
+                                           .picture = over(kLid), .badge = badge::kDone})},
                           {3, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "under a cracked lid",
-                                           .picture = over(kCrackedLid), .badge = badge::kWarn, .hit = false})}}});
+                                           .picture = over(kCrackedLid), .badge = badge::kWarn})}}});
 
     // --- the truck ----------------------------------------------------------------------
     const rt::Rect truck{0, 0, kTruckW, kTruckH};
@@ -123,12 +123,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 3,
                   .placements = {{"", "st05fail7mc", 2, 2, 45, kTruckH + 8}, {"", "clearcuemc", 3, 3, 60, kTruckH + 90}},
                   .looks = {{1, kTruck.look({.rect = truck, .fill = kTruckFill, .caption = "tap to drive across",
-                                             .badge = badge::kTap})},
+                                             .badge = badge::kTap,
+                                             .hit = true})},
                             {2, kTruck.look({.rect = truck, .fill = kFailFill, .caption = "fell into the crack",
                                              .picture = {{.emoji = "🕳️", .cy = 0.85f, .size = 0.5f}},
-                                             .badge = "💥"})},
+                                             .badge = "💥",
+                                             .hit = true})},
                             {3, kTruck.look({.rect = truck, .fill = kDoneFill, .caption = "safely across",
-                                             .badge = badge::kDone})}}});
+                                             .badge = badge::kDone,
+                                             .hit = true})}}});
     add<kFail7>(registry, {.name = "st05fail7mc",
                            .looks = {{1, art::card({0, 0, kTruckW - 90, 44}, 0xffffffff, "crack... CRASH!", false, 18)}}});
 

@@ -133,17 +133,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                             {"", "st06afanimmc", 3, 3, 0, 0},
                                             {"", "st06fail5mc", 4, 4, 0, 0}},
                              .looks = {{1, kMachineThing.look({.rect = machine, .fill = kMachineFill,
-                                                               .caption = "its slot says M", .badge = kItemM.glyphs[0].emoji,
-                                                               .hit = false})},
+                                                               .caption = "its slot says M", .badge = kItemM.glyphs[0].emoji})},
                                        {2, kMachineThing.look({.rect = machine, .fill = kDoneFill, .caption = "done",
-                                                               .badge = badge::kDone, .hit = false})},
+                                                               .badge = badge::kDone})},
                                        {3, kMachineThing.look({.rect = machine, .fill = kMachineFill,
-                                                               .caption = "shaking!", .badge = badge::kBusy,
-                                                               .hit = false})},
+                                                               .caption = "shaking!", .badge = badge::kBusy})},
                                        {4, kMachineThing.look({.rect = machine, .fill = kFailFill,
                                                                .caption = "wrong letter!",
-                                                               .picture = {{.emoji = "💥", .cy = 0.5f, .size = 0.7f}},
-                                                               .hit = false})}}});
+                                                               .picture = {{.emoji = "💥", .cy = 0.5f, .size = 0.7f}}})}}});
     addHitArea(registry, "st06afhmc", {0, 0, kSlotW, kSlotH});
     registry.add({.name = "st06afanimmc",
                   .frames = kShakeFrames,
@@ -161,16 +158,19 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kBox>(registry, {.name = "st06dboxmc",
                          .placements = {{"", "st06dboxstep3mc", 3, 3, 0, 0},
                                         {"", "clearcuemc", 5, 5, kCueX, kCueY}},
-                         .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed"})},
+                         .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed", .hit = true})},
                                    {2, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "wants dice",
-                                                       .badge = kDice.glyphs[0].emoji})},
+                                                       .badge = kDice.glyphs[0].emoji,
+                                                       .hit = true})},
                                    {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "rolling the dice",
-                                                       .picture = kTwoDice, .badge = badge::kBusy})},
+                                                       .picture = kTwoDice, .badge = badge::kBusy, .hit = true})},
                                    {4, kBoxThing.look({.rect = box, .fill = kDoneFill, .caption = "ready: touch it",
-                                                       .badge = badge::kTap})},
+                                                       .badge = badge::kTap,
+                                                       .hit = true})},
                                    {5, kOpenBox.look({.rect = box, .fill = kDoneFill, .caption = "open!",
                                                       .picture = {{.emoji = "🎉", .cx = 0.15f, .cy = 0.3f, .size = 0.26f}},
-                                                      .badge = badge::kHappy})}}});
+                                                      .badge = badge::kHappy,
+                                                      .hit = true})}}});
     add<kRoll>(registry, {.name = "st06dboxstep3mc",
                           .looks = {{1, art::card({0, kRollNoteY, kBoxW, 36}, kBusyFill, "rolling...", false, 16)}}});
 
@@ -183,7 +183,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st06shelfmc",
                   .placements = {{"", "st06ngetmc", 1, 1, kShelfGiverX, kShelfGiverY}},
                   .looks = {{1, rt::look({.rect = {0, 0, kShelfW, kShelfH}, .fill = kShelfFill, .caption = "shelf",
-                                          .picture = kBooks, .hit = false})}}});
+                                          .picture = kBooks})}}});
 
     addItem<Scene, kMmc>(registry, content, kItemM);
     addItem<Scene, kWrongLetter>(registry, content, kItemN);

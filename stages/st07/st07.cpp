@@ -121,11 +121,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .placements = {{"", "st07saruanimmc", 2, 2, 0, kMonkeyNoteY},
                                            {"", "st07fail28mc", 3, 3, 0, kMonkeyNoteY}},
                             .looks = {{1, kMonkeyThing.look({.rect = monkey, .fill = kMonkeyFill, .caption = "hungry",
-                                                             .badge = badge::kHungry})},
+                                                             .badge = badge::kHungry,
+                                                             .hit = true})},
                                       {2, kMonkeyThing.look({.rect = monkey, .fill = kDoneFill, .caption = "fed",
-                                                             .badge = badge::kHappy})},
+                                                             .badge = badge::kHappy,
+                                                             .hit = true})},
                                       {3, kMonkeyThing.look({.rect = monkey, .fill = kFailFill, .caption = "angry!",
-                                                             .badge = badge::kAngry})}}});
+                                                             .badge = badge::kAngry,
+                                                             .hit = true})}}});
     add<kMonkeyEats>(registry, {.name = "st07saruanimmc",
                                 .placements = {{"", "st07ku1getmc", 1, 30, kMonkeyHalfX, kMonkeyHalfY - kMonkeyNoteY}},
                                 // the note goes once the banana is eaten, where the animation rests
@@ -139,8 +142,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect chest{0, 0, kChestW, kChestH};
     auto chestLook = [&](const rt::Thing& thing, rt::Color fill, const char* state, const std::string& badge,
                          rt::Glyphs more = {}) {
-        return thing.look({.rect = chest, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge,
-                           .hit = false});
+        return thing.look({.rect = chest, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge});
     };
     add<kChest>(registry, {.name = "st07dboxmc",
                            .frames = 5,
@@ -159,9 +161,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect muki{0, 0, kMukiW, kMukiH};
     add<kMuki>(registry, {.name = "st07mukimc",
                           .placements = {{"", "st07fail25mc", 2, 2, kMukiNoteX, kMukiNoteY}},
-                          .looks = {{1, figures::kMuscleMan.look({.rect = muki, .fill = kMukiFill, .caption = "flexing"})},
+                          .looks = {{1, figures::kMuscleMan.look({.rect = muki, .fill = kMukiFill, .caption = "flexing", .hit = true})},
                                     {2, figures::kMuscleMan.look({.rect = muki, .fill = kFailFill, .caption = "furious!",
-                                                                  .badge = badge::kAngry})}}});
+                                                                  .badge = badge::kAngry,
+                                                                  .hit = true})}}});
     add<kFail25>(registry, {.name = "st07fail25mc",
                             .looks = {{1, art::card({0, 0, kMukiNoteW, 40}, kFailFill, "WHAM!", false)}}});
 

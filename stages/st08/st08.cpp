@@ -94,11 +94,11 @@ rt::Look catLook(const Kind& cat) {
                                   {"one more\nand...", badge::kAngry}};
     const rt::Rect r{0, 0, layout::kCatW, layout::kCatH};
     const int f = cat.currentFrame();
-    if (f == 3) return figures::kCat.look({.rect = r, .fill = kFailFill, .caption = "furious!", .badge = badge::kAngry});
-    if (f == 2) return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = "hisses", .badge = badge::kAngry});
+    if (f == 3) return figures::kCat.look({.rect = r, .fill = kFailFill, .caption = "furious!", .badge = badge::kAngry, .hit = true});
+    if (f == 2) return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = "hisses", .badge = badge::kAngry, .hit = true});
     const Mood& m = kMoods[std::min(cat.counter, 3)];
     const rt::Thing& cat_ = cat.counter == 0 ? kDozingCat : figures::kCat;
-    return cat_.look({.rect = r, .fill = kCatFill, .caption = m.words, .badge = m.badge});
+    return cat_.look({.rect = r, .fill = kCatFill, .caption = m.words, .badge = m.badge, .hit = true});
 }
 
 void fillContent(framework::StageContent& content) {
@@ -150,7 +150,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect note{0, 0, kFishNoteW, kNoteH};
     auto fishLook = [&](rt::Color fill, const char* state, const std::string& badge, rt::Glyphs more = {}) {
         return kFish.look({.rect = fish, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge,
-                           .fontSize = 18});
+                           .fontSize = 18,
+                           .hit = true});
     };
     add<kSwordfish>(registry, {.name = "st08kajikimc",
                                .placements = {{"hMc", "st08kajikihmc", 1, 6, kHeadX, kHeadY},
@@ -180,11 +181,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .frames = 3,
                             .placements = {{"", "st08zangetmc", 3, 3, kFilletX, kFilletY}},
                             .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed",
-                                                          .badge = badge::kTap})},
+                                                          .badge = badge::kTap,
+                                                          .hit = true})},
                                       {2, kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "a fish inside",
-                                                         .picture = {{.emoji = "🐟", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}}})},
+                                                         .picture = {{.emoji = "🐟", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}},
+                                                         .hit = true})},
                                       {3, kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "fish cut up",
-                                                         .picture = {{.emoji = "🔪", .cx = 0.5f, .cy = 0.2f, .size = 0.36f}}})}}});
+                                                         .picture = {{.emoji = "🔪", .cx = 0.5f, .cy = 0.2f, .size = 0.36f}},
+                                                         .hit = true})}}});
     add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(beside, kFillet)});
     add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife)});
 
@@ -201,14 +205,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the pond and its rock -----------------------------------------------------
     registry.add({.name = "st08pondmc",
                   .placements = {{"", "st08trapmc", 1, 1, kRockX, kRockY}},
-                  .looks = {{1, kPond.look({.rect = {0, 0, kPondW, kPondH}, .fill = kPondFill, .hit = false})}}});
+                  .looks = {{1, kPond.look({.rect = {0, 0, kPondW, kPondH}, .fill = kPondFill})}}});
     const rt::Rect rock{0, 0, kRockW, kRockH};
     add<kRock>(registry, {.name = "st08trapmc",
                           .placements = {{"", "st08fail24mc", 2, 2, 0, kRockNoteY}},
                           .looks = {{1, kRockThing.look({.rect = rock, .fill = kRockFill, .caption = "slippery",
-                                                         .picture = {{.emoji = "💧", .cx = 0.85f, .cy = 0.3f, .size = 0.3f}}})},
+                                                         .picture = {{.emoji = "💧", .cx = 0.85f, .cy = 0.3f, .size = 0.3f}},
+                                                         .hit = true})},
                                     {2, kRockThing.look({.rect = rock, .fill = kFailFill, .caption = "slipped!",
-                                                         .picture = {{.emoji = "💦", .cx = 0.85f, .cy = 0.6f, .size = 0.4f}}})}}});
+                                                         .picture = {{.emoji = "💦", .cx = 0.85f, .cy = 0.6f, .size = 0.4f}},
+                                                         .hit = true})}}});
     add<kFail24>(registry, {.name = "st08fail24mc",
                             .looks = {{1, art::card({0, 0, kRockNoteW, kNoteH}, kFailFill, "SPLASH!", false, 18)}}});
 

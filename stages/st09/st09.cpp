@@ -109,8 +109,7 @@ const rt::Thing kGong{"gong", {{.emoji = "⛩️", .cx = 0.45f, .cy = 0.5f, .siz
 std::map<int, rt::Look> buildLooks() {
     const rt::Rect body{0, 0, layout::kBodyW, layout::kBodyH};
     auto build = [&](rt::Color fill, const char* words, rt::Glyphs glyphs) {
-        return rt::look({.rect = body, .fill = fill, .caption = words, .picture = std::move(glyphs), .fontSize = 18,
-                         .hit = false});
+        return rt::look({.rect = body, .fill = fill, .caption = words, .picture = std::move(glyphs), .fontSize = 18});
     };
     const rt::Glyph ball{.emoji = "🍙", .size = 0.95f};
     auto at = [&](float cx) {
@@ -156,7 +155,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect strip{0, kWrestlerNoteY, kWrestlerW, kNoteH};
     auto wrestlerLook = [&](const char* state, const std::string& badge, rt::Glyphs more = {}) {
         return kWrestlerThing.look(
-            {.rect = wrestler, .fill = kWrestlerFill, .caption = state, .picture = std::move(more), .badge = badge});
+            {.rect = wrestler, .fill = kWrestlerFill, .caption = state, .picture = std::move(more), .badge = badge, .hit = true});
     };
     add<kWrestler>(registry, {.name = "st09syumc",
                               .placements = {{"body", "st09bodymc", 1, 1, kBodyX, kBodyY},
@@ -188,10 +187,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st09fail10mc", 2, 2, 0, 0},
                                  {"", "clearcuemc", 3, 3, kGongCueX, kGongCueY},
                                  {"", "st09fail10bmc", 4, 4, 0, 0}},
-                  .looks = {{1, kGong.look({.rect = gong, .fill = kGongFill, .caption = "starts the bout"})},
-                            {2, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})},
-                            {3, struck.look({.rect = gong, .fill = kDoneFill, .caption = "BONG!", .picture = bong})},
-                            {4, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong})}}});
+                  .looks = {{1, kGong.look({.rect = gong, .fill = kGongFill, .caption = "starts the bout", .hit = true})},
+                            {2, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong, .hit = true})},
+                            {3, struck.look({.rect = gong, .fill = kDoneFill, .caption = "BONG!", .picture = bong, .hit = true})},
+                            {4, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong, .hit = true})}}});
     add<kFail10>(registry,
                  {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "wrestler pushed out!", false, 16)}}});
     add<kFail10b>(registry,
@@ -203,7 +202,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st09tablemc",
                   .placements = {{"", "st09dangetmc", 1, 1, kTableGiverX, kTableGiverY}},
                   .looks = {{1, rt::look({.rect = {0, 0, kTableW, kTableH}, .fill = kTableFill,
-                                          .picture = {{.emoji = "🍽️", .cy = 0.14f, .size = 0.4f}}, .hit = false})}}});
+                                          .picture = {{.emoji = "🍽️", .cy = 0.14f, .size = 0.4f}}})}}});
     add<kGetRiceBall>(registry, {.name = "st09dangetmc", .looks = giverLooks(giver, kRiceBall)});
     add<kGetPill>(registry, {.name = "st09yasegetmc", .looks = giverLooks(giver, kPill)});
 

@@ -98,23 +98,23 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .placements = {{"hMc", "st10boxlidmc", 1, 1, 0, 0}, {"", "st10kigetmc", 2, 2, 0, 0}},
                          .looks = {{1, art::nothing()},
                                    {2, kBoxThing.look({.rect = {0, 0, kBoxW, kWoodY - 10}, .fill = kWoodFill,
-                                                       .caption = "open", .hit = false})},
-                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "empty", .badge = badge::kNo,
-                                                       .hit = false})}}});
+                                                       .caption = "open"})},
+                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "empty", .badge = badge::kNo})}}});
     registry.add({.name = "st10boxlidmc",
                   .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
-                                                .badge = badge::kTap})}}});
+                                                .badge = badge::kTap,
+                                                .hit = true})}}});
     const rt::Rect wood{kWoodX, kWoodY, kWoodW, kWoodH};
     auto stirring = [&](const char* words, const char* glyph) {
         return rt::look({.rect = wood, .fill = kBusyFill, .caption = words, .picture = {{.emoji = glyph, .size = 0.8f}},
-                         .fontSize = 16, .hit = false});
+                         .fontSize = 16});
     };
     add<kReveal>(registry, {.name = "st10kigetmc",
                             .placements = {{"ki", "st10kimc", 1, 71, kWoodX, kWoodY}},
                             .looks = {{1, stirring("opening...", "⏳")},
                                       {30, stirring("something\ncomes out...", "✨")},
                                       {71, kWood.thing().look({.rect = wood, .fill = kTimberFill, .caption = "tap to take",
-                                                               .badge = badge::kTap, .fontSize = 15, .hit = false})}}});
+                                                               .badge = badge::kTap, .fontSize = 15})}}});
     addHitArea(registry, "st10kimc", {0, 0, kWoodW, kWoodH});
 
     // --- the woodcarver ----------------------------------------------------------------
@@ -122,7 +122,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect bubble{0, kCarverBubbleY, kCarverW, kCarverBubbleH};
     auto carverLook = [&](rt::Rect r, rt::Color fill, const char* state, const std::string& badge,
                           rt::Glyphs more = {}) {
-        return kCarverThing.look({.rect = r, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge});
+        return kCarverThing.look({.rect = r, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge, .hit = true});
     };
     add<kCarver>(registry,
                  {.name = "st10wamumc",
@@ -138,7 +138,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {5, carverLook(carver, kDoneFill, "delighted!", badge::kHappy)}}});
     registry.add({.name = "st10carvingmc",
                   .looks = {{1, kCarvingThing.look({.rect = {0, 0, kCarvingW, kCarvingH}, .fill = kTimberFill,
-                                                    .caption = "tap it", .badge = badge::kTap, .fontSize = 16})}}});
+                                                    .caption = "tap it", .badge = badge::kTap, .fontSize = 16, .hit = true})}}});
     add<kCarving>(registry, {.name = "st10wamustep3mc",
                              .looks = {{1, said(bubble, "scritch, scratch...")}}});
     add<kFail11>(registry, {.name = "st10fail11mc",

@@ -93,10 +93,12 @@ rt::Look manLook(const Kind& man) {
         case 2:
             return kManThing.look({.rect = r, .fill = kUpsetFill, .caption = "soaked!",
                                    .picture = {{.emoji = "💦", .cx = 0.2f, .cy = 0.15f, .size = 0.3f}},
-                                   .badge = badge::kCold});
+                                   .badge = badge::kCold,
+                                   .hit = true});
         case 3: return kManThing.look({.rect = r, .fill = kBusyFill, .caption = "warming up", .picture = {flame},
-                                       .badge = badge::kBusy});
-        case 4: return kManThing.look({.rect = r, .fill = kDoneFill, .caption = "warm again", .badge = badge::kHappy});
+                                       .badge = badge::kBusy,
+                                       .hit = true});
+        case 4: return kManThing.look({.rect = r, .fill = kDoneFill, .caption = "warm again", .badge = badge::kHappy, .hit = true});
         default: break;
     }
     const Scene* s = man.sceneAs<Scene>();
@@ -108,7 +110,7 @@ rt::Look manLook(const Kind& man) {
         shows.push_back(f);
     }
     return kManThing.look(
-        {.rect = r, .fill = kCold, .caption = matches == 0 ? "cold" : "warmer", .picture = shows, .badge = badge::kCold});
+        {.rect = r, .fill = kCold, .caption = matches == 0 ? "cold" : "warmer", .picture = shows, .badge = badge::kCold, .hit = true});
 }
 
 }  // namespace
@@ -151,14 +153,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                           {"", "clearcuemc", 3, 3, 20, 380}},
                            .looks = {{1, kGuestThing.look({.rect = guestTop, .fill = kPersonFill,
                                                            .caption = "waits for the man", .badge = badge::kBusy,
-                                                           .fontSize = 18, .hit = false})},
+                                                           .fontSize = 18})},
                                      {2, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "ready",
-                                                           .fontSize = 18, .hit = false})},
+                                                           .fontSize = 18})},
                                      {3, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "greeted!",
-                                                           .badge = badge::kHappy, .fontSize = 18, .hit = false})}}});
+                                                           .badge = badge::kHappy, .fontSize = 18})}}});
     registry.add({.name = "st11guesthandmc",
                   .looks = {{1, kHand.look({.rect = {0, 0, kGuestHandSize, kGuestHandSize}, .fill = kSkin,
-                                            .caption = "greet", .fontSize = 16})}}});
+                                            .caption = "greet", .fontSize = 16, .hit = true})}}});
 
     // --- givers and the cupboard ---------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -174,7 +176,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // Its name and doors along the top; what it holds stands on the shelf below.
     registry.add({.name = "st11cupboardlabelmc",
                   .looks = {{1, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardTopH}, .fill = kWoodFill,
-                                                         .caption = "open", .hit = false})}}});
+                                                         .caption = "open"})}}});
 
     // --- scenery -------------------------------------------------------------------------
     registry.add({.name = "st11mukimc",

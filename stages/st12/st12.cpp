@@ -133,23 +133,25 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                            {"", "st12qbojimc", 3, 3, 0, 0},
                                            {"", "st12qbolmc", 4, 4, 0, 0}},
                             .looks = {{1, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "off:\ntap to turn on",
-                                                        .badge = badge::kTap, .fontSize = 18})},
+                                                        .badge = badge::kTap, .fontSize = 18, .hit = true})},
                                       {2, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "turning on...",
-                                                        .badge = badge::kBusy, .fontSize = 18})},
+                                                        .badge = badge::kBusy, .fontSize = 18, .hit = true})},
                                       {3, art::nothing()},
                                       {5, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "stick given:\nswitched off",
-                                                        .badge = badge::kDone, .fontSize = 18})}}});
+                                                        .badge = badge::kDone, .fontSize = 18, .hit = true})}}});
     add<kSwitchWakes>(registry, {.name = "st12qbstep2mc"});
     add<kNamesOldMan>(registry, {.name = "st12qbojimc",
                                  .looks = {{1, kNaming.look({.rect = sw, .fill = kSwitchFill,
                                                              .caption = "the OLD MAN's turn\ntap to change",
                                                              .picture = pointsAt(oldMan), .badge = badge::kTap,
-                                                             .fontSize = 18})}}});
+                                                             .fontSize = 18,
+                                                             .hit = true})}}});
     add<kNamesWorker>(registry, {.name = "st12qbolmc",
                                  .looks = {{1, kNaming.look({.rect = sw, .fill = kSwitchFill,
                                                              .caption = "OFFICE WORKER's turn\ntap to change",
                                                              .picture = pointsAt(kWorker), .badge = badge::kTap,
-                                                             .fontSize = 18})}}});
+                                                             .fontSize = 18,
+                                                             .hit = true})}}});
 
     // --- the two people and their second looks ----------------------------------------------
     const rt::Rect person{0, 0, kPersonW, kPersonH};
@@ -159,9 +161,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect low{0, 0, 130, 56};
     add<kOldMan>(registry, {.name = "st12ojimc",
                             .placements = {{"", "st12fail13mc", 2, 2, 0, 0}},
-                            .looks = {{1, oldMan.look({.rect = person, .fill = kPersonFill, .caption = "", .hit = false})},
+                            .looks = {{1, oldMan.look({.rect = person, .fill = kPersonFill, .caption = ""})},
                                       {2, oldMan.look({.rect = person, .fill = kUpsetFill, .caption = "with the stick",
-                                                       .picture = holding("🗡️"), .badge = "😈", .hit = false})}}});
+                                                       .picture = holding("🗡️"), .badge = "😈"})}}});
     add<kFail13>(registry, {.name = "st12fail13mc",
                             .looks = {{1, said(low, "a sword hid\nin the stick!", 16)}}});
     registry.add({.name = "st12oji2mc",
@@ -172,13 +174,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 3,
                   .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, kCueX, kCueY}},
                   .looks = {{1, kWorker.look({.rect = person, .fill = kPersonFill, .caption = "hurt her foot",
-                                              .badge = kHurt, .hit = false})},
+                                              .badge = kHurt})},
                             {2, kWorker.look({.rect = person, .fill = kBusyFill, .caption = "gets up",
-                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kBusy,
-                                              .hit = false})},
+                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kBusy})},
                             {3, kWorker.look({.rect = person, .fill = kDoneFill, .caption = "walking again",
-                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kHappy,
-                                              .hit = false})}}});
+                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kHappy})}}});
     add<kWorkerWalks>(registry, {.name = "st12olstep2mc",
                                  .looks = {{1, said(low, "step...\nstep...", 16)}}});
     registry.add({.name = "st12ol2mc",
@@ -190,8 +190,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect stand{0, kStickSize + 10, kStandW, kStandH - kStickSize - 10};
     add<kStickGet>(registry, {.name = "st12stkigetmc",
                               .placements = {{"stki", "st12stkimc", 1, 1, kStickX, 0}},
-                              .looks = {{1, kStand.look({.rect = stand, .fill = kStandFill, .caption = "", .fontSize = 18,
-                                                         .hit = false})}}});
+                              .looks = {{1, kStand.look({.rect = stand, .fill = kStandFill, .caption = "", .fontSize = 18})}}});
     registry.add({.name = "st12stkimc",
                   .looks = {{1, offered({0, 0, kStickSize, kStickSize}, kStick, kStickFill, 16)}}});
 

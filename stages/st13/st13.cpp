@@ -111,21 +111,19 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {"", "st13failmc", 2, 2, 0, kArmY},
                                         {"hMc", "st13handmc", 3, 4, kHandX, kArmY},
                                         {"", "clearcuemc", 4, 4, kCueX, kCueY}},
-                         .looks = {{1, kMumArt.look({.rect = head, .fill = kPersonFill, .caption = "hates being poked",
-                                                  .hit = false})},
+                         .looks = {{1, kMumArt.look({.rect = head, .fill = kPersonFill, .caption = "hates being poked"})},
                                    {2, kMumArt.look({.rect = head, .fill = kUpsetFill, .caption = "annoyed",
-                                                  .badge = badge::kAngry, .hit = false})},
-                                   {3, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "ready to go out",
-                                                  .hit = false})},
+                                                  .badge = badge::kAngry})},
+                                   {3, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "ready to go out"})},
                                    {4, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "off for a walk!",
-                                                  .badge = badge::kHappy, .hit = false})}}});
+                                                  .badge = badge::kHappy})}}});
     // A girl in Mum's arm is offered; once taken, the arm is left empty, and says that
     // another poke there ends the stage.
     const rt::Rect arm{0, 0, kArmW, kArmH};
     auto armLooks = [&](const ItemName& girl) {
         return std::map<int, rt::Look>{
             {1, offered(arm, girl, kGiverFill, 16)},
-            {2, kEmptyArm.look({.rect = arm, .fill = kWarnFill, .caption = "don't poke!", .fontSize = 16})}};
+            {2, kEmptyArm.look({.rect = arm, .fill = kWarnFill, .caption = "don't poke!", .fontSize = 16, .hit = true})}};
     };
     add<kBigGet>(registry, {.name = "st13anegetmc", .looks = armLooks(kBig)});
     add<kLittleGet>(registry, {.name = "st13imogetmc", .looks = armLooks(kLittle)});
@@ -133,14 +131,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                           .looks = {{1, said({0, 0, kMumW, 70}, "\"Stop poking me!\"", 20)}}});
     registry.add({.name = "st13handmc",
                   .looks = {{1, kHand.look({.rect = {0, 0, kHandW, kArmH}, .fill = kSkin, .caption = "tap to go",
-                                            .badge = badge::kTap, .fontSize = 18})}}});
+                                            .badge = badge::kTap, .fontSize = 18, .hit = true})}}});
 
     // --- Dad -------------------------------------------------------------------------------
     // His shoulders are the girls' one target: a see-through band over the top of him,
     // so that the girls he carries show through it.
     const rt::Rect dad{0, 0, kDadW, kDadH};
     auto dadLook = [&](rt::Color fill, const std::string& state) {
-        return kDad.look({.rect = dad, .fill = fill, .caption = state, .hit = false});
+        return kDad.look({.rect = dad, .fill = fill, .caption = state});
     };
     registry.add({.name = "st13katamc",
                   .frames = 4,
@@ -151,13 +149,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             {4, dadLook(kDoneFill, "both girls up")}}});
     const rt::Rect band{0, 0, kShouldersW, kShouldersH};
     auto carrying = [&](rt::Glyphs riders) {
-        return rt::look({.rect = band, .fill = 0xf5d2a860, .picture = std::move(riders), .hit = false});
+        return rt::look({.rect = band, .fill = 0xf5d2a860, .picture = std::move(riders)});
     };
     // Dad's shoulders show whoever rides on them: their look follows Dad's frame.
     addFollowing(registry,
         {.name = "st13shouldersmc",
-         .looks = {{1, rt::look({.rect = band, .fill = 0xf5d2a860, .caption = "his shoulders", .fontSize = 18,
-                                 .hit = false})},
+         .looks = {{1, rt::look({.rect = band, .fill = 0xf5d2a860, .caption = "his shoulders", .fontSize = 18})},
                    {2, carrying({riding(kBig, kOnLeft)})},
                    {3, carrying({riding(kLittle, kOnRight)})},
                    {4, carrying({riding(kBig, kOnLeft), riding(kLittle, kOnRight)})}}});
@@ -165,7 +162,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- scenery ----------------------------------------------------------------------------
     registry.add({.name = "st13dogmc",
                   .looks = {{1, kDog.look({.rect = {0, 0, kDogW, kDogH}, .fill = 0xd9d2c5ff,
-                                           .caption = "waiting\nfor the walk", .fontSize = 18, .hit = false})}}});
+                                           .caption = "waiting\nfor the walk", .fontSize = 18})}}});
 
     addItem<Scene, kBigRules>(registry, content, kBig);
     addItem<Scene, kLittleRules>(registry, content, kLittle);

@@ -126,7 +126,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto sellerLook = [&](rt::Color fill, rt::Glyphs more = {}) {
         rt::Glyphs all = kSellerArt;
         all.insert(all.end(), more.begin(), more.end());
-        return rt::look({.rect = seller, .fill = fill, .picture = std::move(all)});
+        return rt::look({.rect = seller, .fill = fill, .picture = std::move(all), .hit = true});
     };
     add<kDBox>(registry,
                {.name = "st14dboxmc",
@@ -154,7 +154,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect tray{0, 0, kTrayW, kTrayH};
     auto trayLook = [&](const std::string& holds, rt::Glyphs coins) {
         return rt::look({.rect = tray, .fill = kTray, .caption = "coin tray" + holds, .picture = std::move(coins),
-                         .fontSize = 18});
+                         .fontSize = 18,
+                         .hit = true});
     };
     registry.add<Tray>({.name = "st14traymc",
                         .looks = {{1, trayLook(" (empty)", {})},

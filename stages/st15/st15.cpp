@@ -94,9 +94,9 @@ rt::ClipDef place(const std::string& cls, const rt::Thing& what, const std::stri
     return {.name = cls,
             .frames = 2,
             .placements = {{"hMc", "st15placehmc", 1, 2, 0, 0}},
-            .looks = {{1, what.look({.rect = kPlace, .fill = kThing, .caption = before, .fontSize = 18, .hit = false})},
+            .looks = {{1, what.look({.rect = kPlace, .fill = kThing, .caption = before, .fontSize = 18})},
                       {2, what.look({.rect = kPlace, .fill = after.fill, .caption = after.state, .picture = after.more,
-                                     .badge = after.badge, .fontSize = 18, .hit = false})}}};
+                                     .badge = after.badge, .fontSize = 18})}}};
 }
 
 }  // namespace
@@ -126,9 +126,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 2,
                   .placements = {{"", "st15fail15mc", 2, 2, 60, kWordsY}},
                   .looks = {{1, kGangster.look({.rect = person, .fill = kPersonFill, .caption = "dozing",
-                                                .badge = badge::kAsleep, .hit = false})},
+                                                .badge = badge::kAsleep})},
                             {2, kGangster.look({.rect = person, .fill = kUpsetFill, .caption = "furious!",
-                                                .badge = badge::kAngry, .hit = false})}}});
+                                                .badge = badge::kAngry})}}});
     add<kFail15>(registry, {.name = "st15fail15mc",
                             .looks = {{1, said(words, "\"Who did\nthat?!\"")}}});
     add<kPTrap>(registry, place("st15carmc", kCar, "shiny",
@@ -141,9 +141,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect muki{0, 0, kMukiW, kPersonH};
     add<kMuki>(registry, {.name = "st15mukimc",
                           .placements = {{"", "st15fail15bmc", 2, 2, 10, kWordsY}},
-                          .looks = {{1, mukiMan.look({.rect = muki, .fill = kPersonFill, .caption = "flexing"})},
+                          .looks = {{1, mukiMan.look({.rect = muki, .fill = kPersonFill, .caption = "flexing", .hit = true})},
                                     {2, mukiMan.look({.rect = muki, .fill = kUpsetFill, .caption = "angry!",
-                                                      .badge = badge::kAngry})}}});
+                                                      .badge = badge::kAngry,
+                                                      .hit = true})}}});
     add<kMukiFail>(registry, {.name = "st15fail15bmc",
                               .looks = {{1, said(words, "\"Hands off!\"")}}});
 
@@ -151,12 +152,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st15dboxmc",
                   .frames = 2,
                   .placements = {{"", "clearcuemc", 2, 2, kCueX, kCueY}},
-                  .looks = {{1, kScooter.look({.rect = scooter, .fill = kThing, .caption = "tap to ride off"})},
+                  .looks = {{1, kScooter.look({.rect = scooter, .fill = kThing, .caption = "tap to ride off", .hit = true})},
                             // Riding off, low in its card under "Well done!".
                             {2, kScooter.placed(0.55f, 0.66f, 0.66f)
                                     .look({.rect = scooter, .fill = kDoneFill, .caption = "off you go!",
                                            .picture = {{.emoji = "💨", .cx = 0.18f, .cy = 0.72f, .size = 0.24f}},
-                                           .badge = badge::kHappy})}}});
+                                           .badge = badge::kHappy,
+                                           .hit = true})}}});
     registry.add(place("st15p3mc", kTank, "empty", {.state = "full", .fill = kDoneFill, .badge = badge::kDone}));
     registry.add(place("st15p4mc", kSlot, "empty",
                        {.state = "key in", .fill = kDoneFill, .more = landed(kKey.glyphs.front().emoji),

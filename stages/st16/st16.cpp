@@ -121,15 +121,14 @@ rt::Glyphs holding(const ItemName& item) {
 
 /// Glyphs laid over another card: no fill, no frame, and no touches of their own.
 rt::Look overlay(rt::Rect r, rt::Glyphs picture) {
-    rt::Look l = rt::look({.rect = r, .fill = 0x00000000, .picture = std::move(picture), .hit = false});
+    rt::Look l = rt::look({.rect = r, .fill = 0x00000000, .picture = std::move(picture)});
     l.outline = 0;
     return l;
 }
 
 /// Words with a picture of what they are about.
 rt::Look saying(rt::Rect r, const std::string& words, rt::Glyphs picture) {
-    return rt::look({.rect = r, .fill = kBusyFill, .caption = words, .picture = std::move(picture), .fontSize = 16,
-                     .hit = false});
+    return rt::look({.rect = r, .fill = kBusyFill, .caption = words, .picture = std::move(picture), .fontSize = 16});
 }
 
 /// Folding a paper: the paper, an arrow, the charm it becomes.
@@ -177,7 +176,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                      {4, personLook(kGranny, kUpsetFill, "cross!", {}, badge::kAngry)}}});
     const rt::Rect hands{0, 0, kHandsW, kHandsH};
     rt::Look openHands = rt::look({.rect = hands, .fill = 0x00000000,
-                                   .picture = {{.emoji = "🤲", .cx = 0.5f, .cy = 0.38f, .size = 0.75f}}});
+                                   .picture = {{.emoji = "🤲", .cx = 0.5f, .cy = 0.38f, .size = 0.75f}},
+                                   .hit = true});
     openHands.outline = 0;
     registry.add({.name = "st16handsmc", .looks = {{1, openHands}}});
     add<kAme2Get>(registry, {.name = "st16ame2getmc",
@@ -223,7 +223,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Thing thugArt = figures::kThug.placed(0.42f, 0.5f, 0.84f);
     auto thugLook = [&](rt::Color fill, const std::string& state, rt::Glyphs more, std::string mark) {
         return thugArt.look({.rect = thug, .fill = fill, .caption = state, .picture = std::move(more),
-                                    .badge = std::move(mark), .fontSize = 18});
+                                    .badge = std::move(mark), .fontSize = 18, .hit = true});
     };
     // While he admires it, the lucky charm is in his hand.
     rt::Glyphs charmInHand;
@@ -250,19 +250,21 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 2,
                   .placements = {{"", "deepclearcuemc", 2, 2, kCueX, kCueY}},
                   .looks = {{1, kGate.look({.rect = gate, .fill = kThing, .caption = "closed", .badge = badge::kLocked,
-                                            .fontSize = 18})},
+                                            .fontSize = 18,
+                                            .hit = true})},
                             {2, kGate.look({.rect = gate, .fill = kDoneFill, .caption = "open!", .badge = badge::kDone,
-                                            .fontSize = 18})}}});
+                                            .fontSize = 18,
+                                            .hit = true})}}});
     // The admiring runs its course on the thug's own card, which shows the charm.
     add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, art::nothing()}}});
     const rt::Rect bike{0, 0, kBikeW, kBikeH};
     add<kTrap>(registry, {.name = "st16trapmc",
                           .placements = {{"", "st16fail15mc", 2, 2, 0, -64}},
                           .looks = {{1, kBike.look({.rect = bike, .fill = kThing, .caption = "don't touch!",
-                                                    .badge = badge::kNo, .fontSize = 18})},
+                                                    .badge = badge::kNo, .fontSize = 18, .hit = true})},
                                     {2, kBike.look({.rect = bike, .fill = kUpsetFill, .caption = "knocked over!",
                                                     .picture = {{.emoji = "💥", .cx = 0.2f, .cy = 0.7f, .size = 0.4f}},
-                                                    .badge = badge::kAngry, .fontSize = 18})}}});
+                                                    .badge = badge::kAngry, .fontSize = 18, .hit = true})}}});
     add<kFail15>(registry, {.name = "st16fail15mc",
                             .looks = {{1, said({0, 0, kBikeW, 60}, "\"Oi! My bike!\"")}}});
 

@@ -94,13 +94,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 3,
                   .placements = {{"hMc", "st17feetmc", 1, 3, kFeetX, kFeetY}, {"", "st17fail17mc", 3, 3, kOuchX, kOuchY}},
                   .looks = {{1, kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "barefoot",
-                                           .picture = onBothFeet("🦶"), .hit = false})},
+                                           .picture = onBothFeet("🦶")})},
                             {2, kBoy.look({.rect = boy, .fill = kDoneFill, .caption = "wearing shoes",
-                                           .picture = onBothFeet(kShoes.glyphs.front().emoji), .badge = badge::kHappy,
-                                           .hit = false})},
+                                           .picture = onBothFeet(kShoes.glyphs.front().emoji), .badge = badge::kHappy})},
                             {3, kBoy.look({.rect = boy, .fill = kUpsetFill, .caption = "stepped on thorns",
-                                           .picture = with(onBothFeet("🦶"), kThorn), .badge = badge::kAngry,
-                                           .hit = false})}}});
+                                           .picture = with(onBothFeet("🦶"), kThorn), .badge = badge::kAngry})}}});
     // His feet: an outline over the feet of his picture, where the shoes are dropped.
     rt::Look feet = art::hitArea({0, 0, kFeetW, kFeetH});
     feet.hit = false;
@@ -112,21 +110,22 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kKtsGet>(registry,
                  {.name = "st17ktsgetmc",
                   .looks = {{1, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
-                                               .badge = badge::kTap, .fontSize = 18})},
+                                               .badge = badge::kTap, .fontSize = 18, .hit = true})},
                             {2, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "open: tap to take",
-                                               .picture = {kShoesInBox}, .badge = badge::kTap, .fontSize = 18})},
-                            {3, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "empty", .fontSize = 18})}}});
+                                               .picture = {kShoesInBox}, .badge = badge::kTap, .fontSize = 18, .hit = true})},
+                            {3, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "empty", .fontSize = 18, .hit = true})}}});
 
     const rt::Rect path{0, 0, kPathW, kPathH};
     registry.add({.name = "st17dboxmc",
                   .frames = 3,
                   .placements = {{"", "clearcuemc", 3, 3, 20, 92}},
                   .looks = {{1, kThornyPath.look({.rect = path, .fill = kPath, .caption = "tap to walk the boy across",
-                                                  .badge = badge::kTap})},
+                                                  .badge = badge::kTap,
+                                                  .hit = true})},
                             {2, kThornyPath.look({.rect = path, .fill = kUpsetFill, .caption = "thorns! he was barefoot",
-                                                  .picture = kBoyOnPath, .badge = badge::kAngry})},
+                                                  .picture = kBoyOnPath, .badge = badge::kAngry, .hit = true})},
                             {3, kThornyPath.look({.rect = path, .fill = kDoneFill, .caption = "safely across!",
-                                                  .picture = kBoyAcross, .badge = badge::kDone})}}});
+                                                  .picture = kBoyAcross, .badge = badge::kDone, .hit = true})}}});
 
     // Scenery: they take no touches.
     registry.add({.name = "st17mukimc",
@@ -134,7 +133,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st17tagmc",
                   .looks = {{1, rt::look({.rect = {0, 0, kSignW, kSignH}, .fill = kScenery,
                                           .caption = "sign: \"Thorns ahead!\nWear shoes.\"",
-                                          .picture = kSign.picture, .fontSize = 18, .hit = false})}}});
+                                          .picture = kSign.picture, .fontSize = 18})}}});
 
     addItem<Scene, kKts>(registry, content, kShoes);
 

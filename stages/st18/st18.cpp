@@ -66,9 +66,9 @@ public:
         const auto* s = ancestor<Scene>();
         if (currentFrame() != 1 || !s) return rt::Clip::look();
         const rt::Rect r{0, 0, layout::kDoorW, layout::kDoorH};
-        look_ = s->aflag ? kDoor.look({.rect = r, .fill = kWoodFill, .caption = "the way out", .badge = badge::kTap})
+        look_ = s->aflag ? kDoor.look({.rect = r, .fill = kWoodFill, .caption = "the way out", .badge = badge::kTap, .hit = true})
                          : kDoor.look({.rect = r, .fill = kWoodFill, .caption = "auntie watches it",
-                                       .badge = kWatching, .fontSize = 18});
+                                       .badge = kWatching, .fontSize = 18, .hit = true});
         return &look_;
     }
 
@@ -96,12 +96,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .frames = 3,
                          .placements = {{"hMc", "st18ikehmc", 1, 3, 0, 0}, {"", "st18ikestep3mc", 3, 3, kAskX, kAskY}},
                          .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "loves to dance",
-                                                  .badge = badge::kTap, .fontSize = 18, .hit = false})},
+                                                  .badge = badge::kTap, .fontSize = 18})},
                                    {2, kMan.look({.rect = man, .fill = kPersonFill, .caption = "wants music",
-                                                  .badge = badge::kBusy, .fontSize = 18, .hit = false})},
+                                                  .badge = badge::kBusy, .fontSize = 18})},
                                    {3, kMan.look({.rect = man, .fill = kDoneFill, .caption = "dancing",
-                                                  .picture = {kManMusic}, .badge = badge::kHappy, .fontSize = 18,
-                                                  .hit = false})}}});
+                                                  .picture = {kManMusic}, .badge = badge::kHappy, .fontSize = 18})}}});
     addHitArea(registry, "st18ikehmc", man);
     add<kIkeStep3>(registry, {.name = "st18ikestep3mc",
                               .looks = {{1, art::card(bubble, kBusyFill, "\"May I have\nthis dance?\"", false, 18)},
@@ -114,9 +113,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kDk>(registry, {.name = "st18dkmc",
                         .placements = {{"hMc", "st18dkhmc", 1, 2, 0, 0}, {"", "st18dkstep2mc", 2, 2, kTuneX, kTuneY}},
                         .looks = {{1, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "off",
-                                                      .badge = badge::kTap, .hit = false})},
+                                                      .badge = badge::kTap})},
                                   {2, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "on",
-                                                      .picture = {kRadioMusic}, .hit = false})}}});
+                                                      .picture = {kRadioMusic}})}}});
     addHitArea(registry, "st18dkhmc", radio);
     add<kDkStep2>(registry, {.name = "st18dkstep2mc",
                              .looks = {{1, art::card(tune, kBusyFill, "tuning in...", false, 18)},
@@ -127,32 +126,33 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st18obamc",
                   .frames = 4,
                   .looks = {{1, kAuntie.look({.rect = auntie, .fill = kPersonFill, .caption = "guarding the door",
-                                              .badge = kWatching, .fontSize = 18, .hit = false})},
+                                              .badge = kWatching, .fontSize = 18})},
                             {3, kAuntie.look({.rect = auntie, .fill = kBusyFill, .caption = "dancing",
-                                              .picture = {kMusic, kPartner}, .fontSize = 18, .hit = false})},
+                                              .picture = {kMusic, kPartner}, .fontSize = 18})},
                             {4, kAuntie.look({.rect = auntie, .fill = kDoneFill, .caption = "far from the door",
-                                              .picture = {kMusic, kPartner}, .badge = badge::kHappy, .fontSize = 18,
-                                              .hit = false})}}});
+                                              .picture = {kMusic, kPartner}, .badge = badge::kHappy, .fontSize = 18})}}});
 
     const rt::Rect door{0, 0, kDoorW, kDoorH};
     const rt::Rect shout{0, 0, kShoutW, kShoutH};
     registry.add<Door>({.name = "st18dboxmc",
                         .frames = 3,
                         .placements = {{"", "st18fail18mc", 2, 2, kShoutX, 0}, {"", "clearcuemc", 3, 3, 0, 0}},
-                        .looks = {{1, kDoor.look({.rect = door, .fill = kWoodFill, .caption = "the way out"})},
+                        .looks = {{1, kDoor.look({.rect = door, .fill = kWoodFill, .caption = "the way out", .hit = true})},
                                   {2, kDoor.look({.rect = door, .fill = kFailFill, .caption = "caught!",
                                                   .picture = {{.emoji = "👵", .cx = 0.75f, .cy = 0.62f, .size = 0.5f}},
-                                                  .badge = badge::kAngry})},
+                                                  .badge = badge::kAngry,
+                                                  .hit = true})},
                                   {3, kDoor.look({.rect = door, .fill = kDoneFill, .caption = "open: you got out!",
                                                   .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.62f, .size = 0.45f}},
-                                                  .badge = badge::kDone})}}});
+                                                  .badge = badge::kDone,
+                                                  .hit = true})}}});
     add<kFail18>(registry, {.name = "st18fail18mc",
                             .looks = {{1, art::card(shout, kFailFill, "\"And where are\nYOU going?\"", false, 18)}}});
 
     // Scenery between the man and auntie: it takes no touches.
     registry.add({.name = "st18sofamc",
                   .looks = {{1, kSofa.look({.rect = {0, 0, kSofaW, kSofaH}, .fill = 0xe0d6c8ff, .caption = "nobody on it",
-                                            .fontSize = 18, .hit = false})}}});
+                                            .fontSize = 18})}}});
 
     // What the game-over panel and the hint panel say for this stage.
     content.failurePictures = {{18, {.glyphs = {{.emoji = "👵", .cx = 0.25f, .cy = 0.5f, .size = 0.55f},

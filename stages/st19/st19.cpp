@@ -115,9 +115,10 @@ public:
         const auto* s = ancestor<Scene>();
         if (currentFrame() != 1 || !s) return rt::Clip::look();
         const rt::Rect r{0, 0, layout::kGateW, layout::kGateH};
-        look_ = s->cflag ? kGate.look({.rect = r, .fill = kWoodFill, .caption = "tap to ride out", .badge = badge::kTap})
+        look_ = s->cflag ? kGate.look({.rect = r, .fill = kWoodFill, .caption = "tap to ride out", .badge = badge::kTap, .hit = true})
                          : kGate.look({.rect = r, .fill = kWoodFill, .caption = "opens once the\nhorse is full",
-                                       .badge = badge::kLocked});
+                                       .badge = badge::kLocked,
+                                       .hit = true});
         return &look_;
     }
 
@@ -154,15 +155,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st19body0mc",
                   .placements = {{"kuti", "st19kutimc", 1, 1, kMouthX, kMouthY}},
                   .looks = {{1, kHorseThing.look({.rect = body, .fill = kHorse, .caption = "hungry: trough 1",
-                                                  .badge = badge::kHungry, .hit = false})}}});
+                                                  .badge = badge::kHungry})}}});
     auto eating = [&](const char* name, const char* trough, const char* after, const std::string& afterBadge) {
         return rt::ClipDef{.name = name,
                            .placements = {{"kuti", "st19kutimc", 1, 30, kMouthX, kMouthY}},
                            .looks = {{1, kHorseThing.look({.rect = body, .fill = kBusyFill,
                                                            .caption = std::string("eating at ") + trough,
-                                                           .picture = {kEating}, .badge = badge::kBusy, .hit = false})},
+                                                           .picture = {kEating}, .badge = badge::kBusy})},
                                      {30, kHorseThing.look({.rect = body, .fill = kHorse, .caption = after,
-                                                            .badge = afterBadge, .hit = false})}}};
+                                                            .badge = afterBadge})}}};
     };
     add<kBody1>(registry, eating("st19body1mc", "trough 1", "wants more: trough 2", badge::kHungry));
     add<kBody2>(registry, eating("st19body2mc", "trough 2", "wants more: trough 3", badge::kHungry));
@@ -181,7 +182,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     for (const TroughName& t : kTroughs) {
         auto look = [&](rt::Color fill, const char* state, rt::Glyphs added) {
             return t.thing.look({.rect = trough, .fill = fill, .caption = state, .picture = std::move(added),
-                                 .badge = t.number, .fontSize = 18, .hit = false});
+                                 .badge = t.number, .fontSize = 18});
         };
         add<kTrough>(registry, {.name = t.cls,
                                 .placements = {{"hMc", "st19troughhmc", 1, 30, 0, 0}},
@@ -196,17 +197,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add<Gate>({.name = "st19dboxmc",
                         .frames = 2,
                         .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
-                        .looks = {{1, kGate.look({.rect = gate, .fill = kWoodFill})},
+                        .looks = {{1, kGate.look({.rect = gate, .fill = kWoodFill, .hit = true})},
                                   {2, rt::look({.rect = gate, .fill = kDoneFill, .caption = "gate (open)\nyou rode out!",
-                                                .picture = {{.emoji = "🏇", .size = 0.8f}}, .badge = badge::kDone})}}});
+                                                .picture = {{.emoji = "🏇", .size = 0.8f}}, .badge = badge::kDone, .hit = true})}}});
 
     // --- the carrots ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     // The basket shows itself in its top right corner, beside its name.
     registry.add({.name = "st19basketmc",
                   .placements = {{"", "st19basketcapmc", 1, 1, 0, 0}, {"", "st19ninjinget1mc", 1, 1, 20, 70}},
-                  .looks = {{1, rt::look({.rect = {0, 0, kBasketW, kBasketH}, .fill = kBasket, .badge = "🧺",
-                                          .hit = false})}}});
+                  .looks = {{1, rt::look({.rect = {0, 0, kBasketW, kBasketH}, .fill = kBasket, .badge = "🧺"})}}});
     // The basket's name sits on a strip along its top edge, above the carrot it holds.
     registry.add({.name = "st19basketcapmc",
                   .looks = {{1, art::card({0, 0, kBasketW - 70, 60}, kBasket, "basket", false, 20)}}});

@@ -133,8 +133,7 @@ rt::Look friendLook(const Outfit& o, rt::Color fill = kPersonFill, std::string w
                               .fill = fill,
                               .caption = words.empty() ? o.words : words,
                               .picture = dressedIn(o.head, o.body),
-                              .badge = std::move(badge),
-                              .hit = false});
+                              .badge = std::move(badge)});
 }
 
 // The friend posing (frame 7) wears whatever was placed on him.
@@ -160,7 +159,8 @@ rt::Look photoLook(const Outfit& o, bool good) {
                         .fill = good ? kDoneFill : kFailFill,
                         .caption = good ? "looking sharp!" : o.words,
                         .picture = dressedIn(o.head, o.body),
-                        .badge = good ? badge::kHappy : "👎"});
+                        .badge = good ? badge::kHappy : "👎",
+                        .hit = true});
 }
 
 }  // namespace
@@ -204,10 +204,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st20okamamc",
                   .frames = 2,
                   .placements = {{"", "st20vaseinsidemc", 2, 2, 35, kRevealY}},
-                  .looks = {{1, kVaseThing.look({.rect = vase, .fill = kVase, .hit = false})},
+                  .looks = {{1, kVaseThing.look({.rect = vase, .fill = kVase})},
                             {2, kVaseThing.look({.rect = vase, .fill = kVase, .caption = "broken open",
-                                                 .picture = {{.emoji = "💥", .cx = 0.75f, .cy = 0.3f, .size = 0.5f}},
-                                                 .hit = false})}}});
+                                                 .picture = {{.emoji = "💥", .cx = 0.75f, .cy = 0.3f, .size = 0.5f}}})}}});
     registry.add({.name = "st20vaseinsidemc", .placements = {{"", "st20katu1getmc", 1, 1, 0, 0}}});
     add<kKatu1Get>(registry, {.name = "st20katu1getmc", .looks = giverLooks(giver, kFineWig)});
     add<kHaeGet>(registry, {.name = "st20haegetmc", .looks = giverLooks(giver, kHammer)});
@@ -219,10 +218,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                              {"", "st20katu2getmc", 2, 2, kWardrobeW - kGiverSize, kShelfY}},
                               .looks = {{1, kWardrobeThing.look({.rect = wardrobe, .fill = kWoodFill,
                                                             .caption = "closed: tap to open", .badge = badge::kTap,
-                                                            .fontSize = 18})},
+                                                            .fontSize = 18,
+                                                            .hit = true})},
                                         {2, kWardrobeThing.look({.rect = wardrobe, .fill = kWoodFill, .caption = "open",
                                                             .picture = {{.emoji = "🧥", .size = 0.8f}},
-                                                            .fontSize = 18})}}});
+                                                            .fontSize = 18,
+                                                            .hit = true})}}});
     add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(giver, kSuit)});
     add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(giver, kCheapWig)});
 
@@ -233,7 +234,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = 7,
                   .placements = {{"", "st20fail19mc", 2, 6, 0, kClickY}, {"", "clearcuemc", 7, 7, 0, 0}},
                   .looks = {{1, kCameraThing.look({.rect = camera, .fill = kCamera, .caption = "tap for the photo",
-                                                   .badge = badge::kTap})},
+                                                   .badge = badge::kTap,
+                                                   .hit = true})},
                             {2, photoLook(kNothing, false)},
                             {3, photoLook(kFineOnly, false)},
                             {4, photoLook(kCheapOnly, false)},

@@ -129,8 +129,7 @@ public:
                            .fill = kBusyFill,
                            .caption = "holding\nyour breath",
                            .picture = s->aflag ? rt::Glyphs{kAmuletOn} : rt::Glyphs{},
-                           .badge = kBreathHeld,
-                           .hit = false});
+                           .badge = kBreathHeld});
         return &look_;
     }
 
@@ -148,12 +147,12 @@ rt::Look friendLook(const Kind& slap) {
     if (slap.currentFrame() == 2)
         return kFriendThing.look({.rect = r, .fill = kBusyFill, .caption = "SLAP!",
                                   .picture = {{.emoji = "👋", .cx = 0.85f, .cy = 0.4f, .size = 0.4f}},
-                                  .badge = badge::kAsleep, .fontSize = 18, .hit = false});
+                                  .badge = badge::kAsleep, .fontSize = 18});
     if (slap.currentFrame() == 6)
         return kFriendThing.look({.rect = r, .fill = kDoneFill, .caption = "awake: a way out\nby the far wall",
-                                  .badge = badge::kHappy, .fontSize = 18, .hit = false});
+                                  .badge = badge::kHappy, .fontSize = 18});
     return kFriendThing.look({.rect = r, .fill = kPersonFill, .caption = kStirs[slaps], .badge = badge::kAsleep,
-                              .fontSize = 18, .hit = false});
+                              .fontSize = 18});
 }
 
 }  // namespace
@@ -183,11 +182,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect you{0, 0, kYouW, kYouH};
     registry.add<You>({.name = "st21syumc",
                        .frames = 5,
-                       .looks = {{1, kYou.look({.rect = you, .fill = kPersonFill, .hit = false})},
+                       .looks = {{1, kYou.look({.rect = you, .fill = kPersonFill})},
                                  {3, kYou.look({.rect = you, .fill = kDoneFill, .caption = "wearing\nthe amulet",
-                                                .picture = {kAmuletOn}, .hit = false})},
+                                                .picture = {kAmuletOn}})},
                                  {5, kYou.look({.rect = you, .fill = kBusyFill, .caption = "holding\nyour breath",
-                                                .badge = kBreathHeld, .hit = false})}}});
+                                                .badge = kBreathHeld})}}});
     registry.add({.name = "st21shelfmc",
                   .placements = {{"", "st21shelfcapmc", 1, 1, 0, 0}, {"", "st21omagetmc", 1, 1, 25, 75}},
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kWood, "", false)}}});
@@ -208,12 +207,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                            .placements = {{"hMc", "st21doorhmc", 1, 3, 0, 0},
                                           {"", failClip, 2, 2, 0, 0},
                                           {"", "clearcuemc", 3, 3, 0, 0}},
-                           .looks = {{1, d.look({.rect = door, .fill = kWood, .badge = number, .hit = false})},
+                           .looks = {{1, d.look({.rect = door, .fill = kWood, .badge = number})},
                                      {2, d.look({.rect = door, .fill = kFailFill, .caption = "a ghost!",
-                                                 .picture = {kGhost}, .badge = number, .hit = false})},
+                                                 .picture = {kGhost}, .badge = number})},
                                      {3, d.look({.rect = door, .fill = kDoneFill, .caption = "the way out!",
                                                  .picture = {{.emoji = "🌙", .cx = 0.7f, .cy = 0.3f, .size = 0.35f}},
-                                                 .badge = badge::kDone, .hit = false})}}};
+                                                 .badge = badge::kDone})}}};
     };
     // Door 3 keeps quiet when its ghost comes, like door 1; door 2 creaks.
     add<kDoor>(registry, doorClass("st21dbox1mc", 1, "st21fail20mc"));
@@ -242,11 +241,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kPassage>(registry, {.name = "st21dbox4mc",
                              .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
                              .looks = {{1, kPassageThing.look({.rect = passage, .fill = kStone, .caption = "the way out",
-                                                          .badge = badge::kTap, .fontSize = 18})},
+                                                          .badge = badge::kTap, .fontSize = 18, .hit = true})},
                                        {2, kPassageThing.look({.rect = passage, .fill = kDoneFill, .caption = "you got out!",
                                                           .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.6f,
                                                                        .size = 0.45f}},
-                                                          .badge = badge::kDone, .fontSize = 18})}}});
+                                                          .badge = badge::kDone, .fontSize = 18, .hit = true})}}});
 
     // --- the traps: each says at frame 2, beside it, what came out ------------------
     struct Sprung {
@@ -257,9 +256,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     const Sprung& sprung, const char* holds) {
         return rt::ClipDef{.name = name,
                            .placements = {{"", holds, 2, 2, 0, 0}},
-                           .looks = {{1, what.look({.rect = r, .fill = fill, .caption = rest})},
+                           .looks = {{1, what.look({.rect = r, .fill = fill, .caption = rest, .hit = true})},
                                      {2, what.look({.rect = r, .fill = kFailFill, .caption = sprung.words,
-                                                    .picture = sprung.shows, .badge = badge::kAngry})}}};
+                                                    .picture = sprung.shows, .badge = badge::kAngry, .hit = true})}}};
     };
     // Below it: never over its picture or words.
     auto below = [](rt::Rect r, float h = kSaidH) { return rt::Rect{0, r.h + kSaidGap, r.w, h}; };
@@ -287,30 +286,28 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect chest{0, 0, kChestW, kChestH};
     add<kChest>(registry, rt::ClipDef{.name = "st21trap4mc",
                                       .placements = {{"", "st21trap4step2mc", 2, 2, 0, 0}},
-                                      .looks = {{1, kChestThing.look({.rect = chest, .fill = kWood, .caption = "closed"})},
+                                      .looks = {{1, kChestThing.look({.rect = chest, .fill = kWood, .caption = "closed", .hit = true})},
                                                 {2, kChestOpen.look({.rect = chest, .fill = kWood, .caption = "open",
-                                                                     .badge = badge::kWarn})}}});
+                                                                     .badge = badge::kWarn,
+                                                                     .hit = true})}}});
     // Its ghost rises out of it: words below the chest, then the ghost itself there.
     auto rising = said(below(chest), kBusyFill, "something rises...");
     rising[25] = rt::look({.rect = below(chest, 110), .fill = kFailFill, .caption = "a ghost!",
-                           .picture = {{.emoji = "👻", .size = 0.8f}}, .fontSize = 20, .hit = false});
+                           .picture = {{.emoji = "👻", .size = 0.8f}}, .fontSize = 20});
     add<kChestStep2>(registry, {.name = "st21trap4step2mc", .looks = rising});
 
     // --- scenery: the headless figures wear stage 25's empty head slots --------------
     auto figure = [&](const char* name, const char* slot) {
         registry.add({.name = name,
                       .placements = {{"hMc", slot, 1, 1, 0, 0}},
-                      .looks = {{1, kFigure.look({.rect = {0, 130, kFigureW, 160}, .fill = kStone, .fontSize = 16,
-                                                  .hit = false})}}});
+                      .looks = {{1, kFigure.look({.rect = {0, 130, kFigureW, 160}, .fill = kStone, .fontSize = 16})}}});
     };
     figure("st21n2mc", "st25slot2mc");
     figure("st21n3mc", "st25slot3mc");
     registry.add({.name = "st21gaimc",
-                  .looks = {{1, kSkeleton.look({.rect = {0, 0, kSkeletonW, kSkeletonH}, .fill = 0xeeeeeaff,
-                                                .hit = false})}}});
+                  .looks = {{1, kSkeleton.look({.rect = {0, 0, kSkeletonW, kSkeletonH}, .fill = 0xeeeeeaff})}}});
     registry.add({.name = "st21yboxmc",
-                  .looks = {{1, kBox.look({.rect = {0, 0, kBoxW, kBoxH}, .fill = kWood, .caption = "empty",
-                                           .hit = false})}}});
+                  .looks = {{1, kBox.look({.rect = {0, 0, kBoxW, kBoxH}, .fill = kWood, .caption = "empty"})}}});
 
     addItem<Scene, kOma>(registry, content, kAmulet);
 

@@ -156,7 +156,7 @@ rt::Look thugLook(const Kind& thug) {
         g.emoji = emoji;
         return rt::Glyphs{g};
     };
-    rt::Card c{.rect = {0, 0, layout::kThugW, layout::kThugH}, .fill = kPersonFill};
+    rt::Card c{.rect = {0, 0, layout::kThugW, layout::kThugH}, .fill = kPersonFill, .hit = true};
     switch (f) {
         case 2: c.fill = kUpsetFill, c.caption = "angry!", c.badge = badge::kAngry; break;
         case 3:
@@ -212,7 +212,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                               {"dqn", "st22dqnmc", 1, 0, kThugX, kThugY}},
                                .ground = 0xd6e8f0ff});
     registry.add({.name = "st22dboxmc",
-                  .looks = {{1, kBarrel.look({.rect = {0, 0, 200, 150}, .fill = 0xb59a74ff, .hit = false})}}});
+                  .looks = {{1, kBarrel.look({.rect = {0, 0, 200, 150}, .fill = 0xb59a74ff})}}});
 
     // --- the pole's cupboard -------------------------------------------------------
     // Its second face offers the pole: the pole before the open cupboard.
@@ -224,10 +224,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                  {.name = "st22saogetmc",
                   .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
                   .looks = {{1, kCupboard.look({.rect = cupboard, .fill = kWoodFill, .caption = "closed",
-                                                .badge = badge::kTap, .hit = false})},
+                                                .badge = badge::kTap})},
                             {2, poleInCupboard.look({.rect = cupboard, .fill = kGiverFill, .caption = "tap to take",
-                                                     .badge = badge::kTap, .fontSize = 18, .hit = false})},
-                            {3, kCupboard.look({.rect = cupboard, .fill = 0xe0c48fff, .caption = "empty", .hit = false})}}});
+                                                     .badge = badge::kTap, .fontSize = 18})},
+                            {3, kCupboard.look({.rect = cupboard, .fill = 0xe0c48fff, .caption = "empty"})}}});
     addHitArea(registry, "st22saogethmc", cupboard);
 
     // --- the boxes -----------------------------------------------------------------
@@ -238,7 +238,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto boxLook = [&](const rt::Thing& which, rt::Color fill, std::string state, rt::Glyphs over = {},
                        std::string mark = {}) {
         return which.look({.rect = box, .fill = fill, .caption = std::move(state), .picture = std::move(over),
-                           .badge = std::move(mark), .fontSize = 17});
+                           .badge = std::move(mark), .fontSize = 17, .hit = true});
     };
     auto boxLooks = [&](const rt::Thing& which, rt::Color fill, bool bites) {
         return std::map<int, rt::Look>{
@@ -260,7 +260,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                           // what it hands over, shown before the give
                                           {35, kFish.thing().look({.rect = {note.x, note.y, note.w, 64},
                                                                    .fill = kBusyFill, .caption = "caught!",
-                                                                   .fontSize = 16, .hit = false})}}});
+                                                                   .fontSize = 16})}}});
     {
         auto looks = boxLooks(kGreenBox, kGreenFill, true);
         looks[4] = boxLook(kGreenBox, kGreenFill, "a crab\ncame up", {kWater, kCrabUp});

@@ -170,7 +170,7 @@ constexpr RodPlan kPlans[] = {{30, "fish1", 31, 39}, {10, "fish2", 11, 19}, {51,
 
 /// What rod k (1..4) is doing at `frame`, and whether its float wants a tap.
 rt::Card rodState(const Rod& rod, int k, int frame) {
-    rt::Card c{.rect = {0, 0, layout::kRodW, layout::kRodH}, .fill = kRodFill, .fontSize = 16, .hit = false};
+    rt::Card c{.rect = {0, 0, layout::kRodW, layout::kRodH}, .fill = kRodFill, .fontSize = 16};
     const bool waits = frame == 10 || frame == 30 || frame == 51;
     if (k == 4) {
         if (frame == 1) c.caption = "not yet\nin use", c.fill = 0xe0e0e0ff;
@@ -243,7 +243,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     };
     addScene<Scene>(registry, {.name = "st23bgmc", .placements = std::move(placed), .ground = 0xe1f5feff});
     registry.add({.name = "st23hutamc",
-                  .looks = {{1, kBucket.look({.rect = {0, 0, 160, 100}, .fill = 0xbcaaa4ff, .fontSize = 18, .hit = false})}}});
+                  .looks = {{1, kBucket.look({.rect = {0, 0, 160, 100}, .fill = 0xbcaaa4ff, .fontSize = 18})}}});
 
     // --- rods and their floats -----------------------------------------------------
     // A rod's look is drawn from its frame and its fish (Rod::look).
@@ -258,7 +258,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect floatRect{0, 0, kFloatW, kFloatH};
     auto floatLook = [&](std::string state, rt::Glyphs more = {}, rt::Color fill = 0xffffffff) {
         return kFloat.look({.rect = floatRect, .fill = fill, .caption = std::move(state), .picture = std::move(more),
-                            .fontSize = 15, .hit = false});
+                            .fontSize = 15});
     };
     add<kTuri>(registry, {.name = "st23turimc",
                           .placements = {{"hMc", "st23turihmc", 1, 5, 0, 0}},
@@ -279,10 +279,9 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         registry.add({.name = "st23fish" + k + "mc",
                       .frames = 2,
                       .placements = {{"", step, 2, 2, 0, 0}},
-                      .looks = {{1, which.look({.rect = fish, .fill = kWater, .caption = "swimming", .fontSize = 16,
-                                                .hit = false})},
+                      .looks = {{1, which.look({.rect = fish, .fill = kWater, .caption = "swimming", .fontSize = 16})},
                                 {2, which.look({.rect = fish, .fill = kWater, .caption = "hooked!", .picture = {kHooked},
-                                                .badge = "❗", .fontSize = 16, .hit = false})}}});
+                                                .badge = "❗", .fontSize = 16})}}});
     };
     addFish("1", "st23fish1step2mc");
     addFish("2", "st23fish2step2mc");
@@ -301,23 +300,23 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                 .placements = {{"hMc", "st23gyo1hmc", 1, 4, 0, 0},
                                {"", "st23gyo1step2mc", 2, 2, 0, 0},
                                {"", "clearcuemc", 4, 4, -200, 100}},  // at its left, clear of it
-                .looks = {{1, kDeepWater.look({.rect = big, .fill = kWater, .hit = false})},
+                .looks = {{1, kDeepWater.look({.rect = big, .fill = kWater})},
                           {2, kBigFish.look({.rect = big, .fill = kWater, .caption = "coming up...", .picture = {rising},
-                                             .badge = badge::kBusy, .hit = false})},
+                                             .badge = badge::kBusy})},
                           {3, kBigFish.look({.rect = big, .fill = 0x4fc3f7ff, .caption = "on the hook:\ntap it!",
-                                             .picture = {kHooked}, .badge = badge::kTap, .hit = false})},
+                                             .picture = {kHooked}, .badge = badge::kTap})},
                           {4, kBigFish.look({.rect = big, .fill = kDoneFill, .caption = "landed!",
                                              .picture = {{.emoji = "✨", .cx = 0.15f, .cy = 0.2f, .size = 0.3f}},
-                                             .badge = badge::kHappy, .hit = false})}}});
+                                             .badge = badge::kHappy})}}});
     addHitArea(registry, "st23gyo1hmc", big);
     add<kGyo1Step2>(registry, {.name = "st23gyo1step2mc",
                                .looks = {{1, art::card({-160, 10, 150, 40}, kBusyFill, "bubbles...", false, 18)}}});
     const rt::Rect angler{0, 0, kAnglerW, kAnglerH};
     registry.add({.name = "st23syumc",
                   .frames = 2,
-                  .looks = {{1, kAngler.look({.rect = angler, .fill = kPersonFill, .caption = "waiting", .hit = false})},
+                  .looks = {{1, kAngler.look({.rect = angler, .fill = kPersonFill, .caption = "waiting"})},
                             {2, kAngler.look({.rect = angler, .fill = kDoneFill, .caption = "cheering!",
-                                              .badge = badge::kHappy, .hit = false})}}});
+                                              .badge = badge::kHappy})}}});
 
     // --- bait givers and the cooler ------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
@@ -326,10 +325,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kOpener>(registry,
                  {.name = "st23openermc",
                   .looks = {{1, kCooler.look({.rect = cooler, .fill = 0x80cbc4ff, .caption = "closed", .badge = badge::kTap,
-                                              .fontSize = 18})},
+                                              .fontSize = 18,
+                                              .hit = true})},
                             {2, kCooler.look({.rect = cooler, .fill = 0x80cbc4ff, .caption = "open:\nonly ice",
                                               .picture = {{.emoji = "🧊", .cx = 0.72f, .cy = 0.3f, .size = 0.4f}},
-                                              .fontSize = 18})}}});
+                                              .fontSize = 18,
+                                              .hit = true})}}});
 
     addItem<Scene, kEbi>(registry, content, kBait);
 }

@@ -109,9 +109,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kYBox1>(registry, {.name = "st24ybox1mc",
                            .placements = {{"conro", "st24conromc", 2, 2, kStoveX, kStoveY}},
-                           .looks = {{1, kBox.look({.rect = box, .fill = kWoodFill, .caption = "closed", .badge = badge::kTap})},
+                           .looks = {{1, kBox.look({.rect = box, .fill = kWoodFill, .caption = "closed", .badge = badge::kTap, .hit = true})},
                                      {2, kBox.look({.rect = {0, 0, kBoxW, 60}, .fill = 0xe0c48fff, .caption = "open",
-                                                    .fontSize = 16})}}});
+                                                    .fontSize = 16,
+                                                    .hit = true})}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
     constexpr rt::Color kCold = 0xb0bec5ff, kHot = 0xffab91ff;
     // On the stove, the pot stands where the empty stove shows its pan.
@@ -120,8 +121,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         on.insert(on.begin(), kFlame);
         return rt::Thing{figures::kStove.name, std::move(on)}.look({.rect = stove, .fill = fill,
                                                                      .caption = std::move(state),
-                                                                     .badge = std::move(mark), .fontSize = 16,
-                                                                     .hit = false});
+                                                                     .badge = std::move(mark), .fontSize = 16});
     };
     rt::Glyphs heating = potOn;
     heating.push_back({.emoji = "💧", .cx = 0.2f, .cy = 0.3f, .size = 0.25f});
@@ -136,8 +136,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                            {2, stoveLook(kCold, "pot on it", potOn)},
                            {3, stoveLook(kHot, "water heating", std::move(heating), badge::kBusy)},
                            {4, rt::Thing{kHotPot.caption, hotPot}.look({.rect = stove, .fill = kHot, .caption = "tap to take",
-                                                                       .badge = badge::kTap, .fontSize = 16,
-                                                                       .hit = false})}}});
+                                                                       .badge = badge::kTap, .fontSize = 16})}}});
     addHitArea(registry, "st24conrohmc", stove);
     // The stove's own picture shows the water heating.
     add<kConroStep3>(registry, {.name = "st24conrostep3mc", .looks = {{1, art::nothing()}}});
@@ -153,12 +152,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kPetGet>(registry, {.name = "st24petgetmc",
                             .placements = {{"hMc", "st24petgethmc", 1, 3, 0, 0}},
                             .looks = {{1, kFridge.look({.rect = fridge, .fill = kFridgeFill, .caption = "closed",
-                                                        .badge = badge::kTap, .fontSize = 18, .hit = false})},
+                                                        .badge = badge::kTap, .fontSize = 18})},
                                       {2, rt::Thing{kWater.caption, waterInFridge}.look(
                                               {.rect = fridge, .fill = kGiverFill, .caption = "tap to take",
-                                               .badge = badge::kTap, .fontSize = 18, .hit = false})},
+                                               .badge = badge::kTap, .fontSize = 18})},
                                       {3, kFridge.look({.rect = fridge, .fill = kFridgeFill, .caption = "empty",
-                                                        .fontSize = 18, .hit = false})}}});
+                                                        .fontSize = 18})}}});
     addHitArea(registry, "st24petgethmc", fridge);
 
     // --- the ice -------------------------------------------------------------------
@@ -170,15 +169,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                 .placements = {{"hMc", "st24korihmc", 1, 4, 0, 0},
                                {"", "st24koristep2mc", 2, 2, 0, 0},
                                {"", "clearcuemc", 4, 4, -200, 100}},  // at its left, clear of it
-                .looks = {{1, kIce.look({.rect = ice, .fill = kIceFill, .hit = false})},
+                .looks = {{1, kIce.look({.rect = ice, .fill = kIceFill})},
                           {2, kIce.look({.rect = ice, .fill = kIceFill, .caption = "melting...",
-                                         .picture = rt::placed(kHotPot.glyphs, 0.5f, 0.28f, 0.45f), .badge = badge::kBusy,
-                                         .hit = false})},
+                                         .picture = rt::placed(kHotPot.glyphs, 0.5f, 0.28f, 0.45f), .badge = badge::kBusy})},
                           {3, kMeltedIce.look({.rect = ice, .fill = 0xe1f5feff, .caption = "something shines\ninside: tap it",
-                                               .picture = {shines}, .badge = badge::kTap, .hit = false})},
+                                               .picture = {shines}, .badge = badge::kTap})},
                           {4, kMeltedIce.look({.rect = ice, .fill = kDoneFill, .caption = "treasure found!",
                                                .picture = {shines, {.emoji = "✨", .cx = 0.82f, .cy = 0.25f, .size = 0.3f}},
-                                               .badge = badge::kHappy, .fontSize = 18, .hit = false})}}});
+                                               .badge = badge::kHappy, .fontSize = 18})}}});
     addHitArea(registry, "st24korihmc", ice);
     const rt::Rect note{-190, 10, 180, 40};  // at the ice's left, clear of its caption
     add<kKoriStep2>(registry, {.name = "st24koristep2mc",

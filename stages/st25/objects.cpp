@@ -156,7 +156,7 @@ rt::Glyphs inHand(const common::ItemName& item) { return rt::placed(item.glyphs,
 /// corner of the thing that gives it (clear of its badge and its caption), until the give.
 std::map<int, rt::Look> coming(const common::ItemName& item) {
     const float side = 48;
-    return {{1, rt::look({.rect = {0, 0, side, side}, .fill = kSeeThrough, .picture = item.glyphs, .hit = false})},
+    return {{1, rt::look({.rect = {0, 0, side, side}, .fill = kSeeThrough, .picture = item.glyphs})},
             {30, framework::art::nothing()}};
 }
 
@@ -169,12 +169,12 @@ void addSlot(rt::Registry& registry, const std::array<const char*, 3>& holds) {
     rt::ClipDef def{.name = "st25slot" + std::to_string(K) + "mc",
                     .frames = 4,
                     .looks = {{1, rt::look({.rect = slot, .fill = kNoHead, .caption = "no head",
-                                            .picture = {{.emoji = "🫥", .size = 0.8f}}, .fontSize = 18, .hit = false})}}};
+                                            .picture = {{.emoji = "🫥", .size = 0.8f}}, .fontSize = 18})}}};
     for (int f = 2; f <= 4; ++f) {
         const std::string held = holds[static_cast<std::size_t>(f - 2)];
         const bool offered = held.find("hed") != std::string::npos;
         def.looks[f] = offered ? card(slot, kHeadFill, "", false)
-                               : headOf(f).thing().look({.rect = slot, .fill = kHeadFill, .fontSize = 18, .hit = false});
+                               : headOf(f).thing().look({.rect = slot, .fill = kHeadFill, .fontSize = 18});
         def.placements.push_back({"", held, f, f, 0, 0});
     }
     registry.add<Slot<K>>(std::move(def));
@@ -209,7 +209,7 @@ private:
 rt::Look lastBoxLook(const Kind& box) {
     const rt::Rect r{0, 0, layout::kDBoxSize, layout::kDBoxSize};
     const auto* s = box.ancestor<Scene>();
-    rt::Card c{.rect = r, .fill = kBoxFill, .fontSize = 18, .hit = false};
+    rt::Card c{.rect = r, .fill = kBoxFill, .fontSize = 18};
     switch (box.currentFrame()) {
         case 2: c.fill = kFailFill, c.caption = "laughs at you", c.badge = "🤣"; break;
         case 3: c.caption = "doll in", c.picture = inHand(items::kDoll), c.badge = badge::kBusy; break;
@@ -234,7 +234,7 @@ rt::Look lastBoxLook(const Kind& box) {
 rt::Look boxLook(const Kind& box) {
     const rt::Rect r{0, 0, layout::kBoxSize, layout::kBoxSize};
     const auto* s = box.ancestor<Scene>();
-    rt::Card c{.rect = r, .fill = kBoxFill, .fontSize = 17};
+    rt::Card c{.rect = r, .fill = kBoxFill, .fontSize = 17, .hit = true};
     switch (box.currentFrame()) {
         case 2: c.caption = "open"; break;
         // Still armed from frame 1: a tap opens it again.
@@ -261,7 +261,7 @@ void registerObjects(rt::Registry& registry) {
     addSlot<3>(registry, {"st25hed1getmc", "st25hed2getmc", "st25hed5getmc"});
     // A head is small: its name, and the tap badge for "tap to take".
     auto offeredHead = [&](const common::ItemName& h) {
-        return h.thing().look({.rect = head, .fill = kHeadFill, .badge = badge::kTap, .fontSize = 14});
+        return h.thing().look({.rect = head, .fill = kHeadFill, .badge = badge::kTap, .fontSize = 14, .hit = true});
     };
     add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{1, offeredHead(items::kHead1)}}});
     add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, offeredHead(items::kHead2)}}});
@@ -278,8 +278,7 @@ void registerObjects(rt::Registry& registry) {
                                           {"", "st25fail26mc", 2, 2, 0, kSlotSize + 10}}});
     auto figure = [&](int k, std::string state, rt::Glyphs more = {}, std::string mark = {}) {
         return kFigures[k - 1].look({.rect = body, .fill = kBodyFill, .caption = std::move(state),
-                                     .picture = std::move(more), .badge = std::move(mark), .fontSize = 14,
-                                     .hit = false});
+                                     .picture = std::move(more), .badge = std::move(mark), .fontSize = 14});
     };
     registry.add({.name = "st25n1bodymc",
                   .frames = 4,
@@ -300,7 +299,7 @@ void registerObjects(rt::Registry& registry) {
                                  boom.push_back({.emoji = "💥", .cx = 0.68f, .cy = 0.4f, .size = 0.8f});
                                  return rt::look({.rect = {-15, 0, kSlotSize + 30, 100}, .fill = kFailFill,
                                                   .caption = "the ogre's head\nwas a trap!", .picture = std::move(boom),
-                                                  .fontSize = 15, .hit = false});
+                                                  .fontSize = 15});
                              }()}}});
 
     registry.add({.name = "st25n2mc",
@@ -313,8 +312,7 @@ void registerObjects(rt::Registry& registry) {
                             {3, figure(2, "gave you\nits charm", {}, badge::kHappy)}}});
     registry.add({.name = "st25n3mc",
                   .placements = {{"hMc", "st25slot3mc", 1, 1, 0, 0}},
-                  .looks = {{1, kFigures[2].look({.rect = {0, kBodyY, kBodyW, kBodyH}, .fill = kBodyFill, .fontSize = 14,
-                                                  .hit = false})}}});
+                  .looks = {{1, kFigures[2].look({.rect = {0, kBodyY, kBodyW, kBodyH}, .fill = kBodyFill, .fontSize = 14})}}});
 
     // --- the box -------------------------------------------------------------------
     addDrawn<kYBox, boxLook>(registry, {.name = "st25yboxmc", .frames = 3, .placements = {{"", "st25hasamigetmc", 2, 2, 0, 0}}});
@@ -326,7 +324,7 @@ void registerObjects(rt::Registry& registry) {
     const float mid = kDollBodyY + 50;
     auto dollLook = [&](rt::Color fill, std::string state, rt::Glyphs more = {}, std::string mark = {}) {
         return kDollThing.look({.rect = doll, .fill = fill, .caption = std::move(state), .picture = std::move(more),
-                                .badge = std::move(mark), .fontSize = 18, .hit = false});
+                                .badge = std::move(mark), .fontSize = 18});
     };
     add<kDoll>(registry,
                {.name = "st25dollmc",
@@ -343,7 +341,7 @@ void registerObjects(rt::Registry& registry) {
                           {4, card(doll, kDollFill, "", false)},
                           {5, rt::Thing{items::kCharm.caption, rt::placed(items::kCharm.glyphs, 0.5f, 0.8f, 0.4f)}
                                   .look({.rect = doll, .fill = kDollFill, .caption = "hung where\nthe doll was",
-                                         .fontSize = 18, .hit = false})}}});
+                                         .fontSize = 18})}}});
     registry.add<DollString>({.name = "st25dollcutareamc"});
     addHitArea(registry, "st25dollbodyareamc", {0, 0, kDollW, kDollBodyH});
     add<kFail27>(registry, {.name = "st25fail27mc", .looks = {{1, common::said({0, 0, kDollW, words.h}, "\"Wahaha!\"")}}});
@@ -351,7 +349,8 @@ void registerObjects(rt::Registry& registry) {
     // The doll, small here: its name and the tap badge; then that it was taken.
     auto dollFaces = giverLooks({0, 0, 100, 80}, items::kDoll, kGiverFill, 13);
     dollFaces[1] = items::kDoll.thing().look({.rect = {0, 0, 100, 80}, .fill = kGiverFill, .badge = badge::kTap,
-                                              .fontSize = 14});
+                                              .fontSize = 14,
+                                              .hit = true});
     add<kDollGet>(registry, {.name = "st25dollgetmc", .looks = std::move(dollFaces)});
 
     // --- dBox ----------------------------------------------------------------------
@@ -371,10 +370,11 @@ void registerObjects(rt::Registry& registry) {
     add<kTrap>(registry, {.name = "st25trapmc",
                           .placements = {{"", "st25fail26bmc", 2, 2, 0, kTrapSize + 5}},
                           .looks = {{1, kTrapThing.look({.rect = trap, .fill = kTrapFill, .caption = "do not touch",
-                                                         .badge = badge::kNo, .fontSize = 14})},
+                                                         .badge = badge::kNo, .fontSize = 14, .hit = true})},
                                     {2, kTrapThing.look({.rect = trap, .fill = kFailFill, .caption = "sprung",
                                                          .picture = {{.emoji = "💥", .cx = 0.75f, .cy = 0.3f, .size = 0.5f}},
-                                                         .fontSize = 14})}}});
+                                                         .fontSize = 14,
+                                                         .hit = true})}}});
     add<kFail26b>(registry, {.name = "st25fail26bmc", .looks = {{1, note({0, 0, kTrapSize, 50}, "snap!", kFailFill)}}});
 }
 

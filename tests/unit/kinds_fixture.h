@@ -25,6 +25,7 @@ public:
 inline rt::Look box(float w = 100, float h = 100) {
     rt::Look l;
     l.rect = {0, 0, w, h};
+    l.hit = true;
     return l;
 }
 

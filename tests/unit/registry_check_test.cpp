@@ -52,9 +52,9 @@ TEST(RegistryCheck, FindsAGlyphTheFontLacksAndThingsWithoutAPicture) {
     registry.add({.name = "st02areamc", .looks = {{1, framework::art::hitArea({0, 0, 50, 50})}}});
     registry.add({.name = "st02manmc",
                   .placements = {{"hMc", "st02areamc", 1, 1, 0, 0}},
-                  .looks = {{1, framework::art::card({0, 0, 100, 100}, 0xffffffff, "man")}}});
-    add<kOffersNothingDrawn>(registry, {.name = "st02keygetmc", .looks = {{1, framework::art::card({0, 0, 80, 80}, 0xffffffff, "key")}}});
-    registry.add({.name = "st02boxmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .badge = "?!"})}}});
+                  .looks = {{1, framework::art::card({0, 0, 100, 100}, 0xffffffff, "man", true)}}});
+    add<kOffersNothingDrawn>(registry, {.name = "st02keygetmc", .looks = {{1, framework::art::card({0, 0, 80, 80}, 0xffffffff, "key", true)}}});
+    registry.add({.name = "st02boxmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .badge = "?!", .hit = true})}}});
     // A stand-in for the font: it draws nothing but the cat.
     const auto found = regcheck::pictureProblems(registry, book, [](std::string_view g) { return g == "🐈"; });
     EXPECT_TRUE(mentions(found, "stage 2 failure picture 4: names the glyph")) << joined(found);
@@ -74,10 +74,10 @@ TEST(RegistryCheck, FindsBareComponentsAndAnItemShownAsTwoPictures) {
     // The bar draws the key as an old key, the window as a plain one.
     registry.add<framework::PlainItem>({.name = "st02keymc", .looks = {{1, framework::itemLook({{{.emoji = "🗝️"}}, "key"})}}});
     add<kOffersTheKey>(registry, {.name = "st02keygetmc",
-                                  .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "🗝️"}}})},
-                                            {2, rt::look({.rect = {0, 0, 80, 80}, .caption = "taken"})}}});
-    registry.add({.name = "st02wigmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "🦱"}, {.emoji = "🏽"}}})}}});
-    registry.add({.name = "st02signmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "3"}, {.emoji = "3️⃣"}}})}}});
+                                  .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "🗝️"}}, .hit = true})},
+                                            {2, rt::look({.rect = {0, 0, 80, 80}, .caption = "taken", .hit = true})}}});
+    registry.add({.name = "st02wigmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "🦱"}, {.emoji = "🏽"}}, .hit = true})}}});
+    registry.add({.name = "st02signmc", .looks = {{1, rt::look({.rect = {0, 0, 80, 80}, .picture = {{.emoji = "3"}, {.emoji = "3️⃣"}}, .hit = true})}}});
     const auto found = regcheck::pictureProblems(registry, book, [](std::string_view) { return true; });
     EXPECT_TRUE(mentions(found, "st02keymc: shows 🗝️ in the bar but 🔑 in the item window")) << joined(found);
     EXPECT_TRUE(mentions(found, "st02keygetmc: offers st02keymc as 🗝️, not as the item's 🔑")) << joined(found);
@@ -93,7 +93,7 @@ const TouchTrapParams kTrapOnItself{};
 TEST(RegistryCheck, FindsATouchARuleListensForOnALookThatTakesNone) {
     rt::Registry registry;
     framework::StageBook book;
-    const rt::Look drawnOnly = rt::look({.rect = {0, 0, 80, 80}, .caption = "rock", .hit = false});
+    const rt::Look drawnOnly = rt::look({.rect = {0, 0, 80, 80}, .caption = "rock"});
     registry.add({.name = "st02rockareamc", .looks = {{1, drawnOnly}}});
     add<kTrapOnArea>(registry, {.name = "st02rockmc", .placements = {{"hMc", "st02rockareamc", 1, 2, 0, 0}},
                                 .looks = {{1, drawnOnly}}});

@@ -30,6 +30,7 @@ rt::ClipDef def(std::string name, int frames, rt::Rect box = {-30, -30, 60, 60})
     for (int f = 1; f <= frames; ++f) {
         rt::Look l;
         l.rect = box;
+        l.hit = true;
         d.looks[f] = l;
     }
     return d;

@@ -19,6 +19,7 @@ rt::Look cardAt(rt::Rect r, bool hit = true, std::string caption = "thing") {
 rt::Look seeThrough(rt::Rect r, rt::Color outline = 0) {
     rt::Look l;
     l.rect = r;
+    l.hit = true;
     l.fill = 0;
     l.outline = outline;
     return l;
@@ -162,7 +163,8 @@ TEST(ScreenWatch, GlyphsLieInsideTheirPictureAreaAndClearOfTheBadge) {
     const rt::Look fitted = rt::look({.rect = {0, 0, 160, 200},
                                       .caption = "box",
                                       .picture = {{.emoji = "📦", .cx = 0.9f, .size = 1.0f}, {.emoji = "🔒", .cx = 0.2f, .size = 0.3f}},
-                                      .badge = "💤"});
+                                      .badge = "💤",
+                                      .hit = true});
     EXPECT_EQ(screenwatch::glyphProblem(fitted), "");
     ASSERT_EQ(fitted.picture.size(), 2u);
     EXPECT_LT(fitted.picture[1].cx, fitted.picture[0].cx) << "the picture keeps its shape";

@@ -10,25 +10,25 @@ const StageContent* StageBook::find(int n) const {
     return it == stages_.end() ? nullptr : &it->second;
 }
 
-const rt::Picture* StageBook::itemPicture(int picture) const {
+const rt::Captioned* StageBook::itemPicture(int picture) const {
     for (const auto& [n, c] : stages_)
         if (auto it = c.itemPictures.find(picture); it != c.itemPictures.end()) return &it->second;
     return nullptr;
 }
 
-const rt::Picture* StageBook::failurePicture(int picture) const {
+const rt::Captioned* StageBook::failurePicture(int picture) const {
     for (const auto& [n, c] : stages_)  // ascending: the lower stage's picture wins
         if (auto it = c.failurePictures.find(picture); it != c.failurePictures.end()) return &it->second;
     return nullptr;
 }
 
 std::optional<std::string> StageBook::itemCaption(int picture) const {
-    if (const rt::Picture* p = itemPicture(picture)) return p->caption;
+    if (const rt::Captioned* p = itemPicture(picture)) return p->caption;
     return std::nullopt;
 }
 
 std::optional<std::string> StageBook::failureCaption(int picture) const {
-    if (const rt::Picture* p = failurePicture(picture)) return p->caption;
+    if (const rt::Captioned* p = failurePicture(picture)) return p->caption;
     return std::nullopt;
 }
 

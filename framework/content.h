@@ -19,10 +19,10 @@ namespace framework {
 
 struct StageContent {
     /// Item picture number (1..124) -> the item's glyphs and what it is ("scissors").
-    std::map<int, rt::Picture> itemPictures;
+    std::map<int, rt::Captioned> itemPictures;
     /// Failure picture number (1..29) -> a small scene of glyphs that shows what went
     /// wrong, and its caption ("Stung by the beehive").
-    std::map<int, rt::Picture> failurePictures;
+    std::map<int, rt::Captioned> failurePictures;
     /// Page 1 is a nudge, the last page the whole solution.
     std::vector<std::string> hintPages;
 };
@@ -35,9 +35,9 @@ public:
     [[nodiscard]] const std::map<int, StageContent>& stages() const { return stages_; }
 
     /// Item picture n, from whichever stage gives it.
-    [[nodiscard]] const rt::Picture* itemPicture(int picture) const;
+    [[nodiscard]] const rt::Captioned* itemPicture(int picture) const;
     /// Failure picture n, from the lowest stage that shows it.
-    [[nodiscard]] const rt::Picture* failurePicture(int picture) const;
+    [[nodiscard]] const rt::Captioned* failurePicture(int picture) const;
     /// Their captions.
     [[nodiscard]] std::optional<std::string> itemCaption(int picture) const;
     [[nodiscard]] std::optional<std::string> failureCaption(int picture) const;

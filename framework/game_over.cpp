@@ -145,7 +145,7 @@ void registerGameOver(rt::Registry& registry, const StageBook& book) {
     // Each picture says what went wrong, in the words of the stage that shows it; the
     // album shows the same caption.
     for (int n = 1; n <= shell::shape::kFailurePictures; ++n) {
-        const rt::Picture* p = book.failurePicture(n);
+        const rt::Captioned* p = book.failurePicture(n);
         pics.looks[n] = rt::look({.rect = {0, 0, 300, 300},
                                   .fill = art::kPaper,
                                   .caption = p ? p->caption : "Failure " + std::to_string(n),

@@ -22,11 +22,11 @@ bool mayGive(const rt::Clip& giver) {
     return scene && scene->started() && !scene->playEnded() && giver.ancestor<Host>();
 }
 
-bool give(rt::Clip& giver, std::string_view itemClass, int picture) {
-    return give(giver, itemClass, picture, nullptr);
+bool give(rt::Clip& giver, std::string_view itemClass, int windowFrame) {
+    return give(giver, itemClass, windowFrame, nullptr);
 }
 
-bool give(rt::Clip& giver, std::string_view itemClass, int picture, const CombineRule* combine) {
+bool give(rt::Clip& giver, std::string_view itemClass, int windowFrame, const CombineRule* combine) {
     if (!mayGive(giver)) return false;
     Host* host = giver.ancestor<Host>();
     Scene* scene = giver.ancestor<Scene>();
@@ -34,7 +34,7 @@ bool give(rt::Clip& giver, std::string_view itemClass, int picture, const Combin
     if (combine && combine->lastPart && combine->lastPart(*scene)) {
         host->itReset();
         cls = combine->item;
-        picture = combine->picture;
+        windowFrame = combine->windowFrame;
     } else if (combine && combine->countPart) {
         combine->countPart(*scene);
     }
@@ -45,7 +45,7 @@ bool give(rt::Clip& giver, std::string_view itemClass, int picture, const Combin
     scene->itemflag = true;
     if (rt::Clip* win = host->child("itWin")) {
         win->gotoAndStop(2);
-        if (rt::Clip* pic = win->child("itMc")) pic->gotoAndStop(picture);
+        if (rt::Clip* pic = win->child("itMc")) pic->gotoAndStop(windowFrame);
     }
     return true;
 }
@@ -89,7 +89,7 @@ void registerItemWindow(rt::Registry& registry, const StageBook& book) {
     rt::ClipDef pics{.name = "itempicmc", .frames = shell::shape::kItemPictures};
     for (int n = 1; n <= shell::shape::kItemPictures; ++n) {
         // The window shows the item large and names it as the bar and the scene do.
-        const rt::Picture* item = book.itemPicture(n);
+        const rt::Captioned* item = book.itemPicture(n);
         pics.looks[n] = rt::look({.rect = {0, 0, 200, 190},
                                   .fill = 0xfff7c2ff,
                                   .caption = item ? item->caption : "item picture " + std::to_string(n),

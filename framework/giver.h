@@ -34,16 +34,16 @@ class Scene;
 /// counts it.
 struct CombineRule {
     std::string item;
-    int picture{0};
+    int windowFrame{0};  ///< the item window frame that shows it
     std::function<bool(const Scene&)> lastPart{};
     std::function<void(Scene&)> countPart{};
 };
 
 /// A combine rule whose tests read the fields of the stage's scene class S.
 template <class S>
-CombineRule combineOf(std::string item, int picture, std::function<bool(const S&)> lastPart,
+CombineRule combineOf(std::string item, int windowFrame, std::function<bool(const S&)> lastPart,
                       std::function<void(S&)> countPart) {
-    return {std::move(item), picture,
+    return {std::move(item), windowFrame,
             [lastPart](const Scene& s) {
                 const auto* own = dynamic_cast<const S*>(&s);
                 return own && lastPart(*own);
@@ -55,9 +55,9 @@ CombineRule combineOf(std::string item, int picture, std::function<bool(const S&
 
 /// The give steps from a giver anywhere inside the scene. False (nothing given) when
 /// the giver is not inside a host's scene or play has ended.
-bool give(rt::Clip& giver, std::string_view itemClass, int picture);
+bool give(rt::Clip& giver, std::string_view itemClass, int windowFrame);
 /// The same with a combine rule (null: none).
-bool give(rt::Clip& giver, std::string_view itemClass, int picture, const CombineRule* combine);
+bool give(rt::Clip& giver, std::string_view itemClass, int windowFrame, const CombineRule* combine);
 
 /// Whether a giver inside this scene may still give (play has not ended).
 [[nodiscard]] bool mayGive(const rt::Clip& giver);

@@ -9,7 +9,7 @@
 
 namespace framework {
 
-rt::Look itemLook(const rt::Picture& item) {
+rt::Look itemLook(const rt::Captioned& item) {
     const float h = kItemSize / 2;
     return rt::look({.rect = {-h, -h, kItemSize, kItemSize},
                      .fill = 0xfff7c2ff,

@@ -157,7 +157,7 @@ protected:
 
 /// The look of an item in the bar: its picture above its name, on a card centred on the
 /// item's origin, one slot wide.
-[[nodiscard]] rt::Look itemLook(const rt::Picture& item);
+[[nodiscard]] rt::Look itemLook(const rt::Captioned& item);
 /// An item is this wide and high (its card, centred on its origin).
 inline constexpr float kItemSize = 100;
 

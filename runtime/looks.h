@@ -198,8 +198,8 @@ inline Glyphs placed(Glyphs picture, float cx, float cy, float scale) {
     return picture;
 }
 
-/// A picture with its caption: a failure picture, an item's picture and name.
-struct Picture {
+/// Glyphs with their caption: a failure picture, an item's picture and its name.
+struct Captioned {
     Glyphs glyphs;
     std::string caption;
 };

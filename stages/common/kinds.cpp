@@ -337,8 +337,8 @@ void Opener::onFrame(int frame) {
 // =================================================================================
 
 Facts TouchGiver::facts() const {
-    Facts f{.frames = std::max(params_.armFrame, 2), .gives = {{params_.item, params_.picture}}, .touched = {params_.area}};
-    if (params_.combine) f.gives.push_back({params_.combine->item, params_.combine->picture});
+    Facts f{.frames = std::max(params_.armFrame, 2), .gives = {{params_.item, params_.windowFrame}}, .touched = {params_.area}};
+    if (params_.combine) f.gives.push_back({params_.combine->item, params_.combine->windowFrame});
     for (const auto& [frame, a] : params_.actions) f.frames = std::max(f.frames, frame);
     return f;
 }
@@ -357,7 +357,7 @@ void TouchGiver::onFrame(int frame) {
 
 void TouchGiver::onTouchEnd() {
     // Once play has ended the giver keeps still: the touch gives nothing and changes nothing.
-    if (!framework::give(*this, params_.item, params_.picture, params_.combine)) return;
+    if (!framework::give(*this, params_.item, params_.windowFrame, params_.combine)) return;
     disarm(params_.area, "onTouchEnd");
     if (params_.afterGive)
         params_.afterGive(*this);
@@ -374,15 +374,15 @@ void TwoTouchGiver::onFrame(int frame) {
     if (frame == 2)
         if (rt::Clip* on = area(params_.area))
             on->listen(EventType::TouchEnd, "onTouch2End", [this](const rt::InputEvent&) {
-                if (!framework::give(*this, params_.item, params_.picture)) return;
+                if (!framework::give(*this, params_.item, params_.windowFrame)) return;
                 disarm(params_.area, "onTouch2End");
                 gotoAndStop(3);
             });
 }
 
 Facts FrameGiver::facts() const {
-    Facts f{.frames = params_.giveFrame + params_.extraFrames, .gives = {{params_.item, params_.picture}}};
-    if (params_.combine) f.gives.push_back({params_.combine->item, params_.combine->picture});
+    Facts f{.frames = params_.giveFrame + params_.extraFrames, .gives = {{params_.item, params_.windowFrame}}};
+    if (params_.combine) f.gives.push_back({params_.combine->item, params_.combine->windowFrame});
     return f;
 }
 
@@ -395,7 +395,7 @@ void FrameGiver::onFrame(int frame) {
     if (params_.hidesArrows)
         if (auto* s = scene()) s->btnOn();
     if (!params_.givesWhen || params_.givesWhen(*this))
-        framework::give(*this, params_.item, params_.picture, params_.combine);
+        framework::give(*this, params_.item, params_.windowFrame, params_.combine);
     if (params_.end) params_.end(*this);
 }
 
@@ -463,7 +463,7 @@ rt::ClipDef sceneClass(SceneDef def) {
 }
 
 void addPlainItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name) {
-    content.itemPictures[name.picture] = name.shown();
+    content.itemPictures[name.windowFrame] = name.shown();
     registry.add<framework::PlainItem>({.name = name.cls, .looks = {{1, framework::itemLook(name.shown())}}});
 }
 

@@ -65,7 +65,7 @@ using Actions = std::map<int, Action>;
 /// An item a member gives, for the registry check.
 struct Give {
     std::string item;
-    int picture{0};
+    int windowFrame{0};  ///< the item window frame that shows it
 };
 
 /// What a member needs of its class and gives, read by the registry check.
@@ -196,7 +196,7 @@ Action childTo(std::string path, int frame);
 /// Ends play: the scene's Reset.
 Action endsPlay();
 /// Gives an item from the member, as a giver does (nothing once play has ended).
-Action givesItem(std::string itemClass, int picture);
+Action givesItem(std::string itemClass, int windowFrame);
 /// Plays a clip of the scene on from frame n.
 Action scenePlays(std::string path, int frame);
 /// Plays the member on from its frame n.
@@ -358,7 +358,7 @@ private:
 
 struct TouchGiverParams {
     std::string item;
-    int picture{0};
+    int windowFrame{0};  ///< the item window frame that shows it
     std::string area{};          ///< "" itself, or a named child ("hMc", "stki")
     /// Armed later: the frame that arms the touch (a state object's frame, or the last
     /// frame of a reveal when `reveals`).
@@ -392,7 +392,7 @@ private:
 
 struct TwoTouchGiverParams {
     std::string item;
-    int picture{0};
+    int windowFrame{0};  ///< the item window frame that shows it
     std::string area{"hMc"};  ///< "" itself
 };
 
@@ -400,7 +400,7 @@ class TwoTouchGiver : public Kind {
 public:
     explicit TwoTouchGiver(const TwoTouchGiverParams& params) : params_(params) {}
     [[nodiscard]] Facts facts() const override {
-        return {.frames = 3, .gives = {{params_.item, params_.picture}}, .touched = {params_.area}};
+        return {.frames = 3, .gives = {{params_.item, params_.windowFrame}}, .touched = {params_.area}};
     }
 
 protected:
@@ -413,7 +413,7 @@ private:
 struct FrameGiverParams {
     int giveFrame{30};          ///< G, its last frame
     std::string item;
-    int picture{0};
+    int windowFrame{0};  ///< the item window frame that shows it
     bool hidesArrows{false};
     Sounds sounds{};
     Actions actions{};
@@ -627,23 +627,23 @@ void addScene(rt::Registry& registry, SceneDef def, SceneTouches<S> touches = {.
 // Items
 // =================================================================================
 
-/// An item class, its picture number in the item window, what it is ("scissors") and
+/// An item class, the item window frame that shows it, what it is ("scissors") and
 /// its glyphs: the bar, the window and the scene show and call it alike.
 struct ItemName {
     std::string cls;
-    int picture{0};
+    int windowFrame{0};  ///< the item window frame that shows it
     std::string caption;
     rt::Glyphs glyphs{};
 
     /// The item as a thing of the scene (a giver shows what it offers).
     [[nodiscard]] rt::Thing thing() const { return {caption, glyphs}; }
-    [[nodiscard]] rt::Picture shown() const { return {glyphs, caption}; }
+    [[nodiscard]] rt::Captioned shown() const { return {glyphs, caption}; }
 };
 
 /// Declares an item class with the rules R on the scene class S, and captions its picture.
 template <class S, const framework::ItemRulesOf<S>& R>
 void addItem(rt::Registry& registry, framework::StageContent& content, const ItemName& name) {
-    content.itemPictures[name.picture] = name.shown();
+    content.itemPictures[name.windowFrame] = name.shown();
     registry.add<framework::ItemWith<S, R>>({.name = name.cls, .looks = {{1, framework::itemLook(name.shown())}}});
 }
 

@@ -99,9 +99,9 @@ const ItemName kItemA{"amc", 1, "bag", {{.emoji = "👜"}}};
 const ItemName kItemJJ{"jjmc", 27, "juice", {{.emoji = "🧃"}}};
 // A giver remembers that it gave: a failure shows both givers done, and the one whose
 // item was never taken must not say "taken".
-const TouchGiverParams kAm{.item = kItemA.cls, .picture = kItemA.picture,
+const TouchGiverParams kAm{.item = kItemA.cls, .windowFrame = kItemA.windowFrame,
                            .afterGive = both(selfTo(2), sets(&Scene::bagTaken))};
-const TouchGiverParams kJj{.item = kItemJJ.cls, .picture = kItemJJ.picture,
+const TouchGiverParams kJj{.item = kItemJJ.cls, .windowFrame = kItemJJ.windowFrame,
                            .afterGive = both(selfTo(2), sets(&Scene::juiceTaken))};
 
 namespace {

@@ -55,8 +55,8 @@ const StepClipParams kTanukiAnim{.last = 110, .sounds = {{21, "ninSE"}, {97, "tr
 const TouchTrapParams kTrap{.area = "hMc", .variant = TrapVariant::TwoTouch};
 const FailClipParams kFail4{.last = 30, .picture = 4};
 
-const TouchGiverParams kFpanGet{.item = kPan.cls, .picture = kPan.picture};
-const TouchGiverParams kPopGet{.item = kPopcorn.cls, .picture = kPopcorn.picture};
+const TouchGiverParams kFpanGet{.item = kPan.cls, .windowFrame = kPan.windowFrame};
+const TouchGiverParams kPopGet{.item = kPopcorn.cls, .windowFrame = kPopcorn.windowFrame};
 
 namespace {
 

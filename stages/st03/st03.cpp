@@ -70,10 +70,10 @@ const StepClipParams kDBoxStep3{.last = 61, .end = parentTo(5)};
 const StepClipParams kGatya{.last = 30, .sounds = {{5, "gatyaSE"}, {25, "gatyaSE"}}, .repeating = true};
 const FailClipParams kFail5{.last = 45, .picture = 5, .sounds = {{36, "bomSE"}}};
 
-const TouchGiverParams kCm{.item = kBattery.cls, .picture = kBattery.picture};
-const TouchGiverParams kBuhin4Get{.item = kArm.cls, .picture = kArm.picture};
-const TouchGiverParams kBuhin5Get{.item = kLeg.cls, .picture = kLeg.picture};
-const TouchGiverParams kBuhin6Get{.item = kHead.cls, .picture = kHead.picture};
+const TouchGiverParams kCm{.item = kBattery.cls, .windowFrame = kBattery.windowFrame};
+const TouchGiverParams kBuhin4Get{.item = kArm.cls, .windowFrame = kArm.windowFrame};
+const TouchGiverParams kBuhin5Get{.item = kLeg.cls, .windowFrame = kLeg.windowFrame};
+const TouchGiverParams kBuhin6Get{.item = kHead.cls, .windowFrame = kHead.windowFrame};
 
 namespace {
 

@@ -105,10 +105,10 @@ const ObjectParams kSwitch{
 const ArmedTargetParams kGoal{.armFrame = 2, .endFrame = 3, .area = "hMc"};
 
 const OpenerParams kJBox{};
-const TouchGiverParams kIGet{.item = kIce.cls, .picture = kIce.picture};
-const TouchGiverParams kKGet{.item = kKetchup.cls, .picture = kKetchup.picture};
-const TouchGiverParams kJGet{.item = kJam.cls, .picture = kJam.picture};
-const TouchGiverParams kW4Get{.item = kCoin.cls, .picture = kCoin.picture};
+const TouchGiverParams kIGet{.item = kIce.cls, .windowFrame = kIce.windowFrame};
+const TouchGiverParams kKGet{.item = kKetchup.cls, .windowFrame = kKetchup.windowFrame};
+const TouchGiverParams kJGet{.item = kJam.cls, .windowFrame = kJam.windowFrame};
+const TouchGiverParams kW4Get{.item = kCoin.cls, .windowFrame = kCoin.windowFrame};
 
 namespace {
 

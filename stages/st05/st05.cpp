@@ -51,8 +51,8 @@ const ItemName kCrackedLid{"hibimc", 79, "cracked lid", {kCover, kCrackAcross}};
 // =================================================================================
 
 const OpenerParams kStore{.katya = true};
-const TouchGiverParams kHutaGet{.item = kLid.cls, .picture = kLid.picture};
-const TouchGiverParams kHibiGet{.item = kCrackedLid.cls, .picture = kCrackedLid.picture};
+const TouchGiverParams kHutaGet{.item = kLid.cls, .windowFrame = kLid.windowFrame};
+const TouchGiverParams kHibiGet{.item = kCrackedLid.cls, .windowFrame = kCrackedLid.windowFrame};
 // The crack: open (1), under the sound lid (2), under the cracked lid (3).
 const ObjectParams kHibi{.last = 3, .actions = {{2, sets(&Scene::bflag)}}};
 const FailClipParams kFail7{.last = 30, .picture = 7, .sounds = {{1, "bakiSE"}}};

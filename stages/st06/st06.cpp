@@ -79,10 +79,10 @@ const ObjectParams kBox{.last = 5,
                                      })}}};
 const StepClipParams kRoll{.last = 40, .end = parentTo(4)};
 
-const TouchGiverParams kGetM{.item = kItemM.cls, .picture = kItemM.picture};
-const TouchGiverParams kGetN{.item = kItemN.cls, .picture = kItemN.picture};
-const TouchGiverParams kGetO{.item = kItemO.cls, .picture = kItemO.picture};
-const TouchGiverParams kGetDice{.item = kDice.cls, .picture = kDice.picture};
+const TouchGiverParams kGetM{.item = kItemM.cls, .windowFrame = kItemM.windowFrame};
+const TouchGiverParams kGetN{.item = kItemN.cls, .windowFrame = kItemN.windowFrame};
+const TouchGiverParams kGetO{.item = kItemO.cls, .windowFrame = kItemO.windowFrame};
+const TouchGiverParams kGetDice{.item = kDice.cls, .windowFrame = kDice.windowFrame};
 
 namespace {
 

@@ -35,9 +35,9 @@ const framework::ItemRulesOf<Scene> kKu3{.targets = {{"dBox.hMc"}}, .blocks = {t
 // The half taken second empties the bar (the first half with it, and anything else)
 // and gives the key; the half taken first sets its own flag.
 const framework::CombineRule kJoinAtMonkey = framework::combineOf<Scene>(
-    kKey.cls, kKey.picture, already(&Scene::bflag), [](Scene& s) { s.aflag = true; });
+    kKey.cls, kKey.windowFrame, already(&Scene::bflag), [](Scene& s) { s.aflag = true; });
 const framework::CombineRule kJoinAtFloor = framework::combineOf<Scene>(
-    kKey.cls, kKey.picture, already(&Scene::aflag), [](Scene& s) { s.bflag = true; });
+    kKey.cls, kKey.windowFrame, already(&Scene::aflag), [](Scene& s) { s.bflag = true; });
 
 // =================================================================================
 // Objects by kind
@@ -46,7 +46,7 @@ const framework::CombineRule kJoinAtFloor = framework::combineOf<Scene>(
 // saru: touched before it has eaten, it bites (frame 3); the banana (frame 2) disarms it.
 const TouchTrapParams kMonkey{.area = "", .failFrame = 3, .disarmFrame = 2};
 const StepClipParams kMonkeyEats{.last = 30, .hidesArrows = true};
-const TouchGiverParams kMonkeyHalf{.item = kHalf1.cls, .picture = kHalf1.picture, .combine = &kJoinAtMonkey};
+const TouchGiverParams kMonkeyHalf{.item = kHalf1.cls, .windowFrame = kHalf1.windowFrame, .combine = &kJoinAtMonkey};
 const FailClipParams kFail28{.last = 30, .picture = 28};
 
 // dBox: the key sets it unlocking (frame 2, arrows hidden) until frame 4 arms its lock.
@@ -56,9 +56,9 @@ const StepClipParams kUnlock{.last = 41, .sounds = {{20, "truSE"}}, .end = paren
 const TouchTrapParams kMuki{.area = ""};
 const FailClipParams kFail25{.last = 30, .picture = 25};
 
-const TouchGiverParams kGetBanana{.item = kBanana.cls, .picture = kBanana.picture};
-const TouchGiverParams kFloorHalf{.item = kHalf2.cls, .picture = kHalf2.picture, .combine = &kJoinAtFloor};
-const TouchGiverParams kGetPebble{.item = kPebble.cls, .picture = kPebble.picture};
+const TouchGiverParams kGetBanana{.item = kBanana.cls, .windowFrame = kBanana.windowFrame};
+const TouchGiverParams kFloorHalf{.item = kHalf2.cls, .windowFrame = kHalf2.windowFrame, .combine = &kJoinAtFloor};
+const TouchGiverParams kGetPebble{.item = kPebble.cls, .windowFrame = kPebble.windowFrame};
 
 namespace {
 

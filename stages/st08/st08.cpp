@@ -50,12 +50,12 @@ const ObjectParams kSwordfish{.last = 6,
 const FailClipParams kFail8{.last = 32, .picture = 8};
 const StepClipParams kEating{.last = 31, .hidesArrows = true};
 // Taking the bone makes the swordfish wait for the pat, which ends its meal.
-const TouchGiverParams kGetBone{.item = kBone.cls, .picture = kBone.picture, .afterGive = sceneTo("kajiki", 4)};
+const TouchGiverParams kGetBone{.item = kBone.cls, .windowFrame = kBone.windowFrame, .afterGive = sceneTo("kajiki", 4)};
 
 // zan: one touch opens it; the knife (frame 3) cuts the fish inside.
 const OpenerParams kBox{.area = "", .flag = sets(&Scene::bflag)};
-const TouchGiverParams kGetFillet{.item = kFillet.cls, .picture = kFillet.picture};
-const TouchGiverParams kGetKnife{.item = kKnife.cls, .picture = kKnife.picture};
+const TouchGiverParams kGetFillet{.item = kFillet.cls, .windowFrame = kFillet.windowFrame};
+const TouchGiverParams kGetKnife{.item = kKnife.cls, .windowFrame = kKnife.windowFrame};
 
 // neco: three touches play its hiss; the fourth of a play fails.
 const TouchTrapParams kCat{.area = "", .failFrame = 3, .variant = TrapVariant::Counting};

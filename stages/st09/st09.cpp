@@ -90,8 +90,8 @@ const StepClipParams kSlimming{.last = 51,
 const FailClipParams kFail10{.last = 30, .picture = 10};
 const FailClipParams kFail10b{.last = 60, .picture = 10, .sounds = {{11, "ninSE"}}};
 
-const TouchGiverParams kGetRiceBall{.item = kRiceBall.cls, .picture = kRiceBall.picture};
-const TouchGiverParams kGetPill{.item = kPill.cls, .picture = kPill.picture};
+const TouchGiverParams kGetRiceBall{.item = kRiceBall.cls, .windowFrame = kRiceBall.windowFrame};
+const TouchGiverParams kGetPill{.item = kPill.cls, .windowFrame = kPill.windowFrame};
 
 namespace {
 

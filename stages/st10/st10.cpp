@@ -24,7 +24,7 @@ const OpenerParams kBox{.area = "hMc"};
 // last frame the wood `ki` answers a touch, which gives the wood and empties the box.
 const ItemName kWood{"kimc", 93, "wood", {{.emoji = "🪵"}}};
 const TouchGiverParams kReveal{.item = kWood.cls,
-                               .picture = kWood.picture,
+                               .windowFrame = kWood.windowFrame,
                                .area = "ki",
                                .armFrame = 71,
                                .reveals = true,

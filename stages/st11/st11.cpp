@@ -35,8 +35,8 @@ const ItemName kMatch{"matchmc", 95, "match",
 const ItemName kWater{"tukumc", 94, "cold water",
                       {{.emoji = "🪣", .cx = 0.45f, .cy = 0.55f, .size = 0.8f},
                        {.emoji = "🧊", .cx = 0.15f, .cy = 0.25f, .size = 0.35f}}};
-const TouchGiverParams kMatchGet{.item = kMatch.cls, .picture = kMatch.picture};
-const TouchGiverParams kWaterGet{.item = kWater.cls, .picture = kWater.picture};
+const TouchGiverParams kMatchGet{.item = kMatch.cls, .windowFrame = kMatch.windowFrame};
+const TouchGiverParams kWaterGet{.item = kWater.cls, .windowFrame = kWater.windowFrame};
 
 // =================================================================================
 // Items: both go to the man only, anywhere on him

@@ -41,7 +41,7 @@ const FailClipParams kFail13{.last = 50, .picture = 13, .sounds = {{16, "shakinS
 const StepClipParams kWorkerWalks{.last = 69, .sounds = {{11, "shakinSE"}}, .end = parentTo(3)};
 
 const ItemName kStick{"stkimc", 96, "stick", {{.emoji = "🦯", .size = 0.9f}}};
-const TouchGiverParams kStickGet{.item = kStick.cls, .picture = kStick.picture, .area = "stki"};
+const TouchGiverParams kStickGet{.item = kStick.cls, .windowFrame = kStick.windowFrame, .area = "stki"};
 
 // =================================================================================
 // The item: the stick goes to the person the switch names, and to nobody else

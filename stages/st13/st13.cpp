@@ -25,8 +25,8 @@ const FailClipParams kFail{.last = 30, .picture = 11};
 // that second touch sends Mum to frame 2.
 const ItemName kBig{"anemc", 98, "big sister", {{.emoji = "👧", .size = 0.9f}}};
 const ItemName kLittle{"imomc", 97, "little sister", {{.emoji = "👶", .size = 0.85f}}};
-const TouchGiverParams kBigGet{.item = kBig.cls, .picture = kBig.picture, .staysLive = true};
-const TouchGiverParams kLittleGet{.item = kLittle.cls, .picture = kLittle.picture, .staysLive = true};
+const TouchGiverParams kBigGet{.item = kBig.cls, .windowFrame = kBig.windowFrame, .staysLive = true};
+const TouchGiverParams kLittleGet{.item = kLittle.cls, .windowFrame = kLittle.windowFrame, .staysLive = true};
 
 // =================================================================================
 // Items: both go onto Dad's shoulders, in either order

@@ -83,8 +83,8 @@ const ItemName kCoin10{"h10mc", 100, "10 coin",
                         {.emoji = "0️⃣", .cx = 0.64f, .cy = 0.84f, .size = 0.3f}}};
 // A taken coin's place answers one more touch by showing the scene's frame 2, which the
 // scene already shows: nothing changes.
-const TouchGiverParams kH30Get{.item = kCoin30.cls, .picture = kCoin30.picture, .staysLive = true};
-const TouchGiverParams kH10Get{.item = kCoin10.cls, .picture = kCoin10.picture, .staysLive = true};
+const TouchGiverParams kH30Get{.item = kCoin30.cls, .windowFrame = kCoin30.windowFrame, .staysLive = true};
+const TouchGiverParams kH10Get{.item = kCoin10.cls, .windowFrame = kCoin10.windowFrame, .staysLive = true};
 
 namespace {
 

@@ -58,11 +58,11 @@ const FailClipParams kFail15{.last = 30, .picture = 15};
 const TouchTrapParams kMuki{};
 const FailClipParams kMukiFail{.last = 30, .picture = 15};
 
-const TouchGiverParams kP1Get{.item = kPaint.cls, .picture = kPaint.picture};
-const TouchGiverParams kP2Get{.item = kEgg.cls, .picture = kEgg.picture};
-const TouchGiverParams kP3Get{.item = kFuel.cls, .picture = kFuel.picture};
-const TouchGiverParams kP4Get{.item = kKey.cls, .picture = kKey.picture};
-const TouchGiverParams kP5Get{.item = kFlowers.cls, .picture = kFlowers.picture};
+const TouchGiverParams kP1Get{.item = kPaint.cls, .windowFrame = kPaint.windowFrame};
+const TouchGiverParams kP2Get{.item = kEgg.cls, .windowFrame = kEgg.windowFrame};
+const TouchGiverParams kP3Get{.item = kFuel.cls, .windowFrame = kFuel.windowFrame};
+const TouchGiverParams kP4Get{.item = kKey.cls, .windowFrame = kKey.windowFrame};
+const TouchGiverParams kP5Get{.item = kFlowers.cls, .windowFrame = kFlowers.windowFrame};
 
 namespace {
 

@@ -55,9 +55,9 @@ const ItemName kAllCharms{"hu4mc", 86, "lucky charm",
 // Objects by kind
 // =================================================================================
 
-const TouchGiverParams kBaGet{.item = kBagName.cls, .picture = kBagName.picture};
-const TouchGiverParams kHu1aGet{.item = kBlue.cls, .picture = kBlue.picture};
-const TouchGiverParams kHu2aGet{.item = kRed.cls, .picture = kRed.picture};
+const TouchGiverParams kBaGet{.item = kBagName.cls, .windowFrame = kBagName.windowFrame};
+const TouchGiverParams kHu1aGet{.item = kBlue.cls, .windowFrame = kBlue.windowFrame};
+const TouchGiverParams kHu2aGet{.item = kRed.cls, .windowFrame = kRed.windowFrame};
 
 // Granny: at frame 1 a touch anywhere on her, before the bag, ends play (the scene
 // listens on her hands as well); frame 2 takes the bag and finds candy, frame 3 is
@@ -66,7 +66,7 @@ const ObjectParams kDBox2{
     .last = 4,
     .actions = {{2, arrowsOff()}, {3, arrowsOn()}, {4, sceneTo("syu", 4)}},
     .touches = {{.frame = 1, .when = lacks(&Scene::aflag), .act = failsAt(4)}}};
-const FrameGiverParams kAme2Get{.giveFrame = 40, .item = kCandyName.cls, .picture = kCandyName.picture,
+const FrameGiverParams kAme2Get{.giveFrame = 40, .item = kCandyName.cls, .windowFrame = kCandyName.windowFrame,
                                 .end = parentTo(3)};
 
 // The boy wails when touched before he has his candy; with it he makes his charm.
@@ -76,16 +76,16 @@ const FailClipParams kFail4{.last = 30, .picture = 4};
 // A made charm goes into the bar and is counted, unless two are made already: then the
 // bar empties and the lucky charm of all three colours comes instead.
 const framework::CombineRule kTieThree = framework::combineOf<Scene>(
-    kAllCharms.cls, kAllCharms.picture, [](const Scene& s) { return s.huflag >= 2; },
+    kAllCharms.cls, kAllCharms.windowFrame, [](const Scene& s) { return s.huflag >= 2; },
     [](Scene& s) { ++s.huflag; });
 
 // Folding at `syu`: arrows hidden while it runs, shown again before the charm comes;
 // then `syu` is free for the other paper. The boy's clip shows the arrows only after.
-const FrameGiverParams kSyuStep2{.giveFrame = 30, .item = kRedCharm.cls, .picture = kRedCharm.picture,
+const FrameGiverParams kSyuStep2{.giveFrame = 30, .item = kRedCharm.cls, .windowFrame = kRedCharm.windowFrame,
                                  .hidesArrows = true, .end = sceneTo("syu", 1), .combine = &kTieThree};
-const FrameGiverParams kSyuStep3{.giveFrame = 30, .item = kBlueCharm.cls, .picture = kBlueCharm.picture,
+const FrameGiverParams kSyuStep3{.giveFrame = 30, .item = kBlueCharm.cls, .windowFrame = kBlueCharm.windowFrame,
                                  .hidesArrows = true, .end = sceneTo("syu", 1), .combine = &kTieThree};
-const FrameGiverParams kBoyStep3{.giveFrame = 30, .item = kYellowCharm.cls, .picture = kYellowCharm.picture,
+const FrameGiverParams kBoyStep3{.giveFrame = 30, .item = kYellowCharm.cls, .windowFrame = kYellowCharm.windowFrame,
                                  .actions = {{1, arrowsOff()}, {31, arrowsOn()}}, .end = selfTo(31),
                                  .combine = &kTieThree, .extraFrames = 1};
 // Told off by granny.

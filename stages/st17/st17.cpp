@@ -39,7 +39,7 @@ const ItemName kShoes{"ktsmc", 113, "shoes", {{.emoji = "👟"}}};
 // Objects by kind
 // =================================================================================
 
-const TwoTouchGiverParams kKtsGet{.item = kShoes.cls, .picture = kShoes.picture, .area = ""};
+const TwoTouchGiverParams kKtsGet{.item = kShoes.cls, .windowFrame = kShoes.windowFrame, .area = ""};
 const FailClipParams kFail17{.last = 31, .picture = 17, .sounds = {{15, "gusaSE"}}};
 
 namespace {

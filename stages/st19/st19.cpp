@@ -59,8 +59,8 @@ const framework::ItemRulesOf<Scene> kNinjin{
 
 const ItemName kCarrot{"ninjinmc", 109, "carrot", {{.emoji = "🥕"}}};
 // A carrot giver answers a touch anywhere on itself; the second one only on its hMc.
-const TouchGiverParams kNinjinGet{.item = kCarrot.cls, .picture = kCarrot.picture};
-const TouchGiverParams kNinjinGetByArea{.item = kCarrot.cls, .picture = kCarrot.picture, .area = "hMc"};
+const TouchGiverParams kNinjinGet{.item = kCarrot.cls, .windowFrame = kCarrot.windowFrame};
+const TouchGiverParams kNinjinGetByArea{.item = kCarrot.cls, .windowFrame = kCarrot.windowFrame, .area = "hMc"};
 
 // Each eating animation marks the horse busy from its first frame and, at its last,
 // sets its own feeding flag, which opens the next trough.

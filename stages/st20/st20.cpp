@@ -83,10 +83,10 @@ const ItemName kCheapWig{"katu2mc", 112, "cheap wig",
                           {.emoji = "🪮", .cx = 0.86f, .cy = 0.8f, .size = 0.3f}}};
 const ItemName kSuit{"hukumc", 110, "suit", {{.emoji = "👔"}}};
 
-const TouchGiverParams kHaeGet{.item = kHammer.cls, .picture = kHammer.picture};
-const TouchGiverParams kKatu1Get{.item = kFineWig.cls, .picture = kFineWig.picture};
-const TouchGiverParams kKatu2Get{.item = kCheapWig.cls, .picture = kCheapWig.picture};
-const TouchGiverParams kHukuGet{.item = kSuit.cls, .picture = kSuit.picture};
+const TouchGiverParams kHaeGet{.item = kHammer.cls, .windowFrame = kHammer.windowFrame};
+const TouchGiverParams kKatu1Get{.item = kFineWig.cls, .windowFrame = kFineWig.windowFrame};
+const TouchGiverParams kKatu2Get{.item = kCheapWig.cls, .windowFrame = kCheapWig.windowFrame};
+const TouchGiverParams kHukuGet{.item = kSuit.cls, .windowFrame = kSuit.windowFrame};
 
 const OpenerParams kWardrobe{.katya = true};
 const FailClipParams kFail19{.last = 30, .picture = 19};

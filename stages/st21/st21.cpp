@@ -33,7 +33,7 @@ const framework::ItemRulesOf<Scene> kOma{.targets = {{"syu"}},
 // =================================================================================
 
 const ItemName kAmulet{"omamc", 114, "amulet", {{.emoji = "🧿"}}};
-const TouchGiverParams kOmaGet{.item = kAmulet.cls, .picture = kAmulet.picture};
+const TouchGiverParams kOmaGet{.item = kAmulet.cls, .windowFrame = kAmulet.windowFrame};
 
 // A door answers once: you hold your breath (syu frame 5) and it opens on the way out
 // while you wear the amulet (frame 3), on a ghost otherwise (frame 2).

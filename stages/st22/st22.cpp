@@ -78,15 +78,15 @@ constexpr rt::Color kBlueFill = 0x90caf9ff, kGreenFill = 0xa5d6a7ff, kRedFill = 
 // Objects by kind
 // =================================================================================
 
-const TwoTouchGiverParams kSaoGet{.item = kPole.cls, .picture = kPole.picture, .area = "hMc"};
+const TwoTouchGiverParams kSaoGet{.item = kPole.cls, .windowFrame = kPole.windowFrame, .area = "hMc"};
 
 // Box 1 gives the fish at its frame 4, once its catch has played.
 const OpenerParams kY1Box{.katya = true,
                           .flag = sets(&Scene::y1flag, kOpen),
                           .actions = {{3, arrowsOff()},
-                                      {4, steps({arrowsOn(), givesItem(kFish.cls, kFish.picture),
+                                      {4, steps({arrowsOn(), givesItem(kFish.cls, kFish.windowFrame),
                                                  sets(&Scene::y1flag, kCaught), selfTo(5)})}},
-                          .gives = {{kFish.cls, kFish.picture}}};
+                          .gives = {{kFish.cls, kFish.windowFrame}}};
 const StepClipParams kY1BoxStep3{.last = 50, .end = parentTo(4)};
 
 // Box 2 brings up the crab; frame 5 is the crab eating the fish, frame 6 the crab

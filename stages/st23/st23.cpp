@@ -112,7 +112,7 @@ const ArmedTargetParams kGyo1{.armFrame = 3, .endFrame = 4, .further = sceneTo("
 const StepClipParams kGyo1Step2{.last = 10, .end = both(scenePlays("sk4", 31), parentTo(3))};
 
 const ItemName kBait{"ebimc", 115, "bait", {{.emoji = "🦐"}}};
-const TouchGiverParams kEbiGet{.item = kBait.cls, .picture = kBait.picture};
+const TouchGiverParams kEbiGet{.item = kBait.cls, .windowFrame = kBait.windowFrame};
 const OpenerParams kOpener{.katya = true};
 
 // =================================================================================

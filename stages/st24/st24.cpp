@@ -53,15 +53,15 @@ const OpenerParams kYBox1{.katya = true, .flag = sets(&Scene::aflag)};
 // The stove: the pot on it (frame 2), the water heating (frame 3), then the hot pot
 // waits to be taken (frame 4); taking it empties the stove again.
 const TouchGiverParams kConro{.item = kHotPot.cls,
-                              .picture = kHotPot.picture,
+                              .windowFrame = kHotPot.windowFrame,
                               .area = "hMc",
                               .armFrame = 4,
                               .afterGive = selfTo(1),
                               .sounds = {{2, "hipSE"}}};
 const StepClipParams kConroStep3{.last = 30, .end = parentTo(4)};
 
-const TouchGiverParams kNabe1Get{.item = kPot.cls, .picture = kPot.picture};
-const TwoTouchGiverParams kPetGet{.item = kWater.cls, .picture = kWater.picture, .area = "hMc"};
+const TouchGiverParams kNabe1Get{.item = kPot.cls, .windowFrame = kPot.windowFrame};
+const TwoTouchGiverParams kPetGet{.item = kWater.cls, .windowFrame = kWater.windowFrame, .area = "hMc"};
 
 // The ice melts under the hot pot (85 frames, arrows hidden), then waits for the touch.
 const ArmedTargetParams kKori{.armFrame = 3, .endFrame = 4, .arrows = true, .area = "hMc"};

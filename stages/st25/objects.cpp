@@ -38,23 +38,23 @@ protected:
 };
 
 // Touching a head gives it as an item and empties its slot.
-const TouchGiverParams kHed1Get{.item = items::kHead1.cls, .picture = items::kHead1.picture,
+const TouchGiverParams kHed1Get{.item = items::kHead1.cls, .windowFrame = items::kHead1.windowFrame,
                                 .actions = {{2, parentTo(1)}}};
-const TouchGiverParams kHed2Get{.item = items::kHead2.cls, .picture = items::kHead2.picture,
+const TouchGiverParams kHed2Get{.item = items::kHead2.cls, .windowFrame = items::kHead2.windowFrame,
                                 .actions = {{2, parentTo(1)}}};
-const TouchGiverParams kHed5Get{.item = items::kHead5.cls, .picture = items::kHead5.picture,
+const TouchGiverParams kHed5Get{.item = items::kHead5.cls, .windowFrame = items::kHead5.windowFrame,
                                 .actions = {{2, parentTo(1)}}};
 
 // Head 2 on figure 2: figure 2 holds out the aohuu item, then hands it over (and holds
 // it no more).
-const FrameGiverParams kAohuuGet1{.giveFrame = 30, .item = items::kCharm.cls, .picture = items::kCharm.picture,
+const FrameGiverParams kAohuuGet1{.giveFrame = 30, .item = items::kCharm.cls, .windowFrame = items::kCharm.windowFrame,
                                   .hidesArrows = true,
                                   .actions = {{20, sceneTo("n2Mc.dMc", 2)}, {30, sceneTo("n2Mc.dMc", 3)}}};
 
 // Head 5 on figure 1 once aflag is set: a second aohuu item, and figure 1's body changes.
 const FrameGiverParams kAohuuGet2{.giveFrame = 30,
                                   .item = items::kCharm.cls,
-                                  .picture = items::kCharm.picture,
+                                  .windowFrame = items::kCharm.windowFrame,
                                   .hidesArrows = true,
                                   .actions = {{30, either(holds(&Scene::aflag), sceneTo("n1Mc.body", 4))}},
                                   .givesWhen = holds(&Scene::aflag)};
@@ -64,7 +64,7 @@ const FrameGiverParams kAohuuGet2{.giveFrame = 30,
 // =================================================================================
 
 const StepClipParams kBodyStep2{.last = 15, .end = parentTo(1)};
-const FrameGiverParams kKaitGet{.giveFrame = 30, .item = items::kNote.cls, .picture = items::kNote.picture,
+const FrameGiverParams kKaitGet{.giveFrame = 30, .item = items::kNote.cls, .windowFrame = items::kNote.windowFrame,
                                 .hidesArrows = true};
 const FailClipParams kFail26{.last = 30, .picture = 26};
 
@@ -102,14 +102,14 @@ private:
 
 const OpenerParams kYBox{.katya = true, .flag = sets(&Scene::bflag)};
 // Gives the scissors and closes the box again, which arms its touch once more.
-const FrameGiverParams kHasamiGet{.giveFrame = 30, .item = items::kScissors.cls, .picture = items::kScissors.picture,
+const FrameGiverParams kHasamiGet{.giveFrame = 30, .item = items::kScissors.cls, .windowFrame = items::kScissors.windowFrame,
                                   .hidesArrows = true, .end = parentTo(1)};
 
 const TouchTrapParams kDoll{.area = "h2Mc", .failFrame = 2, .katya = false, .disarmFrame = 3};
 const FailClipParams kFail27{.last = 30, .picture = 27, .sounds = {{1, "wahahaSE"}}};
 const StepClipParams kDollStep3{.last = 20, .sounds = {{1, "tyokSE"}}, .end = parentTo(4)};
 // Taking the doll lets a blue charm go where it hung.
-const TouchGiverParams kDollGet{.item = items::kDoll.cls, .picture = items::kDoll.picture,
+const TouchGiverParams kDollGet{.item = items::kDoll.cls, .windowFrame = items::kDoll.windowFrame,
                                 .afterGive = both(selfTo(2), sets(&Scene::dollTaken))};
 
 // dBox answers at frame 1 like a touch trap on its hMc (failure frame 2, gone once it

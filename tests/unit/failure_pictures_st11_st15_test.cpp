@@ -23,7 +23,7 @@ class FailurePicture : public ::testing::TestWithParam<int> {};
 TEST_P(FailurePicture, StaysInsideAndClearOfTheAlbumsMarks) {
     rt::Registry registry;
     const framework::StageBook book = game::registerClasses(registry);
-    const rt::Picture* picture = book.failurePicture(GetParam());
+    const rt::Captioned* picture = book.failurePicture(GetParam());
     ASSERT_NE(picture, nullptr);
     ASSERT_FALSE(picture->glyphs.empty());
     for (const rt::Glyph& g : picture->glyphs) {

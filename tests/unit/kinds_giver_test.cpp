@@ -17,21 +17,21 @@ rt::ClipDef giverDef(const std::string& name, int frames) {
             .looks = {{1, kindfix::box(100, 100)}}};
 }
 
-const TouchGiverParams kGiver{.item = "kitamc", .picture = 7};
-const TouchGiverParams kOnArea{.item = "kitbmc", .picture = 8, .area = "hMc"};
-const TouchGiverParams kLater{.item = "kitamc", .picture = 9, .armFrame = 4,
+const TouchGiverParams kGiver{.item = "kitamc", .windowFrame = 7};
+const TouchGiverParams kOnArea{.item = "kitbmc", .windowFrame = 8, .area = "hMc"};
+const TouchGiverParams kLater{.item = "kitamc", .windowFrame = 9, .armFrame = 4,
                             .afterGive = [](Kind& k) { k.gotoAndStop(1); }};
-const TouchGiverParams kLive{.item = "kitamc", .picture = 7, .staysLive = true};
+const TouchGiverParams kLive{.item = "kitamc", .windowFrame = 7, .staysLive = true};
 // A reveal: a 6-frame animation that hides the arrows, plays a sound at frame 3 and
 // at frame 6 stops, shows the arrows and arms its child `ki`; the give shows its
 // parent's frame 3.
-const TouchGiverParams kReveal{.item = "kitamc", .picture = 93, .area = "ki", .armFrame = 6, .reveals = true,
+const TouchGiverParams kReveal{.item = "kitamc", .windowFrame = 93, .area = "ki", .armFrame = 6, .reveals = true,
                                .afterGive = [](Kind& k) { k.showParent(3); },
                                .actions = {{1, [](Kind& k) { k.scene()->btnOff(); }},
                                            {3, [](Kind& k) { k.playEffect("ninSE"); }},
                                            {6, [](Kind& k) { k.scene()->btnOn(); }}}};
 struct Reveal : TouchGiver { Reveal() : TouchGiver(kReveal) {} };
-const TwoTouchGiverParams kTwo{.item = "kitbmc", .picture = 5};
+const TwoTouchGiverParams kTwo{.item = "kitbmc", .windowFrame = 5};
 struct Giver : TouchGiver { Giver() : TouchGiver(kGiver) {} };
 struct OnArea : TouchGiver { OnArea() : TouchGiver(kOnArea) {} };
 struct Later : TouchGiver { Later() : TouchGiver(kLater) {} };
@@ -41,12 +41,12 @@ struct Two : TwoTouchGiver { Two() : TwoTouchGiver(kTwo) {} };
 // Parts counted on the scene's counter; the third part makes the combined item.
 const framework::CombineRule kCombine{
     .item = "kitcombmc",
-    .picture = 30,
+    .windowFrame = 30,
     .lastPart = [](const framework::Scene& s) { return static_cast<const kindfix::FixtureScene&>(s).counter >= 2; },
     .countPart = [](framework::Scene& s) { ++static_cast<kindfix::FixtureScene&>(s).counter; }};
-const FrameGiverParams kFrame{.giveFrame = 10, .item = "kitbmc", .picture = 11, .hidesArrows = true,
+const FrameGiverParams kFrame{.giveFrame = 10, .item = "kitbmc", .windowFrame = 11, .hidesArrows = true,
                             .end = [](Kind& k) { k.showParent(3); }, .combine = &kCombine};
-const FrameGiverParams kWhen{.giveFrame = 5, .item = "kitamc", .picture = 12,
+const FrameGiverParams kWhen{.giveFrame = 5, .item = "kitamc", .windowFrame = 12,
                            .givesWhen = [](Kind& k) { return k.sceneAs<kindfix::FixtureScene>()->aflag; }};
 struct Frame : FrameGiver { Frame() : FrameGiver(kFrame) {} };
 struct When : FrameGiver { When() : FrameGiver(kWhen) {} };

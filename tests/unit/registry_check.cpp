@@ -72,11 +72,11 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
                 say(name, "gives " + give.item + ", which is not an item class");
                 continue;
             }
-            if (give.picture < 1 || give.picture > shell::shape::kItemPictures)
-                say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) + ", not one of 1.." +
+            if (give.windowFrame < 1 || give.windowFrame > shell::shape::kItemPictures)
+                say(name, "gives " + give.item + " on item picture " + std::to_string(give.windowFrame) + ", not one of 1.." +
                               std::to_string(shell::shape::kItemPictures) + " (the item window has no such frame)");
-            else if (!book.itemCaption(give.picture))
-                say(name, "gives " + give.item + " on item picture " + std::to_string(give.picture) +
+            else if (!book.itemCaption(give.windowFrame))
+                say(name, "gives " + give.item + " on item picture " + std::to_string(give.windowFrame) +
                               ", which has no caption");
             itemStage.emplace(give.item, framework::stageOfClassName(name));
         }
@@ -272,13 +272,13 @@ std::vector<std::string> pictureProblems(const rt::Registry& registry, const fra
         const auto* kind = dynamic_cast<const stages::common::Kind*>(clip.get());
         if (!kind) continue;
         for (const auto& give : kind->facts().gives) {
-            const rt::Picture* window = book.itemPicture(give.picture);
+            const rt::Captioned* window = book.itemPicture(give.windowFrame);
             const rt::Registry::Entry* item = registry.find(give.item);
             if (!window || !item) continue;
             const std::vector<std::string> shown = emojis(window->glyphs);
             if (const rt::Look* bar = item->def.lookAt(1); bar && emojis(bar->picture) != shown)
                 say(give.item, "shows " + listed(emojis(bar->picture)) + " in the bar but " + listed(shown) +
-                                   " in the item window (picture " + std::to_string(give.picture) + ")");
+                                   " in the item window (picture " + std::to_string(give.windowFrame) + ")");
             // An animation that gives at one of its frames offers nothing to take.
             if (entry.def.plays) continue;
             // What the giver shows in any of its frames (a box shows what it holds once

@@ -42,7 +42,7 @@ TEST(RegistryCheck, EveryThingOfTheGameHasAPictureTheFontDraws) {
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 
-const TouchGiverParams kOffersNothingDrawn{.item = "st02keymc", .picture = 3};
+const TouchGiverParams kOffersNothingDrawn{.item = "st02keymc", .windowFrame = 3};
 
 TEST(RegistryCheck, FindsAGlyphTheFontLacksAndThingsWithoutAPicture) {
     rt::Registry registry;
@@ -65,7 +65,7 @@ TEST(RegistryCheck, FindsAGlyphTheFontLacksAndThingsWithoutAPicture) {
     EXPECT_FALSE(mentions(found, "st02areamc")) << "a touch area is drawn by its owner: " << joined(found);
 }
 
-const TouchGiverParams kOffersTheKey{.item = "st02keymc", .picture = 3};
+const TouchGiverParams kOffersTheKey{.item = "st02keymc", .windowFrame = 3};
 
 TEST(RegistryCheck, FindsBareComponentsAndAnItemShownAsTwoPictures) {
     rt::Registry registry;
@@ -109,7 +109,7 @@ TEST(RegistryCheck, FindsATouchARuleListensForOnALookThatTakesNone) {
 }
 
 const FailClipParams kLong{.last = 30, .picture = 4};
-const TouchGiverParams kGivesNothing{.item = "st02nosuchitemmc", .picture = 3};
+const TouchGiverParams kGivesNothing{.item = "st02nosuchitemmc", .windowFrame = 3};
 
 TEST(RegistryCheck, FindsAMisspeltClassAShortMemberAndAMissingItem) {
     rt::Registry registry;
@@ -135,7 +135,7 @@ TEST(RegistryCheck, FindsAnItemTargetItsSceneNeverHoldsAndMissingHints) {
     registry.add({.name = "st02hmc"});
     static const framework::ItemRulesOf<framework::Scene> kRules{.targets = {{"dBox.hMc"}, {"dBox.h2Mc"}}};
     addItem<framework::Scene, kRules>(registry, content, {"st02keymc", 3, "key"});
-    static const TouchGiverParams kKey{.item = "st02keymc", .picture = 3};
+    static const TouchGiverParams kKey{.item = "st02keymc", .windowFrame = 3};
     add<kKey>(registry, {.name = "st02keygetmc"});
     const auto found = regcheck::problems(registry, book);
     EXPECT_FALSE(mentions(found, "targets dBox.hMc")) << "held in frame 2 of dBox: " << joined(found);

@@ -19,7 +19,7 @@ namespace framework {
 
 bool mayGive(const rt::Clip& giver) {
     const Scene* scene = giver.ancestor<Scene>();
-    return scene && scene->started() && !scene->playEnded() && giver.ancestor<Host>();
+    return scene && scene->started() && !scene->playIsOver() && giver.ancestor<Host>();
 }
 
 bool give(rt::Clip& giver, std::string_view itemClass, int windowFrame) {

@@ -122,7 +122,7 @@ std::optional<std::string> Scene::inspect(std::string_view field) const {
     }
     if (field == "itemflag") return itemflag ? "true" : "false";
     if (field == "ended") return ended_ ? "true" : "false";
-    if (field == "decided") return outcomeDecided() ? "true" : "false";
+    if (field == "decided") return playIsOver() ? "true" : "false";
     return std::nullopt;
 }
 

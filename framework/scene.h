@@ -55,12 +55,14 @@ public:
     void btnOff();
 
     [[nodiscard]] bool started() const { return started_; }
-    /// True once Reset has run in this play.
-    [[nodiscard]] bool playEnded() const { return ended_; }
-    /// True once this play's outcome is decided: by its first Reset, or by a success
-    /// road that calls none (decideOutcome). From then on no trap, armed target or
-    /// decisive touch starts another failure or success: a play has one outcome.
-    [[nodiscard]] bool outcomeDecided() const { return ended_ || decided_; }
+    /// Whether the play is over: its outcome is decided, by its first Reset or by a
+    /// success road that calls none (decideOutcome). From then on no trap, armed target
+    /// or decisive touch starts another failure or success, and no giver gives: a play
+    /// has one outcome. The one test of the game's rules.
+    [[nodiscard]] bool playIsOver() const { return ended_ || decided_; }
+    /// Whether Reset itself has run in this play, for the watches and the tests that
+    /// hold a play's end to its panel; rules ask playIsOver.
+    [[nodiscard]] bool resetRan() const { return ended_; }
     /// Decides the outcome without ending play, for a success road that lets play run
     /// on under its clear panel.
     void decideOutcome() {

@@ -33,9 +33,9 @@ void Kind::endPlay() const {
     if (auto* s = scene()) s->Reset();
 }
 
-bool Kind::outcomeDecided() const {
+bool Kind::playIsOver() const {
     const auto* s = scene();
-    return s && s->outcomeDecided();
+    return s && s->playIsOver();
 }
 
 std::optional<std::string> Kind::inspect(std::string_view field) const {
@@ -114,7 +114,7 @@ Action arrowsOn() {
 Condition playGoesOn() {
     return [](Kind& k) {
         const auto* s = k.scene();
-        return s && !s->playEnded();
+        return s && !s->playIsOver();
     };
 }
 
@@ -177,7 +177,7 @@ void FailClip::onFrame(int frame) {
     runFrame(frame, params_.sounds, params_.actions);
     if (params_.branchFrame > 0 && frame == params_.branchFrame) {
         stop();
-        if (outcomeDecided()) return;
+        if (playIsOver()) return;
         if (params_.otherRoad && params_.otherRoad(*this)) return;
         if (auto* s = scene()) s->Reset();
         gotoAndPlay(frame + 1);
@@ -254,7 +254,7 @@ void TouchTrap::onFrame(int frame) {
 void TouchTrap::arm(const std::string& key) {
     useTouchPoints();
     armOnce(params_.area, key, [this, key] {
-        if (outcomeDecided()) return;
+        if (playIsOver()) return;
         const bool first = key == "onTouchEnd";
         if ((params_.variant == TrapVariant::TwoTouch && first) ||
             (params_.variant == TrapVariant::Counting && counter < params_.countLimit)) {
@@ -298,7 +298,7 @@ void ArmedTarget::onFrame(int frame) {
 }
 
 void ArmedTarget::dBoxTouchEnd() {
-    if (outcomeDecided()) return;
+    if (playIsOver()) return;
     if (params_.when && !params_.when(*this)) return;
     disarm(params_.area, "dBoxTouchEnd");
     if (!params_.endChild.empty()) {
@@ -419,7 +419,7 @@ void Object::onFrame(int frame) {
         rt::Clip* on = area(t.area);
         if (!on) continue;
         on->listen(EventType::TouchEnd, t.key, [this, &t](const rt::InputEvent&) {
-            if (outcomeDecided()) return;
+            if (playIsOver()) return;
             if (t.when && !t.when(*this)) {
                 if (t.otherwise) t.otherwise(*this);
                 return;

@@ -100,7 +100,7 @@ public:
     /// Ends play: the scene's Reset.
     void endPlay() const;
     /// Whether this play's outcome is decided: a trap or target touched now starts nothing.
-    [[nodiscard]] bool outcomeDecided() const;
+    [[nodiscard]] bool playIsOver() const;
 
     [[nodiscard]] virtual Facts facts() const { return {}; }
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
@@ -178,7 +178,7 @@ std::function<bool(const S&)> notYet(bool S::*flag) {
 Action arrowsOff();
 /// Shows the arrows that fit the current view (the scene's btnOn).
 Action arrowsOn();
-/// Whether play goes on: the scene's Reset has not run in this play.
+/// Whether play goes on: the play is not over.
 Condition playGoesOn();
 /// Several actions in their order.
 Action both(Action first, Action second);

@@ -79,7 +79,7 @@ const FailClipParams kFail21{.last = 30, .picture = 21};
 // ghost changes nothing.
 const OpenerParams kChest{.area = "", .katya = true};
 const StepClipParams kChestStep2{.last = 43, .end = [](Kind& k) {
-                                     if (k.outcomeDecided()) return;
+                                     if (k.playIsOver()) return;
                                      k.endPlay();
                                      if (auto* h = k.host()) h->showGameOver(20);
                                  }};

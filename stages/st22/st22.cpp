@@ -149,7 +149,7 @@ rt::Look thugLook(const Kind& thug) {
     const int f = thug.currentFrame();
     const auto* s = thug.ancestor<Scene>();
     // Eating with play over means nothing came to distract him: he turns on you.
-    const bool turned = f == 3 && s && s->playEnded();
+    const bool turned = f == 3 && s && s->playIsOver();
     const rt::Glyph inHand{.cx = 0.8f, .cy = 0.72f, .size = 0.36f};
     auto held = [&](const char* emoji) {
         rt::Glyph g = inHand;

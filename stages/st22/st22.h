@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int box(int k) const { return k == 1 ? y1flag : k == 2 ? y2flag : k == 3 ? y3flag : y4flag; }
     /// Whether the thug's decision over the fish is still open: he has it and has not
     /// yet failed the stage (his failure ends play).
-    [[nodiscard]] bool decisionOpen() const { return aflag && !playEnded(); }
+    [[nodiscard]] bool decisionOpen() const { return aflag && !playIsOver(); }
     /// The joint step: box 2 plays its closing sequence and the thug its frame 4.
     void jointStep();
 

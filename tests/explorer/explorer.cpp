@@ -247,7 +247,7 @@ End endOf(Replay& r, int stage) {
 bool playGoesOn(Replay& r, int stage) {
     framework::Host* host = r.host();
     framework::Scene* scene = host ? host->scene() : nullptr;
-    return scene && !scene->outcomeDecided() && endOf(r, stage).kind == End::None;
+    return scene && !scene->playIsOver() && endOf(r, stage).kind == End::None;
 }
 
 // While an arrow answers, every view can be reached: the view is not part of the state
@@ -281,7 +281,7 @@ std::string keyOf(Replay& r, bool precise) {
     out += " items";
     for (const auto& item : items) out += ' ' + item;
     if (framework::Scene* scene = host->scene()) {
-        out += scene->playEnded() ? " ended" : scene->outcomeDecided() ? " decided" : " playing";
+        out += scene->resetRan() ? " ended" : scene->playIsOver() ? " decided" : " playing";
         out += scene->itemflag ? " given" : "";
         for (const auto& f : FieldTable::of(*scene))
             out += ' ' + std::string(f.name) + '=' + (f.flag ? (*f.flag ? "1" : "0") : std::to_string(*f.number));
@@ -323,7 +323,7 @@ std::vector<std::uint64_t> atomsOf(Replay& r) {
     if (!host) return out;
     for (const auto& item : host->itemMcList) out.push_back(hashOf("item " + item->className()));
     if (framework::Scene* scene = host->scene()) {
-        out.push_back(hashOf(scene->playEnded() ? "ended" : "playing"));
+        out.push_back(hashOf(scene->resetRan() ? "ended" : "playing"));
         for (const auto& f : FieldTable::of(*scene))
             out.push_back(hashOf(std::string(f.name) + '=' + (f.flag ? (*f.flag ? "1" : "0") : std::to_string(*f.number))));
     }
@@ -744,7 +744,7 @@ private:
         watchScreen(*live, id);
         std::vector<Action> actions = actionsAt(*live);
         framework::Host* liveHost = live->host();
-        const bool ended = liveHost && liveHost->scene() && liveHost->scene()->playEnded();
+        const bool ended = liveHost && liveHost->scene() && liveHost->scene()->resetRan();
         if (ended && states_[static_cast<std::size_t>(id)].afterEnd >= gTouchesAfterEnd)
             actions = {Action{Action::Wait, "", ""}};
         const std::string here = keyOf(*live, false);

@@ -153,7 +153,7 @@ std::string PlayWatch::operator()(rt::Stage& stage) {
     framework::Scene* scene = host->scene();
     if (!scene || !scene->started()) return "";
     const bool menuOpen = showing(root, "me") || showing(root, "hint");
-    if (scene->playEnded()) {
+    if (scene->resetRan()) {
         if (endedScene_.lock().get() != scene) {
             endedScene_ = scene->weak_from_this();
             waited_ = 0;

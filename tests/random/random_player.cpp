@@ -274,7 +274,7 @@ private:
     /// True once the scene's Reset has ended this play.
     bool playEnded() const {
         framework::Scene* scene = playScene();
-        return scene && scene->playEnded();
+        return scene && scene->resetRan();
     }
 
     /// The scene while the host shows play, else null.

@@ -138,7 +138,7 @@ TEST(Item, ABlockThatEndsPlayEmptiesTheBarAndNothingIsRemovedTwice) {
     give(kit, "kitplainmc");
     dropOn(kit, 1, "end");
     EXPECT_EQ(kit.items(), "");
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
     for (const auto& c : kit.host()->children()) EXPECT_EQ(dynamic_cast<framework::Item*>(c.get()), nullptr);
 }
 

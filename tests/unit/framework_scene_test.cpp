@@ -23,7 +23,7 @@ TEST(Scene, StartsPlayInTheHostsPlayFrameSoATouchAtOnceCanEndIt) {
     ASSERT_EQ(scene->currentFrame(), 2);
     EXPECT_TRUE(scene->started());
     scene->Reset();
-    EXPECT_TRUE(scene->playEnded());
+    EXPECT_TRUE(scene->resetRan());
     EXPECT_EQ(kit.g.at("game.botmb")->currentFrame(), 2);
     EXPECT_FALSE(kit.g.at("game.meBtn")->visible);
 }

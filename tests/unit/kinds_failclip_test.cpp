@@ -111,7 +111,7 @@ TEST(FailClip, BranchingTakesTheOtherRoadOrEndsPlayAndGoesOn) {
         kit.scene()->bflag = other;
         kit.scene()->show("obj", 2);
         kit.g.frames(9);  // frame 10
-        EXPECT_EQ(kit.scene()->playEnded(), !other);
+        EXPECT_EQ(kit.scene()->resetRan(), !other);
         kit.g.frames(20);
         EXPECT_EQ(kit.goverOpen(), !other);
         EXPECT_EQ(kit.at("obj.clip")->currentFrame(), other ? 10 : 20);

@@ -55,7 +55,7 @@ TEST(ArmedTargetFrames, HidesTheArrowsAtItsOwnFrameAndArmsLater) {
     EXPECT_TRUE(kit.rightShown());
     kit.tap("box.hMc");
     EXPECT_EQ(kit.frame("box"), 5);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
 }
 
 TEST(ArmedTargetFrames, AFrameThatEndsPlayCallsReset) {
@@ -64,7 +64,7 @@ TEST(ArmedTargetFrames, AFrameThatEndsPlayCallsReset) {
         add<kEnding>(r, spanned(withArea("kitendmc"), 4));
     });
     kit.scene()->show("box", 2);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
     EXPECT_FALSE(kit.g.at("game.meBtn")->visible);
 }
 
@@ -89,7 +89,7 @@ TEST(ObjectTouches, AsATrapAtFrameOneItFails) {
     Kit kit = twoFacedKit();
     kit.tap("dBox.hMc");
     EXPECT_EQ(kit.frame("dBox"), 2);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
     EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 1);
 }
 
@@ -101,11 +101,11 @@ TEST(ObjectTouches, DisarmedAtThreeItAnswersAtFourOnlyWhileItsConditionHolds) {
     kit.scene()->show("dBox", 4);
     kit.tap("dBox.hMc");
     EXPECT_EQ(kit.frame("dBox"), 4) << "aflag false: nothing, and it keeps listening";
-    EXPECT_FALSE(kit.scene()->playEnded());
+    EXPECT_FALSE(kit.scene()->resetRan());
     kit.scene()->aflag = true;
     kit.tap("dBox.hMc");
     EXPECT_EQ(kit.frame("dBox"), 5);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
     EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 0);
 }
 

@@ -57,7 +57,7 @@ TEST(TouchTrap, TouchEndsPlayOnItsFailureFrameAndActsOnce) {
     Kit kit = trapKit();
     kit.tap("plain.hMc");
     EXPECT_EQ(kit.frame("plain"), 2);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
     EXPECT_TRUE(kit.scene()->aflag) << "side effect";
     EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 1);
     EXPECT_FALSE(kit.g.at("game.meBtn")->visible);
@@ -80,7 +80,7 @@ TEST(TouchTrap, StartsNothingOnceAnotherRuleHasDecidedThePlay) {
         }
         EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 0);
         EXPECT_FALSE(kit.scene()->aflag) << "no side effect";
-        EXPECT_EQ(kit.scene()->playEnded(), byReset);
+        EXPECT_EQ(kit.scene()->resetRan(), byReset);
     }
 }
 
@@ -88,10 +88,10 @@ TEST(TouchTrap, TwoTouchFailsOnItsSecondTouch) {
     Kit kit = trapKit();
     kit.tap("two.hMc");
     EXPECT_EQ(kit.frame("two"), 2);
-    EXPECT_FALSE(kit.scene()->playEnded());
+    EXPECT_FALSE(kit.scene()->resetRan());
     kit.tap("two.hMc");
     EXPECT_EQ(kit.frame("two"), 3);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
 }
 
 TEST(TouchTrap, DisarmFrameStopsItForGood) {
@@ -99,7 +99,7 @@ TEST(TouchTrap, DisarmFrameStopsItForGood) {
     kit.scene()->show("dis", 2);
     kit.tap("dis");
     EXPECT_EQ(kit.frame("dis"), 2);
-    EXPECT_FALSE(kit.scene()->playEnded());
+    EXPECT_FALSE(kit.scene()->resetRan());
 }
 
 TEST(TouchTrap, CountingAnswersThreeTouchesThenFailsOnTheFourth) {
@@ -110,12 +110,12 @@ TEST(TouchTrap, CountingAnswersThreeTouchesThenFailsOnTheFourth) {
         kit.tap("cnt.hMc");  // while its animation runs the trap does not listen
         kit.g.frames(5);
         EXPECT_EQ(kit.frame("cnt"), 1);
-        EXPECT_FALSE(kit.scene()->playEnded());
+        EXPECT_FALSE(kit.scene()->resetRan());
     }
     EXPECT_EQ(kit.at("cnt")->inspect("counter"), "3");
     kit.tap("cnt.hMc");
     EXPECT_EQ(kit.frame("cnt"), 3);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
 }
 
 // =================================================================================
@@ -156,7 +156,7 @@ TEST(ArmedTarget, AnswersOnlyFromItsArmingFrame) {
     EXPECT_TRUE(kit.rightShown());
     kit.tap("goal.hMc");
     EXPECT_EQ(kit.frame("goal"), 4);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
 }
 
 TEST(ArmedTarget, AnArmedTouchStartsNothingOnceThePlayIsDecided) {
@@ -168,7 +168,7 @@ TEST(ArmedTarget, AnArmedTouchStartsNothingOnceThePlayIsDecided) {
     EXPECT_EQ(kit.frame("goal"), 3);
     EXPECT_EQ(kit.frame("dqn.dBox"), 1);
     EXPECT_FALSE(kit.scene()->bflag);
-    EXPECT_FALSE(kit.scene()->playEnded()) << "a success road that calls no Reset keeps play going";
+    EXPECT_FALSE(kit.scene()->resetRan()) << "a success road that calls no Reset keeps play going";
 }
 
 TEST(ArmedTarget, NamedChildShowsItsFrame2AndFurtherActionsRun) {
@@ -176,18 +176,18 @@ TEST(ArmedTarget, NamedChildShowsItsFrame2AndFurtherActionsRun) {
     kit.tap("dqn.dBox");
     EXPECT_EQ(kit.frame("dqn.dBox"), 2);
     EXPECT_TRUE(kit.scene()->bflag);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
 }
 
 TEST(ArmedTarget, TouchWhileItsConditionFailsDoesNothingAndKeepsItListening) {
     Kit kit = targetKit();
     kit.tap("guard.hMc");
     EXPECT_EQ(kit.frame("guard"), 1);
-    EXPECT_FALSE(kit.scene()->playEnded());
+    EXPECT_FALSE(kit.scene()->resetRan());
     kit.scene()->aflag = true;
     kit.tap("guard.hMc");
     EXPECT_EQ(kit.frame("guard"), 2);
-    EXPECT_TRUE(kit.scene()->playEnded());
+    EXPECT_TRUE(kit.scene()->resetRan());
 }
 
 // =================================================================================
@@ -212,7 +212,7 @@ TEST(Opener, OneTouchOpensItAndSetsItsFlag) {
     kit.tap("box");
     EXPECT_FALSE(kit.scene()->aflag) << "an opener acts once";
     EXPECT_EQ(kit.g.audio.playCount("katyaSE"), 1);
-    EXPECT_FALSE(kit.scene()->playEnded());
+    EXPECT_FALSE(kit.scene()->resetRan());
 }
 
 TEST(Opener, ConditionalOpenedFrame) {

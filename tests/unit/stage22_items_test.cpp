@@ -48,7 +48,7 @@ TEST_F(Stage22, AFishOverTheThugAndTheCrabGoesToTheThugOnly) {
     EXPECT_EQ(g.at("game.bg.dqn")->currentFrame(), 3);
     EXPECT_EQ(g.at("game.bg.y2box")->currentFrame(), 4);
     EXPECT_TRUE(scene()->aflag);
-    EXPECT_FALSE(scene()->playEnded());
+    EXPECT_FALSE(scene()->resetRan());
     EXPECT_TRUE(host()->itemMcList.empty());
 }
 

@@ -53,8 +53,10 @@ case "${1:-play}" in
         exec ./build/hollowmere
         ;;
     test)
-        configure_and_build build
-        configure_and_build build-sanitize -DHOLLOWMERE_SANITIZE=ON -DHOLLOWMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+        # A warning fails the test builds, so none creeps in.
+        configure_and_build build -DHOLLOWMERE_WERROR=ON
+        configure_and_build build-sanitize -DHOLLOWMERE_SANITIZE=ON -DHOLLOWMERE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+            -DHOLLOWMERE_WERROR=ON
         echo "== benchmarks: game logic of a displayed frame; the real draw of the screens against a bare SDL loop"
         ./build/hm_bench --benchmark_min_time=0.1
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

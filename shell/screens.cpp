@@ -52,7 +52,7 @@ const rt::Look* EndingClip::look() const {
     if (!base) return nullptr;
     look_ = *base;
     // What the ending is, whichever frame of it shows; the thanks come once it has run.
-    look_.label = "The last box is open:\nall 25 stages are solved.";
+    look_.label = "The last box is open:\nall " + std::to_string(shape::kStages) + " stages are solved.";
     if (currentFrame() >= kFrames) look_.label += "\n\nThank you for playing!";
     return &look_;
 }

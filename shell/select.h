@@ -39,7 +39,7 @@ public:
     [[nodiscard]] int selectedFrame() const { return n_ == 1 ? 2 : 3; }
 
     rt::Clip* parentObject{nullptr};
-    bool stc{false};  ///< stages 2..25: `stc<N>` as last read
+    bool stc{false};  ///< stages from 2 on: `stc<N>` as last read
 
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
 

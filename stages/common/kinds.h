@@ -208,7 +208,7 @@ Action selfPlays(int frame);
 
 struct FailClipParams {
     int last{30};        ///< the last frame L, where the game-over panel opens
-    int picture{1};      ///< failure picture N, 1..29
+    int picture{1};      ///< failure picture N, 1 .. shell::shape::kFailurePictures
     Sounds sounds{};
     Actions actions{};
     bool standing{false};  ///< rests at frame 1 as part of the scene until played from 2

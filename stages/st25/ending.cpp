@@ -26,7 +26,7 @@ protected:
         if (rt::Clip* music = root ? root->child("bgmc") : nullptr) music->gotoAndStop(2);
         appid = stage().services().system->appId();
         so = &shell::openSave(stage());
-        so->setBool(shell::keys::stageCleared(26), true);
+        so->setBool(shell::keys::stageCleared(shell::shape::kEndingStage + 1), true);
         so->setBool(shell::keys::kEndingSeen, true);
         // One flush for both keys; its result changes nothing: the ending comes anyway.
         so->flush();

@@ -17,16 +17,49 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
-// Scene: frame 2 arms nothing; frame 3 (shown by `wt`) adds the secret passage and
-// keeps every other object as it was
+// Frames that mean a state, by object
 // =================================================================================
+
+// The scene's: its play frame arms nothing; the friend's words (`wt`) move it on to the
+// frame that adds the secret passage and keeps every other object as it was.
+namespace scene {
+enum Frame : int { kWithPassage = 3 };
+}
+// You: at rest, wearing the amulet, holding your breath at a door or the painting.
+namespace you {
+enum Frame : int { kAtRest = 1, kWearingAmulet = 3, kHoldingBreath = 5 };
+}
+// A door: shut, a ghost behind it, the way out.
+namespace door {
+enum Frame : int { kShut = 1, kGhost = 2, kWayOut = 3 };
+}
+// The sleeping friend: asleep, taking a slap, awake.
+namespace sleeper {
+enum Frame : int { kAsleep = 1, kSlapped = 2, kAwake = 6 };
+}
+// What the friend says once awake: nothing yet, then the secret way out.
+namespace friendSays {
+enum Frame : int { kNothing = 1, kSecretWay = 2 };
+}
+// The secret passage: open, and you got out through it.
+namespace passage {
+enum Frame : int { kOpen = 1, kGotOut = 2 };
+}
+// The coffin, the cupboard and the painting: quiet, then what came out of them.
+namespace trap {
+enum Frame : int { kQuiet = 1, kSprung = 2 };
+}
+// The old chest: closed, open.
+namespace chest {
+enum Frame : int { kClosed = 1, kOpen = 2 };
+}
 
 // =================================================================================
 // The amulet: on you it protects you from the ghosts behind the doors
 // =================================================================================
 
 const framework::ItemRulesOf<Scene> kOma{.targets = {{"syu"}},
-                                         .blocks = {takes<Scene>(0, {}, "syu", 3, &Scene::aflag)}};
+                                         .blocks = {takes<Scene>(0, {}, "syu", you::kWearingAmulet, &Scene::aflag)}};
 
 // =================================================================================
 // Objects by kind
@@ -37,11 +70,13 @@ const TouchGiverParams kOmaGet{.item = kAmulet.cls, .windowFrame = kAmulet.windo
 
 // A door answers once: you hold your breath (syu frame 5) and it opens on the way out
 // while you wear the amulet (frame 3), on a ghost otherwise (frame 2).
-const ObjectParams kDoor{.last = 3,
-                         .touches = {{.frame = 1,
+const ObjectParams kDoor{.last = door::kWayOut,
+                         .touches = {{.frame = door::kShut,
                                       .area = "hMc",
                                       .key = "dBoxTouchEnd",
-                                      .act = steps({sceneTo("syu", 5), either(holds(&Scene::aflag), selfTo(3), selfTo(2)),
+                                      .act = steps({sceneTo("syu", you::kHoldingBreath),
+                                                    either(holds(&Scene::aflag), selfTo(door::kWayOut),
+                                                           selfTo(door::kGhost)),
                                                     endsPlay()})}}};
 const FailClipParams kFail20{.last = 30, .picture = 20};
 const FailClipParams kFail20b{.last = 30, .picture = 20, .sounds = {{10, "bakiSE"}}};
@@ -53,24 +88,29 @@ const StepClipParams kSlapStep2{
     .sounds = {{1, "panSE"}},
     .end = steps({onScene<Scene>([](Scene& s) { s.count += 1; }),
                   either(sceneTest<Scene>([](const Scene& s) { return s.count >= 3; }),
-                         both(scenePlays("wt", 2), parentTo(6)), parentTo(1))})};
+                         both(scenePlays("wt", friendSays::kSecretWay), parentTo(sleeper::kAwake)),
+                         parentTo(sleeper::kAsleep))})};
 const StepClipParams kSlapStep6{.last = 60, .hidesArrows = true};
-const ObjectParams kSlap{.last = 6, .touches = {{.frame = 1, .area = "hMc", .act = selfTo(2)}}};
-// Resting until the third slap plays it; at its frame 30 the scene shows frame 3. It
-// runs on to its end and rests at frame 1 again.
+const ObjectParams kSlap{.last = sleeper::kAwake,
+                         .touches = {{.frame = sleeper::kAsleep, .area = "hMc", .act = selfTo(sleeper::kSlapped)}}};
+// Resting until the third slap plays it; at its frame 30 the scene shows the secret
+// passage. It runs on to its end and rests, saying nothing, again.
 const StepClipParams kWt{.last = 45,
-                         .actions = {{30, onScene<Scene>([](Scene& s) { s.gotoAndStop(3); })}},
-                         .end = selfTo(1),
+                         .actions = {{30, onScene<Scene>([](Scene& s) { s.gotoAndStop(scene::kWithPassage); })}},
+                         .end = selfTo(friendSays::kNothing),
                          .resting = true};
 
 // The coffin and the cupboard each let out what hides inside: the same sound, one picture.
 // The secret passage, there from scene frame 3: a touch leads out, as you hold your
 // breath. Like every other object of this stage, it still answers while an ending plays.
-const ArmedTargetParams kPassage{.armFrame = 1, .endFrame = 2, .area = "", .further = sceneTo("syu", 5)};
+const ArmedTargetParams kPassage{.armFrame = passage::kOpen,
+                                 .endFrame = passage::kGotOut,
+                                 .area = "",
+                                 .further = sceneTo("syu", you::kHoldingBreath)};
 
-const TouchTrapParams kHidingPlace{.area = "", .katya = true};
+const TouchTrapParams kHidingPlace{.area = "", .failFrame = trap::kSprung, .katya = true};
 const FailClipParams kFail16{.last = 30, .picture = 16};
-const TouchTrapParams kPainting{.area = "", .sideEffect = sceneTo("syu", 5)};
+const TouchTrapParams kPainting{.area = "", .failFrame = trap::kSprung, .sideEffect = sceneTo("syu", you::kHoldingBreath)};
 const FailClipParams kFail21{.last = 30, .picture = 21};
 
 // The old chest opens without ending play; 43 frames later its ghost has risen. That
@@ -120,22 +160,18 @@ const rt::Thing kSkeleton{"skeleton",
 const rt::Thing& kBox = figures::kWoodenBox;
 
 // You, holding your breath at a door or the painting, still show the amulet you wear.
-class You : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const auto* s = ancestor<Scene>();
-        if (currentFrame() != 5 || !s) return rt::Clip::look();
-        look_ = kYou.look({.rect = {0, 0, layout::kYouW, layout::kYouH},
-                           .fill = kBusyFill,
-                           .caption = "holding\nyour breath",
-                           .picture = s->aflag ? rt::Glyphs{kAmuletOn} : rt::Glyphs{},
-                           .badge = kBreathHeld});
-        return &look_;
+rt::Look drawYou(const rt::Clip& you) {
+    const auto* s = you.ancestor<Scene>();
+    if (you.currentFrame() != you::kHoldingBreath || !s) {
+        const rt::Look* frameLook = you.def().lookAt(you.currentFrame());
+        return frameLook ? *frameLook : art::nothing();
     }
-
-private:
-    mutable rt::Look look_;
-};
+    return kYou.look({.rect = {0, 0, layout::kYouW, layout::kYouH},
+                      .fill = kBusyFill,
+                      .caption = "holding\nyour breath",
+                      .picture = s->aflag ? rt::Glyphs{kAmuletOn} : rt::Glyphs{},
+                      .badge = kBreathHeld});
+}
 
 // The friend says how close he is to waking: his caption follows the scene's slap
 // count, which his own frame does not show.
@@ -144,11 +180,11 @@ rt::Look friendLook(const Kind& slap) {
     const auto* s = slap.ancestor<Scene>();
     const int slaps = s ? std::min(s->count, 2) : 0;
     const rt::Rect r{0, 0, layout::kFriendW, layout::kFriendH};
-    if (slap.currentFrame() == 2)
+    if (slap.currentFrame() == sleeper::kSlapped)
         return kFriendThing.look({.rect = r, .fill = kBusyFill, .caption = "SLAP!",
                                   .picture = {{.emoji = "👋", .cx = 0.85f, .cy = 0.4f, .size = 0.4f}},
                                   .badge = badge::kAsleep, .fontSize = 18});
-    if (slap.currentFrame() == 6)
+    if (slap.currentFrame() == sleeper::kAwake)
         return kFriendThing.look({.rect = r, .fill = kDoneFill, .caption = "awake: a way out\nby the far wall",
                                   .badge = badge::kHappy, .fontSize = 18});
     return kFriendThing.look({.rect = r, .fill = kPersonFill, .caption = kStirs[slaps], .badge = badge::kAsleep,
@@ -159,34 +195,37 @@ rt::Look friendLook(const Kind& slap) {
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     using namespace layout;
-    addScene<Scene>(registry, {.name = "st21bgmc", .frames = 3,
-                               .placements = {{"syu", "st21syumc", 1, 3, kYouX, kLowY},
-                                              {"dBox1", "st21dbox1mc", 1, 3, kDoor1X, kDoorY},
-                                              {"dBox2", "st21dbox2mc", 1, 3, kDoor2X, kDoorY},
-                                              {"dBox3", "st21dbox3mc", 1, 3, kDoor3X, kDoorY},
-                                              {"dBox4", "st21dbox4mc", 3, 3, kPassageX, kDoorY},
-                                              {"wt", "st21wtmc", 1, 3, kFriendX, kWakeY},
-                                              {"n2Mc", "st21n2mc", 1, 3, kFigure2X, kLowY},
-                                              {"n3Mc", "st21n3mc", 1, 3, kFigure3X, kLowY},
-                                              {"gai", "st21gaimc", 1, 3, kSkeletonX, kTopY},
-                                              {"ybox", "st21yboxmc", 1, 3, kBoxX, kLowY},
-                                              {"", "st21slapmc", 1, 3, kFriendX, kLowY},
-                                              {"", "st21trap2mc", 1, 3, kCoffinX, kTopY},
-                                              {"", "st21trapmc", 1, 3, kPaintingX, kTopY},
-                                              {"", "st21trap3mc", 1, 3, kCupboardX, kLowY},
-                                              {"", "st21trap4mc", 1, 3, kChestX, kTopY},
-                                              {"", "st21shelfmc", 1, 3, kShelfX, kLowY}},
+    addScene<Scene>(registry, {.name = "st21bgmc", .frames = scene::kWithPassage,
+                               .placements = {{"syu", "st21syumc", 1, scene::kWithPassage, kYouX, kLowY},
+                                              {"dBox1", "st21dbox1mc", 1, scene::kWithPassage, kDoor1X, kDoorY},
+                                              {"dBox2", "st21dbox2mc", 1, scene::kWithPassage, kDoor2X, kDoorY},
+                                              {"dBox3", "st21dbox3mc", 1, scene::kWithPassage, kDoor3X, kDoorY},
+                                              {"dBox4", "st21dbox4mc", scene::kWithPassage, scene::kWithPassage, kPassageX, kDoorY},
+                                              {"wt", "st21wtmc", 1, scene::kWithPassage, kFriendX, kWakeY},
+                                              {"n2Mc", "st21n2mc", 1, scene::kWithPassage, kFigure2X, kLowY},
+                                              {"n3Mc", "st21n3mc", 1, scene::kWithPassage, kFigure3X, kLowY},
+                                              {"gai", "st21gaimc", 1, scene::kWithPassage, kSkeletonX, kTopY},
+                                              {"ybox", "st21yboxmc", 1, scene::kWithPassage, kBoxX, kLowY},
+                                              {"", "st21slapmc", 1, scene::kWithPassage, kFriendX, kLowY},
+                                              {"", "st21trap2mc", 1, scene::kWithPassage, kCoffinX, kTopY},
+                                              {"", "st21trapmc", 1, scene::kWithPassage, kPaintingX, kTopY},
+                                              {"", "st21trap3mc", 1, scene::kWithPassage, kCupboardX, kLowY},
+                                              {"", "st21trap4mc", 1, scene::kWithPassage, kChestX, kTopY},
+                                              {"", "st21shelfmc", 1, scene::kWithPassage, kShelfX, kLowY}},
                                .ground = 0xd9d4e6ff});
 
     // --- you, and the amulet on its shelf --------------------------------------------
     const rt::Rect you{0, 0, kYouW, kYouH};
-    registry.add<You>({.name = "st21syumc",
-                       .frames = 5,
-                       .looks = {{1, kYou.look({.rect = you, .fill = kPersonFill})},
-                                 {3, kYou.look({.rect = you, .fill = kDoneFill, .caption = "wearing\nthe amulet",
-                                                .picture = {kAmuletOn}})},
-                                 {5, kYou.look({.rect = you, .fill = kBusyFill, .caption = "holding\nyour breath",
-                                                .badge = kBreathHeld})}}});
+    addDrawnThing<&drawYou>(registry,
+                            {.name = "st21syumc",
+                             .frames = you::kHoldingBreath,
+                             .looks = {{you::kAtRest, kYou.look({.rect = you, .fill = kPersonFill})},
+                                       {you::kWearingAmulet,
+                                        kYou.look({.rect = you, .fill = kDoneFill, .caption = "wearing\nthe amulet",
+                                                   .picture = {kAmuletOn}})},
+                                       {you::kHoldingBreath,
+                                        kYou.look({.rect = you, .fill = kBusyFill, .caption = "holding\nyour breath",
+                                                   .badge = kBreathHeld})}}});
     registry.add({.name = "st21shelfmc",
                   .placements = {{"", "st21shelfcapmc", 1, 1, 0, 0}, {"", "st21omagetmc", 1, 1, 25, 75}},
                   .looks = {{1, art::card({0, 0, kShelfW, kShelfH}, kWood, "", false)}}});
@@ -204,13 +243,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         const rt::Thing& d = kDoors[n - 1];
         const char* number = kDoorNumbers[n - 1];
         return rt::ClipDef{.name = name,
-                           .placements = {{"hMc", "st21doorhmc", 1, 3, 0, 0},
-                                          {"", failClip, 2, 2, 0, 0},
-                                          {"", "clearcuemc", 3, 3, 0, 0}},
-                           .looks = {{1, d.look({.rect = door, .fill = kWood, .badge = number})},
-                                     {2, d.look({.rect = door, .fill = kFailFill, .caption = "a ghost!",
-                                                 .picture = {kGhost}, .badge = number})},
-                                     {3, d.look({.rect = door, .fill = kDoneFill, .caption = "the way out!",
+                           .placements = {{"hMc", "st21doorhmc", door::kShut, door::kWayOut, 0, 0},
+                                          {"", failClip, door::kGhost, door::kGhost, 0, 0},
+                                          {"", "clearcuemc", door::kWayOut, door::kWayOut, 0, 0}},
+                           .looks = {{door::kShut, d.look({.rect = door, .fill = kWood, .badge = number})},
+                                     {door::kGhost, d.look({.rect = door, .fill = kFailFill, .caption = "a ghost!",
+                                                            .picture = {kGhost}, .badge = number})},
+                                     {door::kWayOut, d.look({.rect = door, .fill = kDoneFill, .caption = "the way out!",
                                                  .picture = {{.emoji = "🌙", .cx = 0.7f, .cy = 0.3f, .size = 0.35f}},
                                                  .badge = badge::kDone})}}};
     };
@@ -226,26 +265,28 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the sleeping friend and the secret passage ----------------------------------
     const rt::Rect friendRect{0, 0, kFriendW, kFriendH};
     addDrawn<kSlap, friendLook>(registry, {.name = "st21slapmc",
-                                           .placements = {{"hMc", "st21friendhmc", 1, 6, 0, 0},
-                                                          {"", "st21slapstep2mc", 2, 2, 0, 0},
-                                                          {"", "st21slapstep6mc", 6, 6, 0, 0}}});
+                                           .placements = {{"hMc", "st21friendhmc", sleeper::kAsleep, sleeper::kAwake, 0, 0},
+                                                          {"", "st21slapstep2mc", sleeper::kSlapped, sleeper::kSlapped, 0, 0},
+                                                          {"", "st21slapstep6mc", sleeper::kAwake, sleeper::kAwake, 0, 0}}});
     addHitArea(registry, "st21friendhmc", friendRect);
     add<kSlapStep2>(registry, {.name = "st21slapstep2mc"});
     add<kSlapStep6>(registry, {.name = "st21slapstep6mc"});
     const rt::Rect says{0, 0, kFriendW, 60};
     add<kWt>(registry, {.name = "st21wtmc",
-                        .looks = {{1, art::nothing()},
-                                  {2, art::card(says, kBusyFill, "\"I know a\nsecret way out!\"", false, 18)},
+                        .looks = {{friendSays::kNothing, art::nothing()},
+                                  {friendSays::kSecretWay, art::card(says, kBusyFill, "\"I know a\nsecret way out!\"", false, 18)},
                                   {30, art::card(says, kBusyFill, "\"There, by the\nfar wall!\"", false, 18)}}});
     const rt::Rect passage{0, 0, kPassageW, kPassageH};
     add<kPassage>(registry, {.name = "st21dbox4mc",
-                             .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
-                             .looks = {{1, kPassageThing.look({.rect = passage, .fill = kStone, .caption = "the way out",
-                                                          .badge = badge::kTap, .fontSize = 18, .hit = true})},
-                                       {2, kPassageThing.look({.rect = passage, .fill = kDoneFill, .caption = "you got out!",
-                                                          .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.6f,
-                                                                       .size = 0.45f}},
-                                                          .badge = badge::kDone, .fontSize = 18, .hit = true})}}});
+                             .placements = {{"", "clearcuemc", passage::kGotOut, passage::kGotOut, 0, 0}},
+                             .looks = {{passage::kOpen,
+                                        kPassageThing.look({.rect = passage, .fill = kStone, .caption = "the way out",
+                                                            .badge = badge::kTap, .fontSize = 18, .hit = true})},
+                                       {passage::kGotOut,
+                                        kPassageThing.look({.rect = passage, .fill = kDoneFill, .caption = "you got out!",
+                                                            .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.6f,
+                                                                         .size = 0.45f}},
+                                                            .badge = badge::kDone, .fontSize = 18})}}});
 
     // --- the traps: each says at frame 2, beside it, what came out ------------------
     struct Sprung {
@@ -255,10 +296,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     auto trap = [&](const char* name, const rt::Thing& what, rt::Rect r, rt::Color fill, const char* rest,
                     const Sprung& sprung, const char* holds) {
         return rt::ClipDef{.name = name,
-                           .placements = {{"", holds, 2, 2, 0, 0}},
-                           .looks = {{1, what.look({.rect = r, .fill = fill, .caption = rest, .hit = true})},
-                                     {2, what.look({.rect = r, .fill = kFailFill, .caption = sprung.words,
-                                                    .picture = sprung.shows, .badge = badge::kAngry, .hit = true})}}};
+                           .placements = {{"", holds, trap::kSprung, trap::kSprung, 0, 0}},
+                           .looks = {{trap::kQuiet, what.look({.rect = r, .fill = fill, .caption = rest, .hit = true})},
+                                     {trap::kSprung, what.look({.rect = r, .fill = kFailFill, .caption = sprung.words,
+                                                                .picture = sprung.shows, .badge = badge::kAngry})}}};
     };
     // Below it: never over its picture or words.
     auto below = [](rt::Rect r, float h = kSaidH) { return rt::Rect{0, r.h + kSaidGap, r.w, h}; };
@@ -285,11 +326,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kFail16>(registry, {.name = "st21fail16bmc", .looks = said(below(cupboard), kFailFill, "a zombie!")});
     const rt::Rect chest{0, 0, kChestW, kChestH};
     add<kChest>(registry, rt::ClipDef{.name = "st21trap4mc",
-                                      .placements = {{"", "st21trap4step2mc", 2, 2, 0, 0}},
-                                      .looks = {{1, kChestThing.look({.rect = chest, .fill = kWood, .caption = "closed", .hit = true})},
-                                                {2, kChestOpen.look({.rect = chest, .fill = kWood, .caption = "open",
-                                                                     .badge = badge::kWarn,
-                                                                     .hit = true})}}});
+                                      .placements = {{"", "st21trap4step2mc", chest::kOpen, chest::kOpen, 0, 0}},
+                                      .looks = {{chest::kClosed, kChestThing.look({.rect = chest, .fill = kWood,
+                                                                                   .caption = "closed", .hit = true})},
+                                                {chest::kOpen, kChestOpen.look({.rect = chest, .fill = kWood,
+                                                                                .caption = "open",
+                                                                                .badge = badge::kWarn})}}});
     // Its ghost rises out of it: words below the chest, then the ghost itself there.
     auto rising = said(below(chest), kBusyFill, "something rises...");
     rising[25] = rt::look({.rect = below(chest, 110), .fill = kFailFill, .caption = "a ghost!",

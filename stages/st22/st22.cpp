@@ -14,12 +14,38 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// Frames that mean a state, by object
+// =================================================================================
+
+// Every box: closed, open on the water, the pole fishing in it.
+namespace box {
+enum Frame : int { kClosed = 1, kOpen = 2, kFishing = 3 };
+}
+// The blue box (y1box) then: the fish caught and handed over, the box empty.
+namespace blueBox {
+enum Frame : int { kFishCaught = 4, kEmpty = 5 };
+}
+// The green box (y2box) then: the crab up, the crab eating the fish, the crab going for
+// the thug.
+namespace greenBox {
+enum Frame : int { kCrabUp = 4, kCrabEatsFish = 5, kCrabAtThug = 6 };
+}
+// The pole's cupboard: closed, open and offering the pole, empty.
+namespace cupboard {
+enum Frame : int { kClosed = 1, kOffers = 2, kEmpty = 3 };
+}
+// The thug: hungry, angry at a touch, eating the fish, pinched by the crab, running off.
+namespace thug {
+enum Frame : int { kHungry = 1, kAngry = 2, kEating = 3, kPinched = 4, kRunsOff = 5 };
+}
+
+// =================================================================================
 // Scene
 // =================================================================================
 
 void Scene::jointStep() {
-    show("y2box", 6);
-    show("dqn", 4);
+    show("y2box", greenBox::kCrabAtThug);
+    show("dqn", thug::kPinched);
 }
 
 std::vector<Scene::Field> Scene::fields() const {
@@ -37,9 +63,10 @@ namespace {
 framework::ItemRulesOf<Scene> poleRules() {
     framework::ItemRulesOf<Scene> r;
     for (int k = 1; k <= 4; ++k) {
-        const std::string box = "y" + std::to_string(k) + "box";
-        r.targets.push_back({box});
-        r.blocks.push_back(shows<Scene>(k - 1, [k](const Scene& s) { return s.box(k) == kOpen; }, box, 3));
+        const std::string path = "y" + std::to_string(k) + "box";
+        r.targets.push_back({path});
+        r.blocks.push_back(
+            shows<Scene>(k - 1, [k](const Scene& s) { return s.box(k) == kOpen; }, path, box::kFishing));
     }
     return r;
 }
@@ -52,10 +79,10 @@ const framework::ItemRulesOf<Scene> kSao = poleRules();
 // fish released over both takes the first block only: the thug has it, and it is gone.
 const framework::ItemRulesOf<Scene> kFs{
     .targets = {{"dqn.hMc"}, {"y2box.hMc"}},
-    .blocks = {takes<Scene>(0, notYet(&Scene::aflag), "dqn", 3),
+    .blocks = {takes<Scene>(0, notYet(&Scene::aflag), "dqn", thug::kEating),
                {1, [](const Scene& s) { return s.y2flag == kCaught; },
                 [](Scene& s, framework::Item& fish) {
-                    if (!fish.removed()) s.show("y2box", 5);  // its Reset empties the bar, the fish with it
+                    if (!fish.removed()) s.show("y2box", greenBox::kCrabEatsFish);  // its Reset empties the bar, the fish with it
                 }}},
 };
 
@@ -80,23 +107,24 @@ constexpr rt::Color kBlueFill = 0x90caf9ff, kGreenFill = 0xa5d6a7ff, kRedFill = 
 
 const TwoTouchGiverParams kSaoGet{.item = kPole.cls, .windowFrame = kPole.windowFrame, .area = "hMc"};
 
-// Box 1 gives the fish at its frame 4, once its catch has played.
+// Box 1 gives the fish once its catch has played.
 const OpenerParams kY1Box{.katya = true,
                           .flag = sets(&Scene::y1flag, kOpen),
-                          .actions = {{3, arrowsOff()},
-                                      {4, steps({arrowsOn(), givesItem(kFish.cls, kFish.windowFrame),
-                                                 sets(&Scene::y1flag, kCaught), selfTo(5)})}},
+                          .actions = {{box::kFishing, arrowsOff()},
+                                      {blueBox::kFishCaught,
+                                       steps({arrowsOn(), givesItem(kFish.cls, kFish.windowFrame),
+                                              sets(&Scene::y1flag, kCaught), selfTo(blueBox::kEmpty)})}},
                           .gives = {{kFish.cls, kFish.windowFrame}}};
-const StepClipParams kY1BoxStep3{.last = 50, .end = parentTo(4)};
+const StepClipParams kY1BoxStep3{.last = 50, .end = parentTo(blueBox::kFishCaught)};
 
-// Box 2 brings up the crab; frame 5 is the crab eating the fish, frame 6 the crab
-// going for the thug.
+// Box 2 brings up the crab, which eats a fish it is given (play ends) or goes for the
+// thug.
 const OpenerParams kY2Box{.katya = true,
                           .flag = sets(&Scene::y2flag, kOpen),
-                          .actions = {{3, arrowsOff()},
-                                      {4, both(arrowsOn(), sets(&Scene::y2flag, kCaught))},
-                                      {5, endsPlay()}}};
-const StepClipParams kY2BoxStep3{.last = 50, .sounds = {{35, "zabaSE"}}, .end = parentTo(4)};
+                          .actions = {{box::kFishing, arrowsOff()},
+                                      {greenBox::kCrabUp, both(arrowsOn(), sets(&Scene::y2flag, kCaught))},
+                                      {greenBox::kCrabEatsFish, endsPlay()}}};
+const StepClipParams kY2BoxStep3{.last = 50, .sounds = {{35, "zabaSE"}}, .end = parentTo(greenBox::kCrabUp)};
 // Once the crab is up, it goes for the thug if he already holds the fish, as long as
 // his decision is open: after he has failed the stage nothing undoes it.
 const StepClipParams kY2BoxStep4{.last = 30, .end = onScene<Scene>([](Scene& s) {
@@ -112,12 +140,12 @@ const OpenerParams kY4Box{.katya = true, .flag = sets(&Scene::y4flag, kOpen)};
 // after the crab's work a touch wins, before the fish it fails; in between it does
 // nothing.
 const ObjectParams kDqn{
-    .last = 5,
-    .actions = {{3, sets(&Scene::aflag)}},
-    .touches = {{.frame = 1,
+    .last = thug::kRunsOff,
+    .actions = {{thug::kEating, sets(&Scene::aflag)}},
+    .touches = {{.frame = thug::kHungry,
                  .key = "dBoxTouchEnd",
                  .when = sceneTest<Scene>([](const Scene& s) { return s.bflag || !s.aflag; }),
-                 .act = either(holds(&Scene::bflag), endsAt(5), failsAt(2))}}};
+                 .act = either(holds(&Scene::bflag), endsAt(thug::kRunsOff), failsAt(thug::kAngry))}}};
 const FailClipParams kFail22{.last = 30, .picture = 22};
 // The thug eats; at frame 29 he decides: the crab is up (the joint step), or he turns
 // on the player.
@@ -143,13 +171,13 @@ const rt::Glyph kFishBy{.emoji = "🐟", .cx = 0.8f, .cy = 0.3f, .size = 0.32f};
 const rt::Thing& kCupboard = figures::kCupboard;
 const rt::Thing kBarrel{"old barrel", {{.emoji = "🛢️"}}};
 
-// The thug says what he is doing; at frame 4 that changes once the crab is done, at
-// frame 3 once he has eaten with nothing to distract him.
-rt::Look thugLook(const Kind& thug) {
-    const int f = thug.currentFrame();
-    const auto* s = thug.ancestor<Scene>();
+// The thug says what he is doing; pinched, that changes once the crab is done, eating,
+// once he has eaten with nothing to distract him.
+rt::Look thugLook(const Kind& him) {
+    const int f = him.currentFrame();
+    const auto* s = him.ancestor<Scene>();
     // Eating with play over means nothing came to distract him: he turns on you.
-    const bool turned = f == 3 && s && s->playIsOver();
+    const bool turned = f == thug::kEating && s && s->playIsOver();
     const rt::Glyph inHand{.cx = 0.8f, .cy = 0.72f, .size = 0.36f};
     auto held = [&](const char* emoji) {
         rt::Glyph g = inHand;
@@ -158,20 +186,20 @@ rt::Look thugLook(const Kind& thug) {
     };
     rt::Card c{.rect = {0, 0, layout::kThugW, layout::kThugH}, .fill = kPersonFill, .hit = true};
     switch (f) {
-        case 2: c.fill = kUpsetFill, c.caption = "angry!", c.badge = badge::kAngry; break;
-        case 3:
+        case thug::kAngry: c.fill = kUpsetFill, c.caption = "angry!", c.badge = badge::kAngry; break;
+        case thug::kEating:
             if (turned)
                 c.fill = kUpsetFill, c.caption = "ate it,\nstill angry!", c.badge = badge::kAngry;
             else
                 c.caption = "eating\nthe fish", c.picture = held("🐟"), c.badge = badge::kBusy;
             break;
-        case 4:
+        case thug::kPinched:
             if (s && s->bflag)
                 c.caption = "stunned: his\nguard is down", c.badge = badge::kDizzy;
             else
                 c.caption = "pinched by\nthe crab", c.picture = held("🦀"), c.badge = badge::kAngry;
             break;
-        case 5: c.fill = kDoneFill, c.caption = "runs off!", c.picture = held("💨"), c.badge = badge::kDone; break;
+        case thug::kRunsOff: c.fill = kDoneFill, c.caption = "runs off!", c.picture = held("💨"), c.badge = badge::kDone; break;
         default: c.caption = "hungry", c.badge = badge::kHungry; break;
     }
     return figures::kThug.look(c);
@@ -216,43 +244,46 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the pole's cupboard -------------------------------------------------------
     // Its second face offers the pole: the pole before the open cupboard.
-    const rt::Rect cupboard{0, 0, kPoleW, kPoleH};
+    const rt::Rect shelves{0, 0, kPoleW, kPoleH};
     rt::Glyphs inCupboard = rt::placed(kCupboard.picture, 0.36f, 0.56f, 0.7f);
     for (const rt::Glyph& g : rt::placed(kPole.glyphs, 0.66f, 0.42f, 0.6f)) inCupboard.push_back(g);
     const rt::Thing poleInCupboard{kPole.caption, std::move(inCupboard)};
     add<kSaoGet>(registry,
                  {.name = "st22saogetmc",
-                  .placements = {{"hMc", "st22saogethmc", 1, 3, 0, 0}},
-                  .looks = {{1, kCupboard.look({.rect = cupboard, .fill = kWoodFill, .caption = "closed",
-                                                .badge = badge::kTap})},
-                            {2, poleInCupboard.look({.rect = cupboard, .fill = kGiverFill, .caption = "tap to take",
-                                                     .badge = badge::kTap, .fontSize = 18})},
-                            {3, kCupboard.look({.rect = cupboard, .fill = 0xe0c48fff, .caption = "empty"})}}});
-    addHitArea(registry, "st22saogethmc", cupboard);
+                  .placements = {{"hMc", "st22saogethmc", cupboard::kClosed, cupboard::kEmpty, 0, 0}},
+                  .looks = {{cupboard::kClosed, kCupboard.look({.rect = shelves, .fill = kWoodFill, .caption = "closed",
+                                                                .badge = badge::kTap})},
+                            {cupboard::kOffers,
+                             poleInCupboard.look({.rect = shelves, .fill = kGiverFill, .caption = "tap to take",
+                                                  .badge = badge::kTap, .fontSize = 18})},
+                            {cupboard::kEmpty,
+                             kCupboard.look({.rect = shelves, .fill = 0xe0c48fff, .caption = "empty"})}}});
+    addHitArea(registry, "st22saogethmc", shelves);
 
     // --- the boxes -----------------------------------------------------------------
-    const rt::Rect box{0, 0, kBoxSize, kBoxSize};
+    const rt::Rect boxRect{0, 0, kBoxSize, kBoxSize};
     const rt::Rect note{0, kBoxSize + 6, kBoxSize, 40};  // under the box, clear of its caption
     // Each box is named by its colour; its picture and caption say whether it is shut,
-    // open or fished, and what came up.
+    // open or fished, and what came up. Only a closed box takes a touch: the one that
+    // opens it; the pole and the fish land on it by where they are let go.
     auto boxLook = [&](const rt::Thing& which, rt::Color fill, std::string state, rt::Glyphs over = {},
-                       std::string mark = {}) {
-        return which.look({.rect = box, .fill = fill, .caption = std::move(state), .picture = std::move(over),
-                           .badge = std::move(mark), .fontSize = 17, .hit = true});
+                       std::string mark = {}, bool opens = false) {
+        return which.look({.rect = boxRect, .fill = fill, .caption = std::move(state), .picture = std::move(over),
+                           .badge = std::move(mark), .fontSize = 17, .hit = opens});
     };
     auto boxLooks = [&](const rt::Thing& which, rt::Color fill, bool bites) {
         return std::map<int, rt::Look>{
-            {1, boxLook(which, fill, "closed", {}, badge::kTap)},
-            {2, boxLook(which, fill, "open", {kWater})},
-            {3, bites ? boxLook(which, fill, "fishing...", {kWater, kPoleOver}, badge::kBusy)
-                      : boxLook(which, fill, "nothing\nbites", {kWater, kPoleOver}, badge::kNo)}};
+            {box::kClosed, boxLook(which, fill, "closed", {}, badge::kTap, true)},
+            {box::kOpen, boxLook(which, fill, "open", {kWater})},
+            {box::kFishing, bites ? boxLook(which, fill, "fishing...", {kWater, kPoleOver}, badge::kBusy)
+                                  : boxLook(which, fill, "nothing\nbites", {kWater, kPoleOver}, badge::kNo)}};
     };
     {
         auto looks = boxLooks(kBlueBox, kBlueFill, true);
-        looks[5] = boxLook(kBlueBox, kBlueFill, "empty", {kWater});
+        looks[blueBox::kEmpty] = boxLook(kBlueBox, kBlueFill, "empty", {kWater});
         add<kY1Box>(registry, {.name = "st22y1boxmc",
-                               .frames = 5,
-                               .placements = {{"", "st22y1boxstep3mc", 3, 3, 0, 0}},
+                               .frames = blueBox::kEmpty,
+                               .placements = {{"", "st22y1boxstep3mc", box::kFishing, box::kFishing, 0, 0}},
                                .looks = std::move(looks)});
     }
     add<kY1BoxStep3>(registry, {.name = "st22y1boxstep3mc",
@@ -263,19 +294,21 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                                    .fontSize = 16})}}});
     {
         auto looks = boxLooks(kGreenBox, kGreenFill, true);
-        looks[4] = boxLook(kGreenBox, kGreenFill, "a crab\ncame up", {kWater, kCrabUp});
-        looks[5] = boxLook(kGreenBox, kFailFill, "the crab eats\nthe fish", {kCrabUp, kFishBy}, badge::kAngry);
-        looks[6] = boxLook(kGreenBox, kGreenFill, "the crab goes\nfor the thug", {kWater, kCrabUp}, badge::kBusy);
+        looks[greenBox::kCrabUp] = boxLook(kGreenBox, kGreenFill, "a crab\ncame up", {kWater, kCrabUp});
+        looks[greenBox::kCrabEatsFish] =
+            boxLook(kGreenBox, kFailFill, "the crab eats\nthe fish", {kCrabUp, kFishBy}, badge::kAngry);
+        looks[greenBox::kCrabAtThug] =
+            boxLook(kGreenBox, kGreenFill, "the crab goes\nfor the thug", {kWater, kCrabUp}, badge::kBusy);
         add<kY2Box>(registry, {.name = "st22y2boxmc",
-                               .frames = 6,
-                               .placements = {{"hMc", "st22y2boxhmc", 2, 4, 0, 0},
-                                              {"", "st22y2boxstep3mc", 3, 3, 0, 0},
-                                              {"", "st22y2boxstep4mc", 4, 4, 0, 0},
-                                              {"", "st22fail23mc", 5, 5, 0, 0},
-                                              {"", "st22y2boxstep6mc", 6, 6, 0, 0}},
+                               .frames = greenBox::kCrabAtThug,
+                               .placements = {{"hMc", "st22y2boxhmc", box::kOpen, greenBox::kCrabUp, 0, 0},
+                                              {"", "st22y2boxstep3mc", box::kFishing, box::kFishing, 0, 0},
+                                              {"", "st22y2boxstep4mc", greenBox::kCrabUp, greenBox::kCrabUp, 0, 0},
+                                              {"", "st22fail23mc", greenBox::kCrabEatsFish, greenBox::kCrabEatsFish, 0, 0},
+                                              {"", "st22y2boxstep6mc", greenBox::kCrabAtThug, greenBox::kCrabAtThug, 0, 0}},
                                .looks = std::move(looks)});
     }
-    addHitArea(registry, "st22y2boxhmc", box);
+    addHitArea(registry, "st22y2boxhmc", boxRect);
     add<kY2BoxStep3>(registry, {.name = "st22y2boxstep3mc",
                                 .looks = {{1, art::card(note, kBusyFill, "a bite...", false, 18)},
                                           {35, art::card(note, kBusyFill, "splash!", false, 18)}}});
@@ -286,17 +319,19 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kY2BoxStep6>(registry, {.name = "st22y2boxstep6mc",
                                 .looks = {{1, art::card(note, kBusyFill, "snap! snap!", false, 18)},
                                           {51, art::card(note, kBusyFill, "crab let go", false, 18)}}});
-    add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = 3, .looks = boxLooks(kRedBox, kRedFill, false)});
-    add<kY4Box>(registry, {.name = "st22y4boxmc", .frames = 3, .looks = boxLooks(kYellowBox, kYellowFill, false)});
+    add<kY3Box>(registry, {.name = "st22y3boxmc", .frames = box::kFishing, .looks = boxLooks(kRedBox, kRedFill, false)});
+    add<kY4Box>(registry,
+                {.name = "st22y4boxmc", .frames = box::kFishing, .looks = boxLooks(kYellowBox, kYellowFill, false)});
 
     // --- the thug ------------------------------------------------------------------
     // What he says shows at his left, clear of his caption and of the item window's button.
     const rt::Rect bubble{-170, 10, 160, 80};
     addDrawn<kDqn, thugLook>(registry, {.name = "st22dqnmc",
-                                        .placements = {{"hMc", "st22dqnhmc", 1, 5, 10, 10},
-                                                       {"", "st22fail22mc", 2, 2, 0, 0},
-                                                       {"", "st22dqnstep3mc", 3, 3, 0, 0},
-                                                       {"", "clearcuemc", 5, 5, -200, 100}}});  // at his left, clear of him
+                                        .placements = {{"hMc", "st22dqnhmc", thug::kHungry, thug::kRunsOff, 10, 10},
+                                                       {"", "st22fail22mc", thug::kAngry, thug::kAngry, 0, 0},
+                                                       {"", "st22dqnstep3mc", thug::kEating, thug::kEating, 0, 0},
+                                                       // at his left, clear of him
+                                                       {"", "clearcuemc", thug::kRunsOff, thug::kRunsOff, -200, 100}}});
     addHitArea(registry, "st22dqnhmc", {0, 0, kThugW - 20, kThugH - 20});
     add<kFail22>(registry,
                  {.name = "st22fail22mc", .looks = {{1, said(bubble, "\"What do\nyou want?!\"")}}});

@@ -3,6 +3,7 @@
 // catch their fish only with bait on the float, and each catch starts the next rod. Rod 4
 // brings up the big fish, and a touch on the big fish clears the stage. Nothing fails.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,17 +25,19 @@ public:
 };
 
 /// A rod: a playing object whose frames listen on its float, check for a catch and hand
-/// play on; `ebiflag` is set by its float once baited. It says how many taps of its float
-/// its next catch check is away.
+/// play on; `ebiflag` is set by its float once baited. Its look, drawn by the stage,
+/// says how many taps of its float its next catch check is away.
 class Rod : public common::Object {
 public:
     using Object::Object;
     bool ebiflag{false};  ///< the float holds bait
     [[nodiscard]] std::optional<std::string> inspect(std::string_view field) const override;
-    [[nodiscard]] const rt::Look* look() const override;
+    /// The fish rod k (1..3) catches, `fishk`, or null (rod 4 has none): found once and
+    /// again only once it has left the stage, not on every frame the rod is drawn.
+    [[nodiscard]] const rt::Clip* fish() const;
 
 private:
-    mutable rt::Look look_;
+    mutable std::weak_ptr<rt::Clip> fish_;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,

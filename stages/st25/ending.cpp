@@ -13,6 +13,15 @@
 namespace stages::st25 {
 namespace {
 
+// The trigger: resting hidden through play, then the ending open.
+namespace ending {
+enum Frame : int { kHidden = 1, kOpen = 2 };
+}
+// The root's music clip: its second frame stops the music.
+namespace music {
+enum Frame : int { kOff = 2 };
+}
+
 class EndTrigger : public rt::Clip {
 public:
     std::string appid;
@@ -21,9 +30,9 @@ public:
 protected:
     void onFrame(int frame) override {
         stop();
-        if (frame != 2) return;
+        if (frame != ending::kOpen) return;
         rt::Clip* root = stage().root();
-        if (rt::Clip* music = root ? root->child("bgmc") : nullptr) music->gotoAndStop(2);
+        if (rt::Clip* bgm = root ? root->child("bgmc") : nullptr) bgm->gotoAndStop(music::kOff);
         appid = stage().services().system->appId();
         so = &shell::openSave(stage());
         so->setBool(shell::keys::stageCleared(shell::shape::kEndingStage + 1), true);
@@ -54,9 +63,9 @@ void registerEnding(rt::Registry& registry) {
     namespace art = framework::art;
     // While it is open nothing of the stage beneath takes a touch any more.
     registry.add<EndTrigger>({.name = "st25endmc",
-                              .frames = 2,
-                              .placements = {{"", "st25endstep2mc", 2, 2, 0, 0}},
-                              .looks = {{1, art::nothing()}, {2, opened()}}});
+                              .frames = ending::kOpen,
+                              .placements = {{"", "st25endstep2mc", ending::kOpen, ending::kOpen, 0, 0}},
+                              .looks = {{ending::kHidden, art::nothing()}, {ending::kOpen, opened()}}});
     stages::common::add<kEndStep2>(
         registry, {.name = "st25endstep2mc",
                    .looks = {{1, art::card({60, 760, rt::kScreenWidth - 120, 80}, 0x101018ff, "The last box is open...",

@@ -16,30 +16,29 @@ using common::already;
 using common::notYet;
 using common::takes;
 
-// A head released over an empty slot takes its place there; the slot frame names the
-// head (2: head 1, 3: head 2, 4: head 5).
-Rules headRules(int slotFrame) {
+// A head released over an empty slot takes its place there; the slot shows that head.
+Rules headRules(slot::Frame head) {
     Rules r{.targets = {{"n1Mc.hMc"}, {"n2Mc.hMc"}, {"n3Mc.hMc"}}};
     for (int k = 1; k <= 3; ++k) {
-        const std::string slot = "n" + std::to_string(k) + "Mc.hMc";
-        r.blocks.push_back(takes<Scene>(k - 1, [k](const Scene& s) { return !s.hon(k); }, slot, slotFrame));
+        const std::string path = "n" + std::to_string(k) + "Mc.hMc";
+        r.blocks.push_back(takes<Scene>(k - 1, [k](const Scene& s) { return !s.hon(k); }, path, head));
     }
     return r;
 }
 
-const Rules kHed1 = headRules(2);
-const Rules kHed2 = headRules(3);
+const Rules kHed1 = headRules(slot::kBear);
+const Rules kHed2 = headRules(slot::kMonkey);
 
-// Head 5 on figure 1 before aflag fails the stage (picture 26); after it, the second
-// aohuu giver plays.
+// The ogre's head on figure 1 before aflag fails the stage (picture 26); after it, the
+// second aohuu giver plays.
 const Rules kHed5 = [] {
-    Rules r = headRules(4);
+    Rules r = headRules(slot::kOgre);
     r.blocks[0].steps = [](Scene& s, Item& it) {
         it.use();
         if (s.aflag)
-            s.show("n1Mc.hMc", 4);
+            s.show("n1Mc.hMc", slot::kOgre);
         else
-            s.show("n1Mc", 2);
+            s.show("n1Mc", figure1::kOgreTooSoon);
     };
     return r;
 }();
@@ -48,27 +47,29 @@ const Rules kHed5 = [] {
 // it would take the doll's place, and the doll could never be had.
 const Rules kAohuu{
     .targets = {{"n1Mc.h2Mc"}, {"doll.h2Mc"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.hon1 && !s.aflag; }, "n1Mc.body", 3, &Scene::aflag),
-               takes<Scene>(1, [](const Scene& s) { return s.cflag && !s.dflag && s.dollTaken; }, "doll", 5,
-                            &Scene::dflag)},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.hon1 && !s.aflag; }, "n1Mc.body", body1::kHoldsCharm,
+                            &Scene::aflag),
+               takes<Scene>(1, [](const Scene& s) { return s.cflag && !s.dflag && s.dollTaken; }, "doll",
+                            doll::kCharmHung, &Scene::dflag)},
 };
 
 // The note in the box, once the box has been opened and has handed its scissors out.
-// While it is still handing them out (frame 2) the note would send the giver away before
+// While it is still handing them out (open) the note would send the giver away before
 // it gives, and the box would never answer again: the note goes back to the bar.
 const Rules kKait{
     .targets = {{"yBox"}},
-    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag && s.frameOf("yBox") != 2; }, "yBox", 3)},
+    .blocks = {takes<Scene>(0, [](const Scene& s) { return s.bflag && s.frameOf("yBox") != box::kOpen; }, "yBox",
+                            box::kNoteInside)},
 };
 
 const Rules kHasami{
     .targets = {{"doll.hMc"}},
-    .blocks = {takes<Scene>(0, notYet(&Scene::cflag), "doll", 3, &Scene::cflag)},
+    .blocks = {takes<Scene>(0, notYet(&Scene::cflag), "doll", doll::kCutDown, &Scene::cflag)},
 };
 
 const Rules kDoll{
     .targets = {{"dBox"}},
-    .blocks = {takes<Scene>(0, already(&Scene::cflag), "dBox", 3)},
+    .blocks = {takes<Scene>(0, already(&Scene::cflag), "dBox", lastBox::kDollIn)},
 };
 
 }  // namespace

@@ -7,10 +7,11 @@ namespace stages::st25 {
 
 void Scene::clearState() {
     hon1 = hon2 = hon3 = true;
-    // The start heads: head 1 on figure 1, head 5 on figure 2, head 2 on figure 3.
-    show("n1Mc.hMc", 2);
-    show("n2Mc.hMc", 4);
-    show("n3Mc.hMc", 3);
+    // The start heads: the bear's on figure 1, the ogre's on figure 2, the monkey's on
+    // figure 3.
+    show("n1Mc.hMc", slot::kBear);
+    show("n2Mc.hMc", slot::kOgre);
+    show("n3Mc.hMc", slot::kMonkey);
 }
 
 void registerScene(rt::Registry& registry) {

@@ -21,6 +21,40 @@ class Registry;
 
 namespace stages::st25 {
 
+// =================================================================================
+// The frames that mean a state, of the objects that more than one part names
+// =================================================================================
+
+// A figure's head slot: no head, or the head it shows (the bear's, the monkey's, the
+// ogre's).
+namespace slot {
+enum Frame : int { kNoHead = 1, kBear = 2, kMonkey = 3, kOgre = 4 };
+}
+// Figure 1, the figure in a shirt: standing, or the ogre's head on it too soon (the
+// trap went off).
+namespace figure1 {
+enum Frame : int { kStanding = 1, kOgreTooSoon = 2 };
+}
+// Figure 1's body: as it stands, flinching at a touch, holding the blue charm, and having
+// handed a second one over.
+namespace body1 {
+enum Frame : int { kStands = 1, kFlinches = 2, kHoldsCharm = 3, kGaveSecond = 4 };
+}
+// The box: closed, open and handing out the scissors, the note inside it.
+namespace box {
+enum Frame : int { kClosed = 1, kOpen = 2, kNoteInside = 3 };
+}
+// The doll: hung by its string, laughing at a touch too soon, cut down, waiting to be
+// taken, a blue charm hung where it was.
+namespace doll {
+enum Frame : int { kHanging = 1, kLaughs = 2, kCutDown = 3, kToTake = 4, kCharmHung = 5 };
+}
+// The last box, dBox: empty, laughing at a touch too soon, the doll settling in it, ready
+// for the final touch, open.
+namespace lastBox {
+enum Frame : int { kEmpty = 1, kLaughs = 2, kDollIn = 3, kReady = 4, kOpen = 5 };
+}
+
 class Scene : public framework::Scene {
 public:
     bool aflag{false};  ///< figure 1 has received the aohuu item

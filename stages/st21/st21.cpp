@@ -110,7 +110,9 @@ const ArmedTargetParams kPassage{.armFrame = passage::kOpen,
 
 const TouchTrapParams kHidingPlace{.area = "", .failFrame = trap::kSprung, .katya = true};
 const FailClipParams kFail16{.last = 30, .picture = 16};
-const TouchTrapParams kPainting{.area = "", .failFrame = trap::kSprung, .sideEffect = sceneTo("syu", you::kHoldingBreath)};
+const TouchTrapParams kPainting{.area = "",
+                                .failFrame = trap::kSprung,
+                                .sideEffect = sceneTo("syu", you::kHoldingBreath)};
 const FailClipParams kFail21{.last = 30, .picture = 21};
 
 // The old chest opens without ending play; 43 frames later its ghost has risen. That
@@ -274,7 +276,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect says{0, 0, kFriendW, 60};
     add<kWt>(registry, {.name = "st21wtmc",
                         .looks = {{friendSays::kNothing, art::nothing()},
-                                  {friendSays::kSecretWay, art::card(says, kBusyFill, "\"I know a\nsecret way out!\"", false, 18)},
+                                  {friendSays::kSecretWay,
+                                   art::card(says, kBusyFill, "\"I know a\nsecret way out!\"", false, 18)},
                                   {30, art::card(says, kBusyFill, "\"There, by the\nfar wall!\"", false, 18)}}});
     const rt::Rect passage{0, 0, kPassageW, kPassageH};
     add<kPassage>(registry, {.name = "st21dbox4mc",

@@ -252,7 +252,8 @@ rt::Card rodState(const Rod& which, int k, int frame) {
         if (frame == rod::kResting) c.caption = "not yet\nin use", c.fill = 0xe0e0e0ff;
         else if (frame == rod::kFirstWait) c.caption = "waiting: tap\nits float", c.badge = badge::kTap;
         else if (frame == rod4::kBigBite) c.caption = "something\nbig!", c.badge = badge::kBusy;
-        else if (frame > rod4::kBigBite && frame < rod4::kDone) c.caption = "reeling in\nthe big fish", c.badge = badge::kBusy;
+        else if (frame > rod4::kBigBite && frame < rod4::kDone)
+            c.caption = "reeling in\nthe big fish", c.badge = badge::kBusy;
         else if (frame >= rod4::kDone) c.caption = "done", c.fill = kDoneFill, c.badge = badge::kDone;
         else c.caption = frame < rod::kFirstWait ? "casting..." : "reeling...", c.badge = badge::kBusy;
         return c;
@@ -347,7 +348,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                               .cy = 0.7f, .size = 0.5f}},
                                                   0xffcc80ff)},
                                     {theFloat::kRod4, floatLook("")},
-                                    {theFloat::kBigFish, floatLook("big fish!", {{.emoji = "🐟", .cx = 0.8f, .cy = 0.72f, .size = 0.45f}})}}});
+                                    {theFloat::kBigFish,
+                                     floatLook("big fish!", {{.emoji = "🐟", .cx = 0.8f, .cy = 0.72f, .size = 0.45f}})}}});
     addHitArea(registry, "st23turihmc", floatRect);
 
     // --- the fish and their catch clips --------------------------------------------
@@ -383,13 +385,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                // at its left, clear of it
                                {"", "clearcuemc", bigFish::kLanded, bigFish::kLanded, -200, 100}},
                 .looks = {{bigFish::kDeepWater, kDeepWater.look({.rect = big, .fill = kWater})},
-                          {bigFish::kComingUp, kBigFish.look({.rect = big, .fill = kWater, .caption = "coming up...", .picture = {rising},
-                                             .badge = badge::kBusy})},
-                          {bigFish::kOnTheHook, kBigFish.look({.rect = big, .fill = 0x4fc3f7ff, .caption = "on the hook:\ntap it!",
-                                             .picture = {kHooked}, .badge = badge::kTap})},
+                          {bigFish::kComingUp, kBigFish.look({.rect = big, .fill = kWater, .caption = "coming up...",
+                                                              .picture = {rising}, .badge = badge::kBusy})},
+                          {bigFish::kOnTheHook, kBigFish.look({.rect = big, .fill = 0x4fc3f7ff,
+                                                               .caption = "on the hook:\ntap it!", .picture = {kHooked},
+                                                               .badge = badge::kTap})},
                           {bigFish::kLanded, kBigFish.look({.rect = big, .fill = kDoneFill, .caption = "landed!",
-                                             .picture = {{.emoji = "✨", .cx = 0.15f, .cy = 0.2f, .size = 0.3f}},
-                                             .badge = badge::kHappy})}}});
+                                                            .picture = {{.emoji = "✨", .cx = 0.15f, .cy = 0.2f, .size = 0.3f}},
+                                                            .badge = badge::kHappy})}}});
     addHitArea(registry, "st23gyo1hmc", big);
     add<kGyo1Step2>(registry, {.name = "st23gyo1step2mc",
                                .looks = {{1, art::card({-160, 10, 150, 40}, kBusyFill, "bubbles...", false, 18)}}});

@@ -199,11 +199,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                 .looks = {{ice::kFrozen, kIce.look({.rect = iceRect, .fill = kIceFill})},
                           {ice::kMelting, kIce.look({.rect = iceRect, .fill = kIceFill, .caption = "melting...",
                                          .picture = rt::placed(kHotPot.glyphs, 0.5f, 0.28f, 0.45f), .badge = badge::kBusy})},
-                          {ice::kMelted, kMeltedIce.look({.rect = iceRect, .fill = 0xe1f5feff, .caption = "something shines\ninside: tap it",
-                                               .picture = {shines}, .badge = badge::kTap})},
-                          {ice::kTreasureFound, kMeltedIce.look({.rect = iceRect, .fill = kDoneFill, .caption = "treasure found!",
-                                               .picture = {shines, {.emoji = "✨", .cx = 0.82f, .cy = 0.25f, .size = 0.3f}},
-                                               .badge = badge::kHappy, .fontSize = 18})}}});
+                          {ice::kMelted, kMeltedIce.look({.rect = iceRect, .fill = 0xe1f5feff,
+                                                          .caption = "something shines\ninside: tap it",
+                                                          .picture = {shines}, .badge = badge::kTap})},
+                          {ice::kTreasureFound,
+                           kMeltedIce.look({.rect = iceRect, .fill = kDoneFill, .caption = "treasure found!",
+                                            .picture = {shines, {.emoji = "✨", .cx = 0.82f, .cy = 0.25f, .size = 0.3f}},
+                                            .badge = badge::kHappy, .fontSize = 18})}}});
     addHitArea(registry, "st24korihmc", iceRect);
     const rt::Rect note{-190, 10, 180, 40};  // at the ice's left, clear of its caption
     add<kKoriStep2>(registry, {.name = "st24koristep2mc",

@@ -276,9 +276,9 @@ void registerObjects(rt::Registry& registry) {
     auto offeredHead = [&](const common::ItemName& h) {
         return h.thing().look({.rect = head, .fill = kHeadFill, .badge = badge::kTap, .fontSize = 14, .hit = true});
     };
-    add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{1, offeredHead(items::kHead1)}}});
-    add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{1, offeredHead(items::kHead2)}}});
-    add<kHed5Get>(registry, {.name = "st25hed5getmc", .looks = {{1, offeredHead(items::kHead5)}}});
+    add<kHed1Get>(registry, {.name = "st25hed1getmc", .looks = {{giver::kOffers, offeredHead(items::kHead1)}}});
+    add<kHed2Get>(registry, {.name = "st25hed2getmc", .looks = {{giver::kOffers, offeredHead(items::kHead2)}}});
+    add<kHed5Get>(registry, {.name = "st25hed5getmc", .looks = {{giver::kOffers, offeredHead(items::kHead5)}}});
     add<kAohuuGet1>(registry, {.name = "st25aohuuget1mc", .looks = coming(items::kCharm)});
     add<kAohuuGet2>(registry, {.name = "st25aohuuget2mc", .looks = coming(items::kCharm)});
 

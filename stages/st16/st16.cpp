@@ -243,18 +243,19 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {yum::kSaid, art::nothing()}}});
 
     // --- you, folding charms --------------------------------------------------------
-    const rt::Rect you{0, 0, kYouW, kPersonH};
+    const rt::Rect yourCard{0, 0, kYouW, kPersonH};
     const rt::Rect yourWords{0, kWordsY, kYouW, kWordsH};
     registry.add({.name = "st16syumc",
                   .frames = 4,
                   .placements = {{"", "st16syustep2mc", you::kFoldingRed, you::kFoldingRed, 0, 0},
                                  {"", "st16syustep3mc", you::kFoldingBlue, you::kFoldingBlue, 0, 0},
                                  {"", "st16fail14mc", you::kToldOff, you::kToldOff, 0, 0}},
-                  .looks = {{you::kFree, personLook(kYou, kPersonFill, "can fold paper", {}, {}, false, you)},
-                            {you::kFoldingRed, personLook(kYou, kBusyFill, "folding", holding(kRed), badge::kBusy, false, you)},
+                  .looks = {{you::kFree, personLook(kYou, kPersonFill, "can fold paper", {}, {}, false, yourCard)},
+                            {you::kFoldingRed,
+                             personLook(kYou, kBusyFill, "folding", holding(kRed), badge::kBusy, false, yourCard)},
                             {you::kFoldingBlue,
-                             personLook(kYou, kBusyFill, "folding", holding(kBlue), badge::kBusy, false, you)},
-                            {you::kToldOff, personLook(kYou, kUpsetFill, "told off", {}, kToldOff, false, you)}}});
+                             personLook(kYou, kBusyFill, "folding", holding(kBlue), badge::kBusy, false, yourCard)},
+                            {you::kToldOff, personLook(kYou, kUpsetFill, "told off", {}, kToldOff, false, yourCard)}}});
     add<kSyuStep2>(registry, {.name = "st16syustep2mc",
                               .looks = {{1, saying(yourWords, "folding red...", folding(kRed, kRedCharm))}}});
     add<kSyuStep3>(registry, {.name = "st16syustep3mc",
@@ -290,23 +291,23 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                             .looks = {{thug::kBlocking, thugSays("\"Bring me a lucky\ncharm of three\ncolours!\"")},
                                       {thug::kAdmiring, thugSays("\"Ooh, lucky...\"")},
                                       {thug::kSteppedAside, thugSays("\"Fine. You may\nopen the gate.\"")}}});
-    const rt::Rect gate{0, 0, kGateW, kGateH};
+    const rt::Rect gateCard{0, 0, kGateW, kGateH};
     registry.add({.name = "st16gatemc",
                   .frames = 2,
                   .placements = {{"", "deepclearcuemc", gate::kOpen, gate::kOpen, kCueX, kCueY}},
-                  .looks = {{gate::kClosed, kGate.look({.rect = gate, .fill = kThing, .caption = "closed",
+                  .looks = {{gate::kClosed, kGate.look({.rect = gateCard, .fill = kThing, .caption = "closed",
                                                         .badge = badge::kLocked, .fontSize = 18, .hit = true})},
-                            {gate::kOpen, kGate.look({.rect = gate, .fill = kDoneFill, .caption = "open!",
+                            {gate::kOpen, kGate.look({.rect = gateCard, .fill = kDoneFill, .caption = "open!",
                                                       .badge = badge::kDone, .fontSize = 18})}}});
     // The admiring runs its course on the thug's own card, which shows the charm.
     add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, art::nothing()}}});
-    const rt::Rect bike{0, 0, kBikeW, kBikeH};
+    const rt::Rect bikeCard{0, 0, kBikeW, kBikeH};
     add<kTrap>(registry, {.name = "st16trapmc",
                           .placements = {{"", "st16fail15mc", bike::kKnockedOver, bike::kKnockedOver, 0, -64}},
-                          .looks = {{bike::kStanding, kBike.look({.rect = bike, .fill = kThing, .caption = "don't touch!",
+                          .looks = {{bike::kStanding, kBike.look({.rect = bikeCard, .fill = kThing, .caption = "don't touch!",
                                                                   .badge = badge::kNo, .fontSize = 18, .hit = true})},
                                     {bike::kKnockedOver,
-                                     kBike.look({.rect = bike, .fill = kUpsetFill, .caption = "knocked over!",
+                                     kBike.look({.rect = bikeCard, .fill = kUpsetFill, .caption = "knocked over!",
                                                  .picture = {{.emoji = "💥", .cx = 0.2f, .cy = 0.7f, .size = 0.4f}},
                                                  .badge = badge::kAngry, .fontSize = 18})}}});
     add<kFail15>(registry, {.name = "st16fail15mc",

@@ -187,7 +187,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st11cupboardlabelmc", 1, 1, 0, 0},
                                  {"match3", "st11matchget2mc", 1, 1, kShelfMatchX, kShelfY},
                                  {"water2", "st11tukuget2mc", 1, 1, kShelfWaterX, kShelfY}},
-                  .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "", false)}}});
+                  .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "")}}});
     // Its name and doors along the top; what it holds stands on the shelf below.
     registry.add({.name = "st11cupboardlabelmc",
                   .looks = {{1, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardTopH}, .fill = kWoodFill,

@@ -24,8 +24,8 @@ namespace {
 // 800 sizes of them and 1300 placed shapes. The caches hold several times that many, so
 // that what a screen makes of its own does not push them out.
 constexpr std::size_t kTextCacheSize = 4096;
-// A shape counts the pixels of its whole box, though an opaque rounded one keeps only its
-// corners.
+// A shape counts the pixels it keeps: an opaque rounded one only its corners, so that a
+// scene's ground in each of its views stays with the rest.
 constexpr std::size_t kShapeCacheSize = 4096;
 constexpr std::size_t kShapeCachePixels = 64u << 20;
 // A glyph is 136 x 128 at the font's size, some 70 kB: 512 of them at most; and the

@@ -96,6 +96,13 @@ private:
             int x{0}, y{0};
         } corners[4];
         [[nodiscard]] bool hasBands() const { return wide.w > 0 && tall.h > 0; }
+        /// What it keeps: an opaque rounded one only its corners, until its whole
+        /// texture is made too.
+        [[nodiscard]] std::size_t pixels() const {
+            const auto side = static_cast<std::size_t>(cornerSize);
+            return (texture ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0) +
+                   (cornerTexture ? 4 * side * side : 0);
+        }
         friend void destroyEntry(CachedShape& s) {
             destroyTexture(s.texture);
             destroyTexture(s.cornerTexture);

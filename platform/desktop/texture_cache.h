@@ -22,8 +22,8 @@ struct CachedTexture {
 
 inline void destroyEntry(CachedTexture& t) { destroyTexture(t.texture); }
 
-/// `Entry`: a CachedTexture, or a struct with its `w` and `h` and a `destroyEntry`
-/// overload that frees what it holds.
+/// `Entry`: a CachedTexture, or a struct with its `w` and `h` (or the `pixels()` it keeps)
+/// and a `destroyEntry` overload that frees what it holds.
 template <class Key, class Entry = CachedTexture>
 class TextureCache {
 public:
@@ -44,7 +44,10 @@ public:
     Entry* add(const Key& key, Entry texture) {
         entries_.emplace_front(key, texture);
         index_[key] = entries_.begin();
-        pixels_ += pixelsOf(texture);
+        // What it costs is counted once, as it is when kept: dropping it gives back the same.
+        const std::size_t cost = pixelsOf(texture);
+        costs_[key] = cost;
+        pixels_ += cost;
         // The newest entry stays even when it alone is over the budget.
         while (entries_.size() > 1 && (entries_.size() > maxCount_ || pixels_ > maxPixels_)) dropOldest();
         return &entries_.front().second;
@@ -57,12 +60,17 @@ public:
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
 private:
+    // What an entry keeps, in pixels: its own count where it keeps less than its box.
     static std::size_t pixelsOf(const Entry& t) {
-        return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h);
+        if constexpr (requires { t.pixels(); })
+            return t.pixels();
+        else
+            return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h);
     }
     void dropOldest() {
         auto& [key, t] = entries_.back();
-        pixels_ -= pixelsOf(t);
+        pixels_ -= costs_[key];
+        costs_.erase(key);
         destroyEntry(t);
         index_.erase(key);
         entries_.pop_back();
@@ -73,6 +81,7 @@ private:
     std::size_t pixels_{0};
     std::list<std::pair<Key, Entry>> entries_;
     std::map<Key, typename std::list<std::pair<Key, Entry>>::iterator> index_;
+    std::map<Key, std::size_t> costs_;
 };
 
 }  // namespace platform::desktop

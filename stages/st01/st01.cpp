@@ -13,6 +13,26 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// The objects' states, by name
+// =================================================================================
+
+// A person's frames: what they hold, and how a touch left them. Each person shows its
+// two complaints in frames 4 and 5, the boy in one order and the other two in the other.
+namespace person {
+enum Frame : int { kEmptyHanded = 1, kHasBag = 2, kHasJuice = 3, kUpsetFirst = 4, kUpsetSecond = 5, kDelighted = 6 };
+}
+
+// A giver's frames: offering its item, then done (taken, or never taken once play ends).
+namespace giver {
+enum Frame : int { kOffering = 1, kTaken = 2 };
+}
+
+// The beehive's frames: buzzing quietly, then stinging whoever touched it.
+namespace hive {
+enum Frame : int { kBuzzing = 1, kStinging = 2 };
+}
+
+// =================================================================================
 // Scene and touch rules
 // =================================================================================
 
@@ -27,25 +47,25 @@ struct PersonRow {
     bool Scene::*other1;
     bool Scene::*other2;
     bool Scene::*released;
-    int picture2Frame;
-    int picture3Frame;
+    person::Frame picture2Frame;
+    person::Frame picture3Frame;
 };
 
 constexpr PersonRow kRows[] = {
-    {"dBox", &Scene::bflag, &Scene::cflag, &Scene::baflag, 4, 5},
-    {"dBox2", &Scene::aflag, &Scene::cflag, &Scene::jjflag, 5, 4},
-    {"dBox3", &Scene::aflag, &Scene::bflag, &Scene::jjflag, 5, 4},
+    {"dBox", &Scene::bflag, &Scene::cflag, &Scene::baflag, person::kUpsetFirst, person::kUpsetSecond},
+    {"dBox2", &Scene::aflag, &Scene::cflag, &Scene::jjflag, person::kUpsetSecond, person::kUpsetFirst},
+    {"dBox3", &Scene::aflag, &Scene::bflag, &Scene::jjflag, person::kUpsetSecond, person::kUpsetFirst},
 };
 
 void touchPerson(Scene& s, const PersonRow& row) {
     if (s.*row.other1 && s.*row.other2) {
-        s.show(row.person, 6);
+        s.show(row.person, person::kDelighted);
     } else if (!(s.*row.released)) {
         s.show(row.person, row.picture2Frame);
-        s.show("am", 2);
+        s.show("am", giver::kTaken);
     } else {
         s.show(row.person, row.picture3Frame);
-        s.show("jjmc", 2);
+        s.show("jjmc", giver::kTaken);
     }
     s.Reset();
 }
@@ -64,9 +84,9 @@ namespace {
 
 // A person that takes an item shows the item's frame and its flag becomes true; the
 // item is used up once, however many persons it met.
-std::vector<framework::BlockOf<Scene>> persons(int frame) {
-    return {takes<Scene>(0, {}, "dBox", frame, &Scene::aflag), takes<Scene>(1, {}, "dBox2", frame, &Scene::bflag),
-            takes<Scene>(2, {}, "dBox3", frame, &Scene::cflag)};
+std::vector<framework::BlockOf<Scene>> persons(person::Frame holding) {
+    return {takes<Scene>(0, {}, "dBox", holding, &Scene::aflag), takes<Scene>(1, {}, "dBox2", holding, &Scene::bflag),
+            takes<Scene>(2, {}, "dBox3", holding, &Scene::cflag)};
 }
 
 const std::vector<framework::TargetOf<Scene>> kPersons = {{"dBox.hMc"}, {"dBox2.hMc"}, {"dBox3.hMc"}};
@@ -76,13 +96,13 @@ const std::vector<framework::TargetOf<Scene>> kPersons = {{"dBox.hMc"}, {"dBox2.
 const framework::ItemRulesOf<Scene> kAmc{
     .targets = kPersons,
     .everyRelease = [](Scene& s) { s.baflag = true; },
-    .blocks = persons(2),
+    .blocks = persons(person::kHasBag),
 };
 
 const framework::ItemRulesOf<Scene> kJjmc{
     .targets = kPersons,
     .everyRelease = [](Scene& s) { s.jjflag = true; },
-    .blocks = persons(3),
+    .blocks = persons(person::kHasJuice),
 };
 
 // =================================================================================
@@ -91,8 +111,8 @@ const framework::ItemRulesOf<Scene> kJjmc{
 
 const FailClipParams kFail1{.last = 30, .picture = 1};
 const FailClipParams kFail2{.last = 58, .picture = 2};
-const FailClipParams kFail3{.last = 58, .picture = 3, .actions = {{18, sceneTo("jjmc", 2)}}};
-const TouchTrapParams kTrap{.area = "hMc"};
+const FailClipParams kFail3{.last = 58, .picture = 3, .actions = {{18, sceneTo("jjmc", giver::kTaken)}}};
+const TouchTrapParams kTrap{.area = "hMc", .failFrame = hive::kStinging};
 
 // Picture 1 is stage 16's bag too: one name serves both.
 const ItemName kItemA{"amc", 1, "bag", {{.emoji = "👜"}}};
@@ -100,9 +120,9 @@ const ItemName kItemJJ{"jjmc", 27, "juice", {{.emoji = "🧃"}}};
 // A giver remembers that it gave: a failure shows both givers done, and the one whose
 // item was never taken must not say "taken".
 const TouchGiverParams kAm{.item = kItemA.cls, .windowFrame = kItemA.windowFrame,
-                           .afterGive = both(selfTo(2), sets(&Scene::bagTaken))};
+                           .afterGive = both(selfTo(giver::kTaken), sets(&Scene::bagTaken))};
 const TouchGiverParams kJj{.item = kItemJJ.cls, .windowFrame = kItemJJ.windowFrame,
-                           .afterGive = both(selfTo(2), sets(&Scene::juiceTaken))};
+                           .afterGive = both(selfTo(giver::kTaken), sets(&Scene::juiceTaken))};
 
 namespace {
 
@@ -121,33 +141,32 @@ rt::Glyphs holding(const ItemName& item) {
     return {g};
 }
 
-// A person says who it is and what it holds.
-class Person : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const rt::Thing& who = kPeople[name() == "dBox" ? 0 : name() == "dBox2" ? 1 : 2];
-        const rt::Rect r{0, 0, layout::kPersonW, layout::kPersonH};
-        switch (currentFrame()) {
-            case 2: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the bag", .picture = holding(kItemA), .hit = true}); break;
-            case 3: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "has the juice", .picture = holding(kItemJJ), .hit = true}); break;
-            case 4:
-            case 5: look_ = who.look({.rect = r, .fill = kUpsetFill, .caption = "upset!", .badge = badge::kAngry, .hit = true}); break;
-            case 6: look_ = who.look({.rect = r, .fill = kDoneFill, .caption = "delighted!", .badge = badge::kHappy, .hit = true}); break;
-            default: look_ = who.look({.rect = r, .fill = kPersonFill, .caption = "holds nothing", .hit = true}); break;
-        }
-        return &look_;
+// A person says who it is (by its instance name) and what it holds (by its frame). Its
+// touches land on its touch area.
+rt::Look drawPerson(const rt::Clip& clip) {
+    const rt::Thing& who = kPeople[clip.name() == "dBox" ? 0 : clip.name() == "dBox2" ? 1 : 2];
+    const rt::Rect r{0, 0, layout::kPersonW, layout::kPersonH};
+    switch (clip.currentFrame()) {
+        case person::kHasBag:
+            return who.look({.rect = r, .fill = kPersonFill, .caption = "has the bag", .picture = holding(kItemA)});
+        case person::kHasJuice:
+            return who.look({.rect = r, .fill = kPersonFill, .caption = "has the juice", .picture = holding(kItemJJ)});
+        case person::kUpsetFirst:
+        case person::kUpsetSecond:
+            return who.look({.rect = r, .fill = kUpsetFill, .caption = "upset!", .badge = badge::kAngry});
+        case person::kDelighted:
+            return who.look({.rect = r, .fill = kDoneFill, .caption = "delighted!", .badge = badge::kHappy});
+        default: return who.look({.rect = r, .fill = kPersonFill, .caption = "holds nothing"});
     }
+}
 
-private:
-    mutable rt::Look look_;
-};
-
-// A giver offers its item (1), then shows it taken (2). A failure sends both givers to 2
-// as play ends: one whose item was never taken shows the item still lying there.
+// A giver offers its item, then shows it taken. A failure sends both givers to their
+// taken frame as play ends: one whose item was never taken shows the item still lying there.
 rt::Look giverLook(const Kind& giver, const ItemName& item, bool taken) {
     const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
     const auto looks = giverLooks(r, item);
-    if (giver.currentFrame() == 1 || taken) return looks.at(giver.currentFrame() == 1 ? 1 : 2);
+    const bool offering = giver.currentFrame() == giver::kOffering;
+    if (offering || taken) return looks.at(offering ? giver::kOffering : giver::kTaken);
     return item.thing().look({.rect = r, .fill = kTakenFill, .caption = "never taken"});
 }
 rt::Look bagGiver(const Kind& k) {
@@ -202,18 +221,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                        {"dBox2", &Scene::dBox2TouchEnd},
                                                        {"dBox3", &Scene::dBox3TouchEnd}}});
 
-    // dBox holds picture 2 in frame 4 and picture 3 in frame 5; the other two persons
+    // dBox says picture 2's words first and picture 3's second; the other two persons
     // have the two exchanged.
-    auto person = [&](const char* name, const char* frame4, const char* frame5) {
-        registry.add<Person>({.name = name,
-                              .frames = 6,
-                              .placements = {{"hMc", "st01hmc", 1, 6, 10, 10},
-                                             {"fail", frame4, 4, 4, 0, 0},
-                                             {"fail", frame5, 5, 5, 0, 0},
-                                             {"cue", "clearcuemc", 6, 6, 0, 0}}});
+    auto addPerson = [&](const char* name, const char* saidFirst, const char* saidSecond) {
+        addDrawnThing<&drawPerson>(registry, {.name = name,
+                                              .frames = person::kDelighted,
+                                              .placements = {{"hMc", "st01hmc", person::kEmptyHanded, person::kDelighted, 10, 10},
+                                                             {"fail", saidFirst, person::kUpsetFirst, person::kUpsetFirst, 0, 0},
+                                                             {"fail", saidSecond, person::kUpsetSecond, person::kUpsetSecond, 0, 0},
+                                                             {"cue", "clearcuemc", person::kDelighted, person::kDelighted, 0, 0}}});
     };
-    person("st01dboxmc", "st01fail2mc", "st01fail3mc");
-    person("st01dbox2mc", "st01fail3mc", "st01fail2mc");
+    addPerson("st01dboxmc", "st01fail2mc", "st01fail3mc");
+    addPerson("st01dbox2mc", "st01fail3mc", "st01fail2mc");
     addHitArea(registry, "st01hmc", {0, 0, kPersonW - 20, kPersonH - 20});
 
     // Above the person, low enough that the arrows never cover its words.
@@ -226,13 +245,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kFail3>(registry,
                 {.name = "st01fail3mc", .looks = {{1, said(bubble, "\"Not me, silly!\"", 20)}}});
 
-    const rt::Rect hive{0, 0, kTrapW, kTrapH};
+    const rt::Rect hiveCard{0, 0, kTrapW, kTrapH};
     add<kTrap>(registry, {.name = "st01trapmc",
-                          .placements = {{"hMc", "st01traphmc", 1, 2, 10, 10}, {"fail", "st01fail1mc", 2, 2, 0, 0}},
-                          .looks = {{1, kBeehive.look({.rect = hive, .fill = 0xf6d8a8ff, .caption = "buzzing", .hit = true})},
-                                    {2, kBeehive.look({.rect = hive, .fill = 0xe07030ff, .caption = "BZZZZ!",
-                                                       .badge = badge::kAngry,
-                                                       .hit = true})}}});
+                          .placements = {{"hMc", "st01traphmc", hive::kBuzzing, hive::kStinging, 10, 10},
+                                         {"fail", "st01fail1mc", hive::kStinging, hive::kStinging, 0, 0}},
+                          .looks = {{hive::kBuzzing, kBeehive.look({.rect = hiveCard, .fill = 0xf6d8a8ff, .caption = "buzzing"})},
+                                    {hive::kStinging, kBeehive.look({.rect = hiveCard, .fill = 0xe07030ff, .caption = "BZZZZ!",
+                                                                     .badge = badge::kAngry})}}});
     addHitArea(registry, "st01traphmc", {0, 0, kTrapW - 20, kTrapH - 20});
 
     addDrawn<kAm, bagGiver>(registry, {.name = "st01ammc"});

@@ -13,6 +13,32 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// The objects' states, by name
+// =================================================================================
+
+// The box: shut, then open on the stove it holds.
+namespace box {
+enum Frame : int { kShut = 1, kOpen = 2 };
+}
+
+// The stove: bare, the pan on it, the popcorn heating, popping (which brings the raccoon
+// dog), the popcorn ready.
+namespace stove {
+enum Frame : int { kBare = 1, kPanOn = 2, kHeating = 3, kPopping = 4, kReady = 5 };
+}
+
+// The raccoon dog: away, on its way (the arrows hidden for the walk), waiting for the
+// popcorn (a touch now clears the stage), pleased.
+namespace raccoon {
+enum Frame : int { kAway = 1, kComing = 2, kWaiting = 3, kPleased = 4 };
+}
+
+// The sleeping man: asleep, woken by a first touch, furious at the second.
+namespace sleeper {
+enum Frame : int { kAsleep = 1, kGrumpy = 2, kFurious = 3 };
+}
+
+// =================================================================================
 // Scene: no touch listener of its own
 // =================================================================================
 
@@ -26,12 +52,12 @@ const ItemName kPopcorn{"popmc", 117, "popcorn", {{.emoji = "🍿"}}};
 
 const framework::ItemRulesOf<Scene> kFpanmc{
     .targets = {{"ybox.conro"}},
-    .blocks = {takes<Scene>(0, already(&Scene::fflag), "ybox.conro", 2, &Scene::aflag)},
+    .blocks = {takes<Scene>(0, already(&Scene::fflag), "ybox.conro", stove::kPanOn, &Scene::aflag)},
 };
 
 const framework::ItemRulesOf<Scene> kPopmc{
     .targets = {{"ybox.conro"}},
-    .blocks = {takes<Scene>(0, already(&Scene::aflag), "ybox.conro", 3)},
+    .blocks = {takes<Scene>(0, already(&Scene::aflag), "ybox.conro", stove::kHeating)},
 };
 
 // =================================================================================
@@ -40,19 +66,19 @@ const framework::ItemRulesOf<Scene> kPopmc{
 
 const OpenerParams kYBox{.katya = true, .flag = sets(&Scene::fflag)};
 
-// The stove: pan on it (2), popcorn added (3), popping, which brings the raccoon dog (4),
-// done (5).
-const ObjectParams kConro{.last = 5, .sounds = {{2, "hipSE"}}, .actions = {{4, sceneTo("tanuki", 2)}}};
-const StepClipParams kConroStep3{.last = 20, .end = parentTo(4)};
-const StepClipParams kConroStep4{.last = 30, .end = parentTo(5)};
-// Ten frames a pass: three pops while the stove shows frame 4.
+const ObjectParams kConro{.last = stove::kReady,
+                          .sounds = {{stove::kPanOn, "hipSE"}},
+                          .actions = {{stove::kPopping, sceneTo("tanuki", raccoon::kComing)}}};
+const StepClipParams kConroStep3{.last = 20, .end = parentTo(stove::kPopping)};
+const StepClipParams kConroStep4{.last = 30, .end = parentTo(stove::kReady)};
+// Ten frames a pass: three pops while the stove pops.
 const StepClipParams kPon{.last = 10, .sounds = {{1, "ponSE"}}, .repeating = true};
 
-// The raccoon dog: arrives at 2 (arrows hidden for the walk), waits at 3, pleased at 4.
-const ArmedTargetParams kTanuki{.armFrame = 3, .arrows = true, .area = "hMc"};
-const StepClipParams kTanukiAnim{.last = 110, .sounds = {{21, "ninSE"}, {97, "truSE"}}, .end = parentTo(3)};
+const ArmedTargetParams kTanuki{.armFrame = raccoon::kWaiting, .endFrame = raccoon::kPleased, .arrows = true,
+                                .hidesArrowsAt = raccoon::kComing, .area = "hMc"};
+const StepClipParams kTanukiAnim{.last = 110, .sounds = {{21, "ninSE"}, {97, "truSE"}}, .end = parentTo(raccoon::kWaiting)};
 
-const TouchTrapParams kTrap{.area = "hMc", .variant = TrapVariant::TwoTouch};
+const TouchTrapParams kTrap{.area = "hMc", .failFrame = sleeper::kFurious, .variant = TrapVariant::TwoTouch};
 const FailClipParams kFail4{.last = 30, .picture = 4};
 
 const TouchGiverParams kFpanGet{.item = kPan.cls, .windowFrame = kPan.windowFrame};
@@ -79,7 +105,7 @@ class Stove : public Member<Object, kConro> {
 public:
     [[nodiscard]] const rt::Look* look() const override {
         static const rt::Look hidden = art::nothing();
-        if (parent() && parent()->currentFrame() == 1) return &hidden;
+        if (parent() && parent()->currentFrame() == box::kShut) return &hidden;
         return Member<Object, kConro>::look();
     }
 };
@@ -116,13 +142,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the box and its stove ---------------------------------------------------------
     add<kYBox>(registry,
                {.name = "st02yboxmc",
-                .placements = {{"conro", "st02conromc", 1, 2, kStoveX, kStoveY}},
-                .looks = {{1, kBox.look({.rect = {0, 0, kBoxW, kBoxH}, .fill = kWoodFill, .caption = "closed",
-                                         .badge = badge::kTap, .fontSize = 26, .hit = true})},
+                .placements = {{"conro", "st02conromc", box::kShut, box::kOpen, kStoveX, kStoveY}},
+                .looks = {{box::kShut, kBox.look({.rect = {0, 0, kBoxW, kBoxH}, .fill = kWoodFill, .caption = "closed",
+                                                  .badge = badge::kTap, .fontSize = 26, .hit = true})},
                           // open: the lid's strip above the stove it shows
-                          {2, kBox.look({.rect = {0, 0, kBoxW, kStoveY - 10}, .fill = kWoodFill, .caption = "open",
-                                         .fontSize = 22,
-                                         .hit = true})}}});
+                          {box::kOpen, kBox.look({.rect = {0, 0, kBoxW, kStoveY - 10}, .fill = kWoodFill,
+                                                  .caption = "open", .fontSize = 22})}}});
     const rt::Rect stove{0, 0, kStoveW, kStoveH};
     // Cooking, it is the shared stove with what the pan holds; before the pan and once
     // done it is the same stove in part.
@@ -134,15 +159,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     };
     addAs<Stove>(registry, kConro,
                  {.name = "st02conromc",
-                  .placements = {{"", "st02conrostep3mc", 3, 3, 0, 0},
-                                 {"", "st02conrostep4mc", 4, 4, 0, 0},
-                                 {"", "st02ponmc", 4, 4, 0, 0}},
-                  .looks = {{1, stoveLook(stoveParts, "no pan on it", kStoveFill, {kFlame})},
-                            {2, stoveLook(figures::kStove, "pan on it", kStoveFill, {})},
-                            {3, stoveLook(figures::kStove, "heating", kHot, {kPopcornInPan}, badge::kBusy)},
-                            {4, stoveLook(figures::kStove, "popping!", kHot, {kPopcornInPan, kPopping}, badge::kBusy)},
-                            {5, stoveLook(stoveParts, "popcorn ready", kStoveFill, {kPanOnStove, kPopcornHeaped},
-                                          badge::kDone)}}});
+                  .placements = {{"", "st02conrostep3mc", stove::kHeating, stove::kHeating, 0, 0},
+                                 {"", "st02conrostep4mc", stove::kPopping, stove::kPopping, 0, 0},
+                                 {"", "st02ponmc", stove::kPopping, stove::kPopping, 0, 0}},
+                  .looks = {{stove::kBare, stoveLook(stoveParts, "no pan on it", kStoveFill, {kFlame})},
+                            {stove::kPanOn, stoveLook(figures::kStove, "pan on it", kStoveFill, {})},
+                            {stove::kHeating, stoveLook(figures::kStove, "heating", kHot, {kPopcornInPan}, badge::kBusy)},
+                            {stove::kPopping,
+                             stoveLook(figures::kStove, "popping!", kHot, {kPopcornInPan, kPopping}, badge::kBusy)},
+                            {stove::kReady, stoveLook(stoveParts, "popcorn ready", kStoveFill,
+                                                      {kPanOnStove, kPopcornHeaped}, badge::kDone)}}});
     // Its notes stand just below it, clear of its picture and its words.
     const rt::Rect note{30, kStoveH + 6, kStoveW - 60, 34};
     add<kConroStep3>(
@@ -156,17 +182,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect tanuki{0, 0, kTanukiW, kTanukiH};
     add<kTanuki>(registry,
                  {.name = "st02tanukimc",
-                  .placements = {{"", "st02tanukianimmc", 2, 2, 0, 0},
-                                 {"hMc", "st02tanukihmc", 3, 4, 10, 10},
-                                 {"", "clearcuemc", 4, 4, 0, 0}},
-                  .looks = {{1, art::nothing()},
-                            {2, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill, .caption = "on its way",
-                                              .badge = "🐾"})},
-                            {3, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill, .caption = "wants popcorn",
-                                              .badge = badge::kTap})},
-                            {4, kRaccoonDog.look({.rect = tanuki, .fill = kDoneFill, .caption = "happy!",
-                                              .picture = {{.emoji = "🍿", .cx = 0.78f, .cy = 0.8f, .size = 0.4f}},
-                                              .badge = badge::kHappy})}}});
+                  .placements = {{"", "st02tanukianimmc", raccoon::kComing, raccoon::kComing, 0, 0},
+                                 {"hMc", "st02tanukihmc", raccoon::kWaiting, raccoon::kPleased, 10, 10},
+                                 {"", "clearcuemc", raccoon::kPleased, raccoon::kPleased, 0, 0}},
+                  .looks = {{raccoon::kAway, art::nothing()},
+                            {raccoon::kComing, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill,
+                                                                 .caption = "on its way", .badge = "🐾"})},
+                            {raccoon::kWaiting, kRaccoonDog.look({.rect = tanuki, .fill = kTanukiFill,
+                                                                  .caption = "wants popcorn", .badge = badge::kTap})},
+                            {raccoon::kPleased,
+                             kRaccoonDog.look({.rect = tanuki, .fill = kDoneFill, .caption = "happy!",
+                                               .picture = {{.emoji = "🍿", .cx = 0.78f, .cy = 0.8f, .size = 0.4f}},
+                                               .badge = badge::kHappy})}}});
     addHitArea(registry, "st02tanukihmc", {0, 0, kTanukiW - 20, kTanukiH - 20});
     // What it says stands over its head, clear of its picture.
     const rt::Rect sniff{0, -46, kTanukiW, 40};
@@ -178,15 +205,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect man{0, 0, kManW, kManH};
     add<kTrap>(registry,
                {.name = "st02trapmc",
-                .placements = {{"hMc", "st02traphmc", 1, 3, 10, 10}, {"", "st02fail4mc", 3, 3, 0, 0}},
-                .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "asleep", .badge = badge::kAsleep, .hit = true})},
-                          {2, kMan.look({.rect = man, .fill = kPersonFill, .caption = "woken, grumpy",
-                                         .badge = badge::kAngry,
-                                         .hit = true})},
-                          {3, kMan.look({.rect = man, .fill = kUpsetFill, .caption = "furious!",
-                                         .picture = {{.emoji = "🤬", .cx = 0.3f, .cy = 0.3f, .size = 0.34f}},
-                                         .badge = badge::kAngry,
-                                         .hit = true})}}});
+                .placements = {{"hMc", "st02traphmc", sleeper::kAsleep, sleeper::kFurious, 10, 10},
+                               {"", "st02fail4mc", sleeper::kFurious, sleeper::kFurious, 0, 0}},
+                .looks = {{sleeper::kAsleep, kMan.look({.rect = man, .fill = kPersonFill, .caption = "asleep",
+                                                        .badge = badge::kAsleep})},
+                          {sleeper::kGrumpy, kMan.look({.rect = man, .fill = kPersonFill, .caption = "woken, grumpy",
+                                                        .badge = badge::kAngry})},
+                          {sleeper::kFurious,
+                           kMan.look({.rect = man, .fill = kUpsetFill, .caption = "furious!",
+                                      .picture = {{.emoji = "🤬", .cx = 0.3f, .cy = 0.3f, .size = 0.34f}},
+                                      .badge = badge::kAngry})}}});
     addHitArea(registry, "st02traphmc", {0, 0, kManW - 20, kManH - 20});
     add<kFail4>(registry,
                 {.name = "st02fail4mc",
@@ -197,7 +225,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st02shelfmc",
                   .placements = {{"", "st02fpangetmc", 1, 1, kPanX, kPanY}},
                   // the shelf is the board under the pan, its caption clear of it
-                  .looks = {{1, art::card({0, kShelfH - 50, kShelfW, 50}, kShelfFill, "shelf", false)}}});
+                  .looks = {{1, art::card({0, kShelfH - 50, kShelfW, 50}, kShelfFill, "shelf")}}});
     add<kFpanGet>(registry, {.name = "st02fpangetmc", .looks = giverLooks(giver, kPan)});
     add<kPopGet>(registry, {.name = "st02popgetmc", .looks = giverLooks(giver, kPopcorn)});
 

@@ -12,13 +12,28 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// The objects' states, by name
+// =================================================================================
+
+// The robot: waiting for parts, being put together (two steps, the arrows hidden), blown
+// up by the battery, ready to be touched, working.
+namespace robot {
+enum Frame : int { kWaiting = 1, kAssembling = 2, kFinishing = 3, kBlownUp = 4, kReady = 5, kWorking = 6 };
+}
+
+// The counter of parts in before the last one.
+namespace counter {
+enum Frame : int { kNoParts = 1, kOnePart = 2, kTwoParts = 3 };
+}
+
+// =================================================================================
 // Scene and its touch rule: the robot, touched once it is ready
 // =================================================================================
 
 // Before the assembly has ended a touch does nothing, and the scene goes on listening.
 void Scene::dBoxTouchEnd() {
     if (!aflag) return;
-    show("dBox", 6);
+    show("dBox", robot::kWorking);
     Reset();
 }
 
@@ -29,8 +44,9 @@ void Scene::dBoxTouchEnd() {
 namespace {
 
 // A part: the first two are counted on the robot, the third starts the assembly. The
-// counter exists only while the robot waits (frame 1): later, counting does nothing.
-const std::vector<framework::BlockOf<Scene>> kPartBlocks = {counts<Scene>(0, &Scene::roboflag, 2, "dBox.me", "dBox", 2)};
+// counter exists only while the robot waits: later, counting does nothing.
+const std::vector<framework::BlockOf<Scene>> kPartBlocks = {
+    counts<Scene>(0, &Scene::roboflag, 2, "dBox.me", "dBox", robot::kAssembling)};
 
 const std::vector<framework::TargetOf<Scene>> kSlot = {{"dBox.h2Mc"}};
 
@@ -45,7 +61,7 @@ const framework::ItemRulesOf<Scene> kCmc{
     .blocks = {{0, [](const Scene& s) { return s.roboflag < 2; },
                 [](Scene& s, framework::Item&) {
                     s.Reset();
-                    s.show("dBox", 4);
+                    s.show("dBox", robot::kBlownUp);
                 }}},
 };
 
@@ -58,14 +74,14 @@ const ItemName kBattery{"cmc", 3, "battery", {{.emoji = "🔋"}}};
 // Objects by kind
 // =================================================================================
 
-// The robot: waiting (1), assembling (2, 3), blown up (4), ready (5), working (6).
-const ObjectParams kDBox{.last = 6,
-                         .sounds = {{2, "gatyaSE"}},
-                         .actions = {{2, arrowsOff()}, {5, both(arrowsOn(), sets(&Scene::aflag))}}};
-// The counter of parts in: none, one, two.
-const ObjectParams kMe{.last = 3, .sounds = {{2, "katkatSE"}, {3, "katkatSE"}}};
-const StepClipParams kDBoxStep2{.last = 30, .end = parentTo(3)};
-const StepClipParams kDBoxStep3{.last = 61, .end = parentTo(5)};
+const ObjectParams kDBox{.last = robot::kWorking,
+                         .sounds = {{robot::kAssembling, "gatyaSE"}},
+                         .actions = {{robot::kAssembling, arrowsOff()},
+                                     {robot::kReady, both(arrowsOn(), sets(&Scene::aflag))}}};
+const ObjectParams kMe{.last = counter::kTwoParts,
+                       .sounds = {{counter::kOnePart, "katkatSE"}, {counter::kTwoParts, "katkatSE"}}};
+const StepClipParams kDBoxStep2{.last = 30, .end = parentTo(robot::kFinishing)};
+const StepClipParams kDBoxStep3{.last = 61, .end = parentTo(robot::kReady)};
 // One second a pass: two clanks each.
 const StepClipParams kGatya{.last = 30, .sounds = {{5, "gatyaSE"}, {25, "gatyaSE"}}, .repeating = true};
 const FailClipParams kFail5{.last = 45, .picture = 5, .sounds = {{36, "bomSE"}}};
@@ -121,44 +137,45 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect plate{0, 0, kRobotW, kPlateH};
     const rt::Rect note{0, 0, kRobotW, kCounterH};
     add<kDBox>(registry, {.name = "st03dboxmc",
-                          .placements = {{"h2Mc", "st03slotmc", 1, 6, 0, kSlotY},
-                                         {"me", "st03memc", 1, 1, 0, kCounterY},
-                                         {"", "st03dboxstep2mc", 2, 2, 0, kCounterY},
-                                         {"", "st03dboxstep3mc", 3, 3, 0, kCounterY},
-                                         {"", "st03gatyamc", 3, 3, 0, kCounterY},
-                                         {"", "st03fail5mc", 4, 4, 0, kCounterY},
-                                         {"", "clearcuemc", 6, 6, 50, kCounterY + 80}},
-                          .looks = {{1, art::card(plate, kMetal, "robot\n(waiting for parts)", true)},
-                                    {2, art::card(plate, kBusyFill, "robot\n(assembling)", true)},
-                                    {4, art::card(plate, kFailFill, "robot\n(blown up)", true)},
-                                    {5, art::card(plate, kDoneFill, "robot\n(ready: touch it)", true)},
-                                    {6, art::card(plate, kDoneFill, "robot\n(working!)", true)}}});
+                          .placements = {{"h2Mc", "st03slotmc", robot::kWaiting, robot::kWorking, 0, kSlotY},
+                                         {"me", "st03memc", robot::kWaiting, robot::kWaiting, 0, kCounterY},
+                                         {"", "st03dboxstep2mc", robot::kAssembling, robot::kAssembling, 0, kCounterY},
+                                         {"", "st03dboxstep3mc", robot::kFinishing, robot::kFinishing, 0, kCounterY},
+                                         {"", "st03gatyamc", robot::kFinishing, robot::kFinishing, 0, kCounterY},
+                                         {"", "st03fail5mc", robot::kBlownUp, robot::kBlownUp, 0, kCounterY},
+                                         {"", "clearcuemc", robot::kWorking, robot::kWorking, 50, kCounterY + 80}},
+                          // The scene listens on the robot from the start of play until it
+                          // ends: its name plate and its slot take the touch while it does.
+                          .looks = {{robot::kWaiting, art::card(plate, kMetal, "robot\n(waiting for parts)", true)},
+                                    {robot::kAssembling, art::card(plate, kBusyFill, "robot\n(assembling)", true)},
+                                    {robot::kBlownUp, art::card(plate, kFailFill, "robot\n(blown up)")},
+                                    {robot::kReady, art::card(plate, kDoneFill, "robot\n(ready: touch it)", true)},
+                                    {robot::kWorking, art::card(plate, kDoneFill, "robot\n(working!)")}}});
     // The slot shows what stands there, by the robot's frame: the open slot while it
     // waits, tools while it is put together, the blast, and the robot once it is built.
     const rt::Rect slot{0, 0, kRobotW, kSlotH};
     addFollowing(registry,
                  {.name = "st03slotmc",
-                  .looks = {{1, rt::look({.rect = slot, .fill = kSlotFill, .caption = "slot for robot parts",
-                                          .picture = {{.emoji = "📥", .size = 0.9f}},
-                                          .hit = true})},
-                            {2, rt::look({.rect = slot, .fill = kBusyFill, .caption = "assembling...",
-                                          .picture = {{.emoji = "🔧", .cx = 0.3f, .size = 0.6f},
-                                                      {.emoji = "⚙️", .cx = 0.7f, .size = 0.6f}},
-                                          .badge = badge::kBusy,
-                                          .hit = true})},
-                            {4, rt::look({.rect = slot, .fill = kFailFill,
-                                          .picture = {{.emoji = "💥", .size = 0.9f},
-                                                      {.emoji = "🔩", .cx = 0.15f, .cy = 0.3f, .size = 0.3f},
-                                                      {.emoji = "💨", .cx = 0.85f, .cy = 0.7f, .size = 0.35f}},
-                                          .hit = true})},
-                            {5, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt, .badge = badge::kTap, .hit = true})},
-                            {6, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt,
-                                          .badge = badge::kHappy,
-                                          .hit = true})}}});
+                  .looks = {{robot::kWaiting, rt::look({.rect = slot, .fill = kSlotFill, .caption = "slot for robot parts",
+                                                        .picture = {{.emoji = "📥", .size = 0.9f}},
+                                                        .hit = true})},
+                            {robot::kAssembling, rt::look({.rect = slot, .fill = kBusyFill, .caption = "assembling...",
+                                                           .picture = {{.emoji = "🔧", .cx = 0.3f, .size = 0.6f},
+                                                                       {.emoji = "⚙️", .cx = 0.7f, .size = 0.6f}},
+                                                           .badge = badge::kBusy,
+                                                           .hit = true})},
+                            {robot::kBlownUp, rt::look({.rect = slot, .fill = kFailFill,
+                                                        .picture = {{.emoji = "💥", .size = 0.9f},
+                                                                    {.emoji = "🔩", .cx = 0.15f, .cy = 0.3f, .size = 0.3f},
+                                                                    {.emoji = "💨", .cx = 0.85f, .cy = 0.7f, .size = 0.35f}}})},
+                            {robot::kReady, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt,
+                                                      .badge = badge::kTap, .hit = true})},
+                            {robot::kWorking, rt::look({.rect = slot, .fill = kDoneFill, .picture = kBuilt,
+                                                        .badge = badge::kHappy})}}});
     add<kMe>(registry, {.name = "st03memc",
-                        .looks = {{1, art::card(note, kMetal, "parts in: 0 of 3", false)},
-                                  {2, art::card(note, kMetal, "parts in: 1 of 3", false)},
-                                  {3, art::card(note, kMetal, "parts in: 2 of 3", false)}}});
+                        .looks = {{counter::kNoParts, art::card(note, kMetal, "parts in: 0 of 3")},
+                                  {counter::kOnePart, art::card(note, kMetal, "parts in: 1 of 3")},
+                                  {counter::kTwoParts, art::card(note, kMetal, "parts in: 2 of 3")}}});
     add<kDBoxStep2>(registry, {.name = "st03dboxstep2mc",
                                .looks = {{1, art::card(note, kBusyFill, "putting it together...", false, 18)}}});
     add<kDBoxStep3>(registry, {.name = "st03dboxstep3mc",

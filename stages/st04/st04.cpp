@@ -13,6 +13,45 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// The objects' states, by name
+// =================================================================================
+
+// The blender: standing, and the moment an item goes in (it shows what it holds and
+// stands again).
+namespace blender {
+enum Frame : int { kStanding = 1, kTakesItem = 2 };
+}
+
+// The blender's display: what it holds of ice, ketchup and jam; full, the boy drinks.
+namespace mix {
+enum Frame : int { kEmpty = 1, kIce = 2, kIceKetchup = 3, kJam = 4, kIceJam = 5, kKetchupJam = 6, kKetchup = 7, kFull = 8 };
+}
+
+// The boy: thirsty, then drinking the mix (an animation in which he turns sick).
+namespace boy {
+enum Frame : int { kThirsty = 1, kDrinks = 2 };
+}
+
+// The vending machine: resting, armed by the coin, running (the juice drops), shrugging
+// at a press without a coin.
+namespace machine {
+enum Frame : int { kResting = 1, kArmed = 2, kRunning = 3, kShrugging = 4 };
+}
+
+// The machine's lamp and its tray, which holds the juice once the machine has run.
+namespace lamp {
+enum Frame : int { kOff = 1, kOn = 2 };
+}
+namespace tray {
+enum Frame : int { kEmpty = 1, kJuiceIn = 2, kTaken = 3 };
+}
+
+// The cupboard that holds the jam: shut, then open.
+namespace cupboard {
+enum Frame : int { kShut = 1, kOpen = 2 };
+}
+
+// =================================================================================
 // Scene: no touch listener of its own
 // =================================================================================
 
@@ -23,7 +62,7 @@ using namespace stages::common;
 namespace {
 
 // Into the blender: the item is used up, its flag set, and the blender shows what it holds.
-// The flag comes before the blender's frame 2, which reads it. `alsoSets` marks what its
+// The flag comes before the blender takes the item, which reads it. `alsoSets` marks what its
 // display tells apart beyond the rule's flags (the ice itself, not the coin standing for it).
 framework::ItemRulesOf<Scene> intoBlender(bool Scene::*flag, bool Scene::*alsoSets = nullptr) {
     return {.targets = {{"syu"}},
@@ -31,7 +70,7 @@ framework::ItemRulesOf<Scene> intoBlender(bool Scene::*flag, bool Scene::*alsoSe
                             item.use();
                             s.*flag = true;
                             if (alsoSets) s.*alsoSets = true;
-                            s.show("syu", 2);
+                            s.show("syu", blender::kTakesItem);
                         }}}};
 }
 
@@ -40,11 +79,11 @@ framework::ItemRulesOf<Scene> intoBlender(bool Scene::*flag, bool Scene::*alsoSe
 const framework::ItemRulesOf<Scene> kImc = intoBlender(&Scene::aflag, &Scene::iceIn);
 const framework::ItemRulesOf<Scene> kKmc = intoBlender(&Scene::bflag);
 const framework::ItemRulesOf<Scene> kJmc = intoBlender(&Scene::cflag);
-// The slot is there only while the machine rests (frames 1 and 2): a coin dropped while
-// it runs or shrugs goes back, so the run always ends and arms the juice.
+// The slot is there only while the machine rests or is armed: a coin dropped while it
+// runs or shrugs goes back, so the run always ends and arms the juice.
 const framework::ItemRulesOf<Scene> kW4mc{
     .targets = {{"dBox2.hMc"}},
-    .blocks = {takes<Scene>(0, {}, "dBox2", 2)},
+    .blocks = {takes<Scene>(0, {}, "dBox2", machine::kArmed)},
 };
 
 const ItemName kIce{"imc", 9, "ice", {{.emoji = "🧊"}}};
@@ -64,7 +103,8 @@ namespace {
 
 // The display frame of each combination of ice, ketchup and jam in the blender, by
 // ice + 2 * ketchup + 4 * jam; 0 keeps the frame it shows.
-constexpr int kDisplayFrames[] = {0, 2, 7, 3, 4, 5, 6, 8};
+constexpr int kDisplayFrames[] = {0, mix::kIce, mix::kKetchup, mix::kIceKetchup, mix::kJam, mix::kIceJam, mix::kKetchupJam,
+                                  mix::kFull};
 
 void showContents(Kind& blender) {
     if (const Scene* s = blender.sceneAs<Scene>())
@@ -79,30 +119,32 @@ void toBoysView(Kind& k) {
 
 }  // namespace
 
-// The blender `syu`: shown frame 2, it sends its display `k` to the frame of what it
-// holds and rests at frame 1 again.
-const ObjectParams kSyu{.last = 2, .actions = {{2, both(showContents, selfTo(1))}}};
+// The blender `syu`: taking an item, it sends its display `k` to the frame of what it
+// holds and stands again.
+const ObjectParams kSyu{.last = blender::kTakesItem,
+                        .actions = {{blender::kTakesItem, both(showContents, selfTo(blender::kStanding))}}};
 
-// The display: nothing, one combination each (2..7), all three (8), which ends play and
-// sends the boy for a drink.
-const ObjectParams kK{.last = 8, .endsPlayAt = {8}};
+// The display: full ends play and sends the boy for a drink.
+const ObjectParams kK{.last = mix::kFull, .endsPlayAt = {mix::kFull}};
 // 31 frames on, the view jumps to the boy, who drinks.
-const StepClipParams kBoyCue{.last = 31, .end = both(toBoysView, scenePlays("boy", 2))};
+const StepClipParams kBoyCue{.last = 31, .end = both(toBoysView, scenePlays("boy", boy::kDrinks))};
 const FailClipParams kBoy{.last = 128, .picture = 6, .standing = true};
 
-// The machine: resting (1), armed (2), running (3), shrugging (4).
-const ObjectParams kDBox2{.last = 4, .actions = {{2, sets(&Scene::aflag)}}};
-const StepClipParams kDBox2Run{.last = 30,
-                                .hidesArrows = true,
-                                .end = steps({sceneTo("mik", 2), sceneTo("kan", 2), parentTo(2)})};
-const StepClipParams kDBox2Idle{.last = 30, .hidesArrows = true, .end = parentTo(1)};
+const ObjectParams kDBox2{.last = machine::kShrugging, .actions = {{machine::kArmed, sets(&Scene::aflag)}}};
+const StepClipParams kDBox2Run{
+    .last = 30,
+    .hidesArrows = true,
+    .end = steps({sceneTo("mik", lamp::kOn), sceneTo("kan", tray::kJuiceIn), parentTo(machine::kArmed)})};
+const StepClipParams kDBox2Idle{.last = 30, .hidesArrows = true, .end = parentTo(machine::kResting)};
 // Its button: with the machine armed it starts the run and is done; without, the machine
 // only shrugs and the button can be pressed again.
 const ObjectParams kSwitch{
-    .touches = {{.when = holds(&Scene::aflag), .act = sceneTo("dBox2", 3), .otherwise = sceneTo("dBox2", 4)}}};
+    .touches = {{.when = holds(&Scene::aflag),
+                 .act = sceneTo("dBox2", machine::kRunning),
+                 .otherwise = sceneTo("dBox2", machine::kShrugging)}}};
 
 // The juice in the tray: there once the machine has run; a touch takes it.
-const ArmedTargetParams kGoal{.armFrame = 2, .endFrame = 3, .area = "hMc"};
+const ArmedTargetParams kGoal{.armFrame = tray::kJuiceIn, .endFrame = tray::kTaken, .area = "hMc"};
 
 const OpenerParams kJBox{};
 const TouchGiverParams kIGet{.item = kIce.cls, .windowFrame = kIce.windowFrame};
@@ -162,13 +204,13 @@ rt::Look display(const Kind& k) {
     const Scene* s = k.sceneAs<Scene>();
     const bool coinAsIce = s && !s->iceIn;
     switch (k.currentFrame()) {
-        case 2: return contents({&kIce}, coinAsIce);
-        case 3: return contents({&kIce, &kKetchup}, coinAsIce);
-        case 4: return contents({&kJam}, coinAsIce);
-        case 5: return contents({&kIce, &kJam}, coinAsIce);
-        case 6: return contents({&kKetchup, &kJam}, coinAsIce);
-        case 7: return contents({&kKetchup}, coinAsIce);
-        case 8: return contents({&kIce, &kKetchup, &kJam}, coinAsIce, kFailFill);
+        case mix::kIce: return contents({&kIce}, coinAsIce);
+        case mix::kIceKetchup: return contents({&kIce, &kKetchup}, coinAsIce);
+        case mix::kJam: return contents({&kJam}, coinAsIce);
+        case mix::kIceJam: return contents({&kIce, &kJam}, coinAsIce);
+        case mix::kKetchupJam: return contents({&kKetchup, &kJam}, coinAsIce);
+        case mix::kKetchup: return contents({&kKetchup}, coinAsIce);
+        case mix::kFull: return contents({&kIce, &kKetchup, &kJam}, coinAsIce, kFailFill);
         default: return contents({}, coinAsIce);
     }
 }
@@ -217,22 +259,24 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xeef0e2ff});
 
     // --- the blender and what it holds ---------------------------------------------------
-    const rt::Rect blender{0, 0, kBlenderW, kBlenderH};
+    const rt::Rect blenderCard{0, 0, kBlenderW, kBlenderH};
     add<kSyu>(registry, {.name = "st04syumc",
-                         .placements = {{"k", "st04syukmc", 1, 2, 0, kDisplayY}},
-                         .looks = {{1, kBlender.look({.rect = blender, .fill = kGlass, .fontSize = 26})}}});
-    addDrawn<kK, display>(registry, {.name = "st04syukmc", .placements = {{"", "st04boycuemc", 8, 8, 0, 0}}});
+                         .placements = {{"k", "st04syukmc", blender::kStanding, blender::kTakesItem, 0, kDisplayY}},
+                         .looks = {{blender::kStanding, kBlender.look({.rect = blenderCard, .fill = kGlass, .fontSize = 26})}}});
+    addDrawn<kK, display>(registry,
+                          {.name = "st04syukmc", .placements = {{"", "st04boycuemc", mix::kFull, mix::kFull, 0, 0}}});
     add<kBoyCue>(
         registry,
         {.name = "st04boycuemc",
          .looks = {{1, art::card({0, kDisplayH, kBlenderW, 40}, kBusyFill, "the boy wants a sip...", false, 18)}}});
-    const rt::Rect boy{0, 0, kBoyW, kBoyH};
+    const rt::Rect boyCard{0, 0, kBoyW, kBoyH};
     add<kBoy>(registry, {.name = "st04boymc",
-                         .looks = {{1, figures::kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "thirsty",
-                                                           .badge = badge::kThirsty})},
-                                   {2, figures::kBoy.look({.rect = boy, .fill = kBusyFill, .caption = "drinks the mix",
-                                                           .picture = kBlenderInHand, .badge = badge::kBusy})},
-                                   {60, figures::kBoy.look({.rect = boy, .fill = kFailFill, .caption = "sick!",
+                         .looks = {{boy::kThirsty, figures::kBoy.look({.rect = boyCard, .fill = kPersonFill,
+                                                                       .caption = "thirsty", .badge = badge::kThirsty})},
+                                   {boy::kDrinks, figures::kBoy.look({.rect = boyCard, .fill = kBusyFill,
+                                                                      .caption = "drinks the mix",
+                                                                      .picture = kBlenderInHand, .badge = badge::kBusy})},
+                                   {60, figures::kBoy.look({.rect = boyCard, .fill = kFailFill, .caption = "sick!",
                                                             .picture = kBlenderInHand, .badge = "🤢"})}}});
 
     // --- the things to take --------------------------------------------------------------
@@ -241,53 +285,55 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kKGet>(registry, {.name = "st04kgetmc", .looks = giverLooks(giver, kKetchup)});
     add<kJBox>(registry,
                {.name = "st04jboxmc",
-                .placements = {{"", "st04jgetmc", 2, 2, kJamX, kJamY}},
-                .looks = {{1, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardH}, .fill = kWoodFill,
-                                                       .caption = "closed", .badge = badge::kTap, .hit = true})},
-                          {2, figures::kCupboard.look({.rect = {0, 0, kCupboardW, 80}, .fill = kWoodFill,
-                                                       .caption = "open",
-                                                       .hit = true})}}});
+                .placements = {{"", "st04jgetmc", cupboard::kOpen, cupboard::kOpen, kJamX, kJamY}},
+                .looks = {{cupboard::kShut, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardH},
+                                                                     .fill = kWoodFill, .caption = "closed",
+                                                                     .badge = badge::kTap, .hit = true})},
+                          {cupboard::kOpen, figures::kCupboard.look({.rect = {0, 0, kCupboardW, 80}, .fill = kWoodFill,
+                                                                     .caption = "open"})}}});
     add<kJGet>(registry, {.name = "st04jgetmc", .looks = giverLooks(giver, kJam)});
     registry.add({.name = "st04tablemc",
                   .placements = {{"", "st04w4getmc", 1, 1, kCoinX, kCoinY}},
-                  .looks = {{1, art::card({0, kTableH - 50, kTableW, 50}, kWoodFill, "table", false)}}});
+                  .looks = {{1, art::card({0, kTableH - 50, kTableW, 50}, kWoodFill, "table")}}});
     add<kW4Get>(registry, {.name = "st04w4getmc", .looks = giverLooks(giver, kCoin)});
 
     // --- the vending machine, its lamp, its button, its tray -----------------------------
     // Its notes stand just below it, clear of its drinks, its caption and its slot.
     const rt::Rect note{40, kMachineH + 8, kMachineW - 80, 44};
     add<kDBox2>(registry, {.name = "st04dbox2mc",
-                           .placements = {{"hMc", "st04coinslotmc", 1, 2, kSlotX, kSlotY},
-                                          {"", "st04dbox2runmc", 3, 3, 0, 0},
-                                          {"", "st04dbox2idlemc", 4, 4, 0, 0}},
-                           .looks = {{1, vendingLook("")},
-                                     {2, vendingLook("ready", badge::kDone)},
-                                     {3, vendingLook("working", badge::kBusy)},
-                                     {4, vendingLook("")}}});
+                           .placements = {{"hMc", "st04coinslotmc", machine::kResting, machine::kArmed, kSlotX, kSlotY},
+                                          {"", "st04dbox2runmc", machine::kRunning, machine::kRunning, 0, 0},
+                                          {"", "st04dbox2idlemc", machine::kShrugging, machine::kShrugging, 0, 0}},
+                           .looks = {{machine::kResting, vendingLook("")},
+                                     {machine::kArmed, vendingLook("ready", badge::kDone)},
+                                     {machine::kRunning, vendingLook("working", badge::kBusy)},
+                                     {machine::kShrugging, vendingLook("")}}});
+    // The coin goes in by a drop, which meets the slot by its bounds: it takes no touch.
     registry.add({.name = "st04coinslotmc",
                   .looks = {{1, rt::look({.rect = {0, 0, kSlotW, kSlotH}, .fill = 0x333333ff, .caption = "coin\nslot",
-                                          .picture = {{.emoji = "⬇️", .size = 0.8f}}, .fontSize = 18, .hit = true})}}});
+                                          .picture = {{.emoji = "⬇️", .size = 0.8f}}, .fontSize = 18})}}});
     add<kDBox2Run>(registry,
                    {.name = "st04dbox2runmc", .looks = {{1, art::card(note, kBusyFill, "whirr... clunk", false, 16)}}});
     add<kDBox2Idle>(registry, {.name = "st04dbox2idlemc",
                                .looks = {{1, art::card(note, kBusyFill, "not ready yet...", false, 16)}}});
-    const rt::Rect lamp{0, 0, kLampW, kLampH};
+    const rt::Rect lampCard{0, 0, kLampW, kLampH};
     registry.add({.name = "st04mikmc",
-                  .frames = 2,
-                  .looks = {{1, kLamp.look({.rect = lamp, .fill = kDark, .caption = "off", .fontSize = 18})},
-                            {2, kLamp.look({.rect = lamp, .fill = 0xffe066ff, .caption = "on", .fontSize = 18})}}});
+                  .frames = lamp::kOn,
+                  .looks = {{lamp::kOff, kLamp.look({.rect = lampCard, .fill = kDark, .caption = "off", .fontSize = 18})},
+                            {lamp::kOn, kLamp.look({.rect = lampCard, .fill = 0xffe066ff, .caption = "on", .fontSize = 18})}}});
     add<kSwitch>(registry, {.name = "st04switchmc",
                             .looks = {{1, kButton.look({.rect = {0, 0, kGiverSize, kGiverSize}, .fill = 0xf2c14eff,
                                                         .badge = badge::kTap,
                                                         .hit = true})}}});
-    const rt::Rect tray{0, 0, kTrayW, kTrayH};
+    const rt::Rect trayCard{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
                           // the praise above the tray, clear of the juice it praises
-                          .placements = {{"hMc", "st04canmc", 2, 2, 20, 56}, {"", "clearcuemc", 3, 3, 10, 0}},
-                          .looks = {{1, kTray.look({.rect = tray, .fill = kDark, .caption = "empty"})},
-                                    {2, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray", false)},
-                                    {3, kJuice.look({.rect = tray, .fill = kDoneFill, .caption = "yours!",
-                                                   .badge = badge::kHappy})}}});
+                          .placements = {{"hMc", "st04canmc", tray::kJuiceIn, tray::kJuiceIn, 20, 56},
+                                         {"", "clearcuemc", tray::kTaken, tray::kTaken, 10, 0}},
+                          .looks = {{tray::kEmpty, kTray.look({.rect = trayCard, .fill = kDark, .caption = "empty"})},
+                                    {tray::kJuiceIn, art::card({0, 0, kTrayW, 50}, kDoneFill, "tray")},
+                                    {tray::kTaken, kJuice.look({.rect = trayCard, .fill = kDoneFill, .caption = "yours!",
+                                                                .badge = badge::kHappy})}}});
     // The juice is the stage's goal, not an item for the bar: it is drawn as the way out.
     registry.add({.name = "st04canmc",
                   .looks = {{1, kJuice.look({.rect = {0, 0, kTrayW - 40, kTrayH - 64}, .fill = kDoneFill, .caption = "tap it!",

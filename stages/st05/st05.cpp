@@ -12,12 +12,31 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// The objects' states, by name
+// =================================================================================
+
+// The shed: shut, then open on its two lids.
+namespace shed {
+enum Frame : int { kShut = 1, kOpen = 2 };
+}
+
+// The crack in the road: open, under the sound lid, under the cracked lid.
+namespace crack {
+enum Frame : int { kOpen = 1, kUnderLid = 2, kUnderCrackedLid = 3 };
+}
+
+// The truck: waiting to drive, fallen into the crack, safely across.
+namespace truck {
+enum Frame : int { kWaiting = 1, kFellIn = 2, kAcross = 3 };
+}
+
+// =================================================================================
 // Scene and its touch rule: the truck ends play at its first touch
 // =================================================================================
 
-// Across with the sound lid on the crack (3), into the crack otherwise (2).
+// Across with the sound lid on the crack, into the crack otherwise.
 void Scene::dBoxTouchEnd() {
-    show("dBox", bflag ? 3 : 2);
+    show("dBox", bflag ? truck::kAcross : truck::kFellIn);
     Reset();
 }
 
@@ -31,12 +50,12 @@ bool crackFree(const Scene& s) { return !s.aflag; }
 
 const framework::ItemRulesOf<Scene> kHutamc{
     .targets = {{"hibi"}},
-    .blocks = {takes<Scene>(0, crackFree, "hibi", 2, &Scene::aflag)},
+    .blocks = {takes<Scene>(0, crackFree, "hibi", crack::kUnderLid, &Scene::aflag)},
 };
 
 const framework::ItemRulesOf<Scene> kHibimc{
     .targets = {{"hibi"}},
-    .blocks = {takes<Scene>(0, crackFree, "hibi", 3, &Scene::aflag)},
+    .blocks = {takes<Scene>(0, crackFree, "hibi", crack::kUnderCrackedLid, &Scene::aflag)},
 };
 
 // Round metal covers seen from above, a rim round a plate: the cracked one has a crack
@@ -53,8 +72,7 @@ const ItemName kCrackedLid{"hibimc", 79, "cracked lid", {kCover, kCrackAcross}};
 const OpenerParams kStore{.katya = true};
 const TouchGiverParams kHutaGet{.item = kLid.cls, .windowFrame = kLid.windowFrame};
 const TouchGiverParams kHibiGet{.item = kCrackedLid.cls, .windowFrame = kCrackedLid.windowFrame};
-// The crack: open (1), under the sound lid (2), under the cracked lid (3).
-const ObjectParams kHibi{.last = 3, .actions = {{2, sets(&Scene::bflag)}}};
+const ObjectParams kHibi{.last = crack::kUnderCrackedLid, .actions = {{crack::kUnderLid, sets(&Scene::bflag)}}};
 const FailClipParams kFail7{.last = 30, .picture = 7, .sounds = {{1, "bakiSE"}}};
 
 namespace {
@@ -97,41 +115,44 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the shed and its two lids ------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kStore>(registry, {.name = "st05storemc",
-                           .placements = {{"", "st05hutagetmc", 2, 2, kLidX, kLidsY},
-                                          {"", "st05hibigetmc", 2, 2, kCrackedLidX, kLidsY}},
-                           .looks = {{1, kShed.look({.rect = {0, 0, kShedW, kShedH}, .fill = kWoodFill,
-                                                     .caption = "closed", .badge = badge::kTap, .fontSize = 26, .hit = true})},
-                                     {2, kShed.look({.rect = {0, 0, kShedW, kShedPlateH}, .fill = kWoodFill,
-                                                     .caption = "open", .fontSize = 26, .hit = true})}}});
+                           .placements = {{"", "st05hutagetmc", shed::kOpen, shed::kOpen, kLidX, kLidsY},
+                                          {"", "st05hibigetmc", shed::kOpen, shed::kOpen, kCrackedLidX, kLidsY}},
+                           .looks = {{shed::kShut, kShed.look({.rect = {0, 0, kShedW, kShedH}, .fill = kWoodFill,
+                                                               .caption = "closed", .badge = badge::kTap, .fontSize = 26,
+                                                               .hit = true})},
+                                     {shed::kOpen, kShed.look({.rect = {0, 0, kShedW, kShedPlateH}, .fill = kWoodFill,
+                                                               .caption = "open", .fontSize = 26})}}});
     add<kHutaGet>(registry, {.name = "st05hutagetmc", .looks = giverLooks(giver, kLid)});
     add<kHibiGet>(registry, {.name = "st05hibigetmc", .looks = giverLooks(giver, kCrackedLid)});
 
     // --- the crack in the road ----------------------------------------------------------
-    const rt::Rect crack{0, 0, kCrackW, kCrackH};
+    const rt::Rect crackCard{0, 0, kCrackW, kCrackH};
     add<kHibi>(registry,
                {.name = "st05hibimc",
-                .looks = {{1, kCrack.look({.rect = crack, .fill = kRoad, .badge = badge::kWarn})},
-                          {2, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "the lid covers it",
-                                           .picture = over(kLid), .badge = badge::kDone})},
-                          {3, kCrack.look({.rect = crack, .fill = kLidFill, .caption = "under a cracked lid",
-                                           .picture = over(kCrackedLid), .badge = badge::kWarn})}}});
+                .looks = {{crack::kOpen, kCrack.look({.rect = crackCard, .fill = kRoad, .badge = badge::kWarn})},
+                          {crack::kUnderLid, kCrack.look({.rect = crackCard, .fill = kLidFill, .caption = "the lid covers it",
+                                                          .picture = over(kLid), .badge = badge::kDone})},
+                          {crack::kUnderCrackedLid,
+                           kCrack.look({.rect = crackCard, .fill = kLidFill, .caption = "under a cracked lid",
+                                        .picture = over(kCrackedLid), .badge = badge::kWarn})}}});
 
     // --- the truck ----------------------------------------------------------------------
-    const rt::Rect truck{0, 0, kTruckW, kTruckH};
-    // What happens to it is said just below it, clear of its picture and its words.
+    const rt::Rect truckCard{0, 0, kTruckW, kTruckH};
+    // What happens to it is said just below it, clear of its picture and its words. Only
+    // the waiting truck takes a touch: the first one ends play.
     registry.add({.name = "st05dboxmc",
-                  .frames = 3,
-                  .placements = {{"", "st05fail7mc", 2, 2, 45, kTruckH + 8}, {"", "clearcuemc", 3, 3, 60, kTruckH + 90}},
-                  .looks = {{1, kTruck.look({.rect = truck, .fill = kTruckFill, .caption = "tap to drive across",
-                                             .badge = badge::kTap,
-                                             .hit = true})},
-                            {2, kTruck.look({.rect = truck, .fill = kFailFill, .caption = "fell into the crack",
-                                             .picture = {{.emoji = "🕳️", .cy = 0.85f, .size = 0.5f}},
-                                             .badge = "💥",
-                                             .hit = true})},
-                            {3, kTruck.look({.rect = truck, .fill = kDoneFill, .caption = "safely across",
-                                             .badge = badge::kDone,
-                                             .hit = true})}}});
+                  .frames = truck::kAcross,
+                  .placements = {{"", "st05fail7mc", truck::kFellIn, truck::kFellIn, 45, kTruckH + 8},
+                                 {"", "clearcuemc", truck::kAcross, truck::kAcross, 60, kTruckH + 90}},
+                  .looks = {{truck::kWaiting, kTruck.look({.rect = truckCard, .fill = kTruckFill,
+                                                           .caption = "tap to drive across", .badge = badge::kTap,
+                                                           .hit = true})},
+                            {truck::kFellIn, kTruck.look({.rect = truckCard, .fill = kFailFill,
+                                                          .caption = "fell into the crack",
+                                                          .picture = {{.emoji = "🕳️", .cy = 0.85f, .size = 0.5f}},
+                                                          .badge = "💥"})},
+                            {truck::kAcross, kTruck.look({.rect = truckCard, .fill = kDoneFill, .caption = "safely across",
+                                                          .badge = badge::kDone})}}});
     add<kFail7>(registry, {.name = "st05fail7mc",
                            .looks = {{1, art::card({0, 0, kTruckW - 90, 44}, 0xffffffff, "crack... CRASH!", false, 18)}}});
 

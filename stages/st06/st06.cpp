@@ -12,6 +12,15 @@ namespace stages::st06 {
 namespace art = framework::art;
 using namespace stages::common;
 
+// The machine's frames: waiting for a letter, done, shaking out the dice, blown up.
+namespace machine {
+enum Frame : int { kIdle = 1, kDone = 2, kShaking = 3, kBlownUp = 4 };
+}
+// The box's frames, from closed to open.
+namespace box {
+enum Frame : int { kClosed = 1, kWantsDice = 2, kRolling = 3, kReady = 4, kOpen = 5 };
+}
+
 // =================================================================================
 // Scene and its touch rule
 // =================================================================================
@@ -19,7 +28,7 @@ using namespace stages::common;
 // Before the box has rolled the dice a touch does nothing and the box stays armed.
 void Scene::dBoxTouchEnd() {
     if (!aflag) return;
-    show("dBox", 5);
+    show("dBox", box::kOpen);
     Reset();
 }
 
@@ -36,28 +45,24 @@ using Rules = framework::ItemRulesOf<Scene>;
 
 const Rules kMmc{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item& item) {
                                                           item.use();
-                                                          s.show("af", 3);
-                                                          s.show("dBox", 2);
+                                                          s.show("af", machine::kShaking);
+                                                          s.show("dBox", box::kWantsDice);
                                                       }}}};
 // Letters N and O: a wrong letter blows the machine up; the Reset that ends play takes the
 // letter away with the rest of the bar.
 const Rules kWrongLetter{.targets = {{"af.hMc"}}, .blocks = {{0, {}, [](Scene& s, framework::Item&) {
-                                                                  s.show("af", 4);
+                                                                  s.show("af", machine::kBlownUp);
                                                                   s.Reset();
                                                               }}}};
-const Rules kSaimc{.targets = {{"dBox"}}, .blocks = {takes<Scene>(0, {}, "dBox", 3)}};
+const Rules kSaimc{.targets = {{"dBox"}}, .blocks = {takes<Scene>(0, {}, "dBox", box::kRolling)}};
 
 // =================================================================================
 // Objects by kind
 // =================================================================================
 
-namespace {
-constexpr int kMachineFails = 4;  // af's failure frame
-}  // namespace
-
-// af: idle (1), done (2, sets aflag), shaking out the dice (3), blown up (4).
-const ObjectParams kMachine{.last = 4, .actions = {{2, sets(&Scene::aflag)}}};
-// Shakes once, then its tail 54..90 repeats while the machine shows frame 3. At frame
+// af: done sets aflag.
+const ObjectParams kMachine{.last = 4, .actions = {{machine::kDone, sets(&Scene::aflag)}}};
+// Shakes once, then its tail 54..90 repeats while the machine is shaking. At frame
 // 53 it brings the arrows back for the current view, should anything have hidden them.
 const StepClipParams kShake{.last = 90,
                             .sounds = {{11, "shakinSE"}},
@@ -65,19 +70,19 @@ const StepClipParams kShake{.last = 90,
                             .loopFrom = 54};
 const FailClipParams kFail5{.last = 30, .picture = 5, .sounds = {{25, "bomSE"}}};
 
-// dBox: idle (1), waiting for the dice (2), rolling them with the arrows hidden (3),
-// done (4, which tells the machine it is done), open (5, clear cue).
+// dBox: it rolls the dice with the arrows hidden; ready, it tells the machine it is
+// done; open shows the clear cue.
 //
 // The dice roll cannot be stopped, so a wrong letter dropped in the machine while it
 // runs has already begun the machine's failure by the time the roll ends: the roll's
 // end then leaves the machine alone, or it would cut the failure clip short and leave
 // the stage with no panel and no menu.
 const ObjectParams kBox{.last = 5,
-                        .actions = {{3, arrowsOff()},
-                                    {4, onScene<Scene>([](Scene& s) {
-                                         if (s.frameOf("af") != kMachineFails) s.show("af", 2);
+                        .actions = {{box::kRolling, arrowsOff()},
+                                    {box::kReady, onScene<Scene>([](Scene& s) {
+                                         if (s.frameOf("af") != machine::kBlownUp) s.show("af", machine::kDone);
                                      })}}};
-const StepClipParams kRoll{.last = 40, .end = parentTo(4)};
+const StepClipParams kRoll{.last = 40, .end = parentTo(box::kReady)};
 
 const TouchGiverParams kGetM{.item = kItemM.cls, .windowFrame = kItemM.windowFrame};
 const TouchGiverParams kGetN{.item = kItemN.cls, .windowFrame = kItemN.windowFrame};
@@ -86,7 +91,7 @@ const TouchGiverParams kGetDice{.item = kDice.cls, .windowFrame = kDice.windowFr
 
 namespace {
 
-// The machine's frame-3 animation, without code: it plays once and rests on its last
+// The machine's shaking animation, without code: it plays once and rests on its last
 // frame. The shake clip and the dice are placed on every frame of it, so the dice are
 // given once and the shake sounds once; the dice can be taken from the start.
 constexpr int kShakeFrames = 20;
@@ -127,20 +132,20 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     {.touchPoints = false, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the machine -----------------------------------------------------------------
-    const rt::Rect machine{0, 0, kMachineW, kMachineH};
+    const rt::Rect machineCard{0, 0, kMachineW, kMachineH};
+    auto machineLook = [&](rt::Color fill, const char* state, const std::string& badge, rt::Glyphs more = {}) {
+        return kMachineThing.look(
+            {.rect = machineCard, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge});
+    };
     add<kMachine>(registry, {.name = "st06afmc",
-                             .placements = {{"hMc", "st06afhmc", 1, 4, kSlotX, kSlotY},
-                                            {"", "st06afanimmc", 3, 3, 0, 0},
-                                            {"", "st06fail5mc", 4, 4, 0, 0}},
-                             .looks = {{1, kMachineThing.look({.rect = machine, .fill = kMachineFill,
-                                                               .caption = "its slot says M", .badge = kItemM.glyphs[0].emoji})},
-                                       {2, kMachineThing.look({.rect = machine, .fill = kDoneFill, .caption = "done",
-                                                               .badge = badge::kDone})},
-                                       {3, kMachineThing.look({.rect = machine, .fill = kMachineFill,
-                                                               .caption = "shaking!", .badge = badge::kBusy})},
-                                       {4, kMachineThing.look({.rect = machine, .fill = kFailFill,
-                                                               .caption = "wrong letter!",
-                                                               .picture = {{.emoji = "💥", .cy = 0.5f, .size = 0.7f}}})}}});
+                             .placements = {{"hMc", "st06afhmc", machine::kIdle, machine::kBlownUp, kSlotX, kSlotY},
+                                            {"", "st06afanimmc", machine::kShaking, machine::kShaking, 0, 0},
+                                            {"", "st06fail5mc", machine::kBlownUp, machine::kBlownUp, 0, 0}},
+                             .looks = {{machine::kIdle, machineLook(kMachineFill, "its slot says M", kItemM.glyphs[0].emoji)},
+                                       {machine::kDone, machineLook(kDoneFill, "done", badge::kDone)},
+                                       {machine::kShaking, machineLook(kMachineFill, "shaking!", badge::kBusy)},
+                                       {machine::kBlownUp, machineLook(kFailFill, "wrong letter!", "",
+                                                                       {{.emoji = "💥", .cy = 0.5f, .size = 0.7f}})}}});
     addHitArea(registry, "st06afhmc", {0, 0, kSlotW, kSlotH});
     registry.add({.name = "st06afanimmc",
                   .frames = kShakeFrames,
@@ -154,23 +159,23 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                            .looks = {{1, art::card({0, 0, kMachineW - 60, 36}, kFailFill, "BOOM!", false)}}});
 
     // --- the box ---------------------------------------------------------------------
-    const rt::Rect box{0, 0, kBoxW, kBoxH};
+    const rt::Rect boxCard{0, 0, kBoxW, kBoxH};
+    auto boxLook = [&](const rt::Thing& thing, rt::Color fill, const char* state, const std::string& badge,
+                       rt::Glyphs more = {}, bool touched = true) {
+        return thing.look({.rect = boxCard, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge,
+                           .hit = touched});
+    };
     add<kBox>(registry, {.name = "st06dboxmc",
-                         .placements = {{"", "st06dboxstep3mc", 3, 3, 0, 0},
-                                        {"", "clearcuemc", 5, 5, kCueX, kCueY}},
-                         .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed", .hit = true})},
-                                   {2, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "wants dice",
-                                                       .badge = kDice.glyphs[0].emoji,
-                                                       .hit = true})},
-                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "rolling the dice",
-                                                       .picture = kTwoDice, .badge = badge::kBusy, .hit = true})},
-                                   {4, kBoxThing.look({.rect = box, .fill = kDoneFill, .caption = "ready: touch it",
-                                                       .badge = badge::kTap,
-                                                       .hit = true})},
-                                   {5, kOpenBox.look({.rect = box, .fill = kDoneFill, .caption = "open!",
-                                                      .picture = {{.emoji = "🎉", .cx = 0.15f, .cy = 0.3f, .size = 0.26f}},
-                                                      .badge = badge::kHappy,
-                                                      .hit = true})}}});
+                         .placements = {{"", "st06dboxstep3mc", box::kRolling, box::kRolling, 0, 0},
+                                        {"", "clearcuemc", box::kOpen, box::kOpen, kCueX, kCueY}},
+                         // open only once play has ended: nothing listens on it any more
+                         .looks = {{box::kClosed, boxLook(kBoxThing, kWoodFill, "closed", "")},
+                                   {box::kWantsDice, boxLook(kBoxThing, kWoodFill, "wants dice", kDice.glyphs[0].emoji)},
+                                   {box::kRolling, boxLook(kBoxThing, kWoodFill, "rolling the dice", badge::kBusy, kTwoDice)},
+                                   {box::kReady, boxLook(kBoxThing, kDoneFill, "ready: touch it", badge::kTap)},
+                                   {box::kOpen, boxLook(kOpenBox, kDoneFill, "open!", badge::kHappy,
+                                                        {{.emoji = "🎉", .cx = 0.15f, .cy = 0.3f, .size = 0.26f}},
+                                                        false)}}});
     add<kRoll>(registry, {.name = "st06dboxstep3mc",
                           .looks = {{1, art::card({0, kRollNoteY, kBoxW, 36}, kBusyFill, "rolling...", false, 16)}}});
 

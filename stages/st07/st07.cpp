@@ -13,6 +13,20 @@ namespace stages::st07 {
 namespace art = framework::art;
 using namespace stages::common;
 
+// The monkey's frames: hungry until it is fed, biting when touched hungry.
+namespace monkey {
+enum Frame : int { kHungry = 1, kFed = 2, kBiting = 3 };
+}
+// The chest's frames: the key sets it unlocking (the frame after is unlocking still)
+// until its lock is open to a touch.
+namespace chest {
+enum Frame : int { kLocked = 1, kUnlocking = 2, kUnlocked = 4, kOpen = 5 };
+}
+// The muscle man's frames: left alone, and poked.
+namespace muscleMan {
+enum Frame : int { kFlexing = 1, kFurious = 2 };
+}
+
 // =================================================================================
 // Items: the banana goes to the monkey, the key into the chest's lock; the halves and
 // the pebble act on nothing
@@ -29,8 +43,8 @@ const ItemName kHalf2{"ku2mc", 107, "key half\n(right)",
 const ItemName kKey{"ku3mc", 108, "key", {{.emoji = "🔑"}}};
 const ItemName kPebble{"w2mc", 26, "pebble", {{.emoji = "🪨", .size = 0.7f}}};
 
-const framework::ItemRulesOf<Scene> kItem38{.targets = {{"saru"}}, .blocks = {takes<Scene>(0, {}, "saru", 2)}};
-const framework::ItemRulesOf<Scene> kKu3{.targets = {{"dBox.hMc"}}, .blocks = {takes<Scene>(0, {}, "dBox", 2)}};
+const framework::ItemRulesOf<Scene> kItem38{.targets = {{"saru"}}, .blocks = {takes<Scene>(0, {}, "saru", monkey::kFed)}};
+const framework::ItemRulesOf<Scene> kKu3{.targets = {{"dBox.hMc"}}, .blocks = {takes<Scene>(0, {}, "dBox", chest::kUnlocking)}};
 
 // The half taken second empties the bar (the first half with it, and anything else)
 // and gives the key; the half taken first sets its own flag.
@@ -43,15 +57,18 @@ const framework::CombineRule kJoinAtFloor = framework::combineOf<Scene>(
 // Objects by kind
 // =================================================================================
 
-// saru: touched before it has eaten, it bites (frame 3); the banana (frame 2) disarms it.
-const TouchTrapParams kMonkey{.area = "", .failFrame = 3, .disarmFrame = 2};
+// saru: touched before it has eaten, it bites; the banana, which feeds it, disarms it.
+const TouchTrapParams kMonkey{.area = "", .failFrame = monkey::kBiting, .disarmFrame = monkey::kFed};
 const StepClipParams kMonkeyEats{.last = 30, .hidesArrows = true};
 const TouchGiverParams kMonkeyHalf{.item = kHalf1.cls, .windowFrame = kHalf1.windowFrame, .combine = &kJoinAtMonkey};
 const FailClipParams kFail28{.last = 30, .picture = 28};
 
-// dBox: the key sets it unlocking (frame 2, arrows hidden) until frame 4 arms its lock.
-const ArmedTargetParams kChest{.armFrame = 4, .endFrame = 5, .arrows = true, .hidesArrowsAt = 2};
-const StepClipParams kUnlock{.last = 41, .sounds = {{20, "truSE"}}, .end = parentTo(4)};
+// dBox: the key sets it unlocking (arrows hidden) until, unlocked, its lock is armed.
+const ArmedTargetParams kChest{.armFrame = chest::kUnlocked,
+                               .endFrame = chest::kOpen,
+                               .arrows = true,
+                               .hidesArrowsAt = chest::kUnlocking};
+const StepClipParams kUnlock{.last = 41, .sounds = {{20, "truSE"}}, .end = parentTo(chest::kUnlocked)};
 
 const TouchTrapParams kMuki{.area = ""};
 const FailClipParams kFail25{.last = 30, .picture = 25};
@@ -115,20 +132,20 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
 
     // --- the monkey ------------------------------------------------------------------
-    const rt::Rect monkey{0, 0, kMonkeyW, kMonkeyH};
+    const rt::Rect monkeyCard{0, 0, kMonkeyW, kMonkeyH};
     const rt::Rect strip{0, 0, kMonkeyW, 40};
     add<kMonkey>(registry, {.name = "st07sarumc",
-                            .placements = {{"", "st07saruanimmc", 2, 2, 0, kMonkeyNoteY},
-                                           {"", "st07fail28mc", 3, 3, 0, kMonkeyNoteY}},
-                            .looks = {{1, kMonkeyThing.look({.rect = monkey, .fill = kMonkeyFill, .caption = "hungry",
-                                                             .badge = badge::kHungry,
-                                                             .hit = true})},
-                                      {2, kMonkeyThing.look({.rect = monkey, .fill = kDoneFill, .caption = "fed",
-                                                             .badge = badge::kHappy,
-                                                             .hit = true})},
-                                      {3, kMonkeyThing.look({.rect = monkey, .fill = kFailFill, .caption = "angry!",
-                                                             .badge = badge::kAngry,
-                                                             .hit = true})}}});
+                            .placements = {{"", "st07saruanimmc", monkey::kFed, monkey::kFed, 0, kMonkeyNoteY},
+                                           {"", "st07fail28mc", monkey::kBiting, monkey::kBiting, 0, kMonkeyNoteY}},
+                            // only the hungry monkey listens: fed, its touch is gone, and the
+                            // bite took it
+                            .looks = {{monkey::kHungry, kMonkeyThing.look({.rect = monkeyCard, .fill = kMonkeyFill,
+                                                                           .caption = "hungry", .badge = badge::kHungry,
+                                                                           .hit = true})},
+                                      {monkey::kFed, kMonkeyThing.look({.rect = monkeyCard, .fill = kDoneFill,
+                                                                        .caption = "fed", .badge = badge::kHappy})},
+                                      {monkey::kBiting, kMonkeyThing.look({.rect = monkeyCard, .fill = kFailFill,
+                                                                           .caption = "angry!", .badge = badge::kAngry})}}});
     add<kMonkeyEats>(registry, {.name = "st07saruanimmc",
                                 .placements = {{"", "st07ku1getmc", 1, 30, kMonkeyHalfX, kMonkeyHalfY - kMonkeyNoteY}},
                                 // the note goes once the banana is eaten, where the animation rests
@@ -139,20 +156,23 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the chest -------------------------------------------------------------------
     // The key goes on the chest's picture, and the same place opens it once unlocked.
-    const rt::Rect chest{0, 0, kChestW, kChestH};
+    const rt::Rect chestCard{0, 0, kChestW, kChestH};
     auto chestLook = [&](const rt::Thing& thing, rt::Color fill, const char* state, const std::string& badge,
                          rt::Glyphs more = {}) {
-        return thing.look({.rect = chest, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge});
+        return thing.look({.rect = chestCard, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge});
     };
     add<kChest>(registry, {.name = "st07dboxmc",
                            .frames = 5,
-                           .placements = {{"hMc", "st07dboxhmc", 1, 5, kLockX, kLockY},
-                                          {"", "st07dboxanimmc", 2, 2, kChestNoteX, kChestNoteY},
-                                          {"", "clearcuemc", 5, 5, kChestCueX, kChestCueY}},
-                           .looks = {{1, chestLook(kChestThing, kWoodFill, "locked", "")},
-                                     {2, chestLook(kChestThing, kWoodFill, "unlocking", badge::kBusy)},
-                                     {4, chestLook(kUnlockedChest, kDoneFill, "unlocked: tap it", badge::kTap)},
-                                     {5, chestLook(kUnlockedChest, kDoneFill, "open!", badge::kHappy, kTreasure)}}});
+                           .placements = {{"hMc", "st07dboxhmc", chest::kLocked, chest::kOpen, kLockX, kLockY},
+                                          {"", "st07dboxanimmc", chest::kUnlocking, chest::kUnlocking, kChestNoteX,
+                                           kChestNoteY},
+                                          {"", "clearcuemc", chest::kOpen, chest::kOpen, kChestCueX, kChestCueY}},
+                           .looks = {{chest::kLocked, chestLook(kChestThing, kWoodFill, "locked", "")},
+                                     {chest::kUnlocking, chestLook(kChestThing, kWoodFill, "unlocking", badge::kBusy)},
+                                     {chest::kUnlocked,
+                                      chestLook(kUnlockedChest, kDoneFill, "unlocked: tap it", badge::kTap)},
+                                     {chest::kOpen,
+                                      chestLook(kUnlockedChest, kDoneFill, "open!", badge::kHappy, kTreasure)}}});
     addHitArea(registry, "st07dboxhmc", {0, 0, kLockW, kLockH});
     add<kUnlock>(registry, {.name = "st07dboxanimmc",
                             .looks = {{1, art::card({0, 0, kChestNoteW, 40}, kBusyFill, "click... clack...", false, 18)}}});
@@ -160,11 +180,14 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the muscle man --------------------------------------------------------------
     const rt::Rect muki{0, 0, kMukiW, kMukiH};
     add<kMuki>(registry, {.name = "st07mukimc",
-                          .placements = {{"", "st07fail25mc", 2, 2, kMukiNoteX, kMukiNoteY}},
-                          .looks = {{1, figures::kMuscleMan.look({.rect = muki, .fill = kMukiFill, .caption = "flexing", .hit = true})},
-                                    {2, figures::kMuscleMan.look({.rect = muki, .fill = kFailFill, .caption = "furious!",
-                                                                  .badge = badge::kAngry,
-                                                                  .hit = true})}}});
+                          .placements = {{"", "st07fail25mc", muscleMan::kFurious, muscleMan::kFurious, kMukiNoteX,
+                                          kMukiNoteY}},
+                          // the touch that made him furious was his last
+                          .looks = {{muscleMan::kFlexing, figures::kMuscleMan.look({.rect = muki, .fill = kMukiFill,
+                                                                                    .caption = "flexing", .hit = true})},
+                                    {muscleMan::kFurious, figures::kMuscleMan.look({.rect = muki, .fill = kFailFill,
+                                                                                    .caption = "furious!",
+                                                                                    .badge = badge::kAngry})}}});
     add<kFail25>(registry, {.name = "st07fail25mc",
                             .looks = {{1, art::card({0, 0, kMukiNoteW, 40}, kFailFill, "WHAM!", false)}}});
 

@@ -14,6 +14,24 @@ namespace stages::st08 {
 namespace art = framework::art;
 using namespace stages::common;
 
+// The swordfish's frames: hungry, met the knife, eating, full and waiting for the pat,
+// patted, lashing out at a touch.
+namespace swordfish {
+enum Frame : int { kHungry = 1, kMetTheKnife = 2, kEating = 3, kFull = 4, kPatted = 5, kLashesOut = 6 };
+}
+// The wooden box's frames: closed, open with a fish inside, the fish cut up.
+namespace woodenBox {
+enum Frame : int { kClosed = 1, kFishInside = 2, kFishCut = 3 };
+}
+// The cat's frames: at rest (its mood counts the touches), hissing, furious.
+namespace cat {
+enum Frame : int { kAtRest = 1, kHisses = 2, kFurious = 3 };
+}
+// The rock's frames: slippery, and slipped on.
+namespace rock {
+enum Frame : int { kSlippery = 1, kSlipped = 2 };
+}
+
 // =================================================================================
 // Items: the knife serves the opened wooden box and angers the swordfish; the fillet
 // feeds the swordfish; the bone acts on nothing
@@ -30,36 +48,40 @@ const ItemName kBone{"honemc", 89, "fish bone",
 // and still ends the stage through the swordfish.
 const framework::ItemRulesOf<Scene> kHoutyou{
     .targets = {{"zan"}, {"kajiki"}},
-    .blocks = {takes<Scene>(0, already(&Scene::bflag), "zan", 3),
-               shows<Scene>(1, {}, "kajiki", 2)},
+    .blocks = {takes<Scene>(0, already(&Scene::bflag), "zan", woodenBox::kFishCut),
+               shows<Scene>(1, {}, "kajiki", swordfish::kMetTheKnife)},
 };
-const framework::ItemRulesOf<Scene> kZanmc{.targets = {{"kajiki"}}, .blocks = {takes<Scene>(0, {}, "kajiki", 3)}};
+const framework::ItemRulesOf<Scene> kZanmc{.targets = {{"kajiki"}}, .blocks = {takes<Scene>(0, {}, "kajiki", swordfish::kEating)}};
 
 // =================================================================================
 // Objects by kind
 // =================================================================================
 
-// kajiki: a trap on its whole clip at frame 1 (lashing out, frame 6), gone once it meets
-// the knife (frame 2, which ends play) or eats the fillet (frame 3); an armed target on
-// its head from frame 4, when the bone has been taken (success, frame 5).
-const ObjectParams kSwordfish{.last = 6,
-                              .touches = {{.frame = 1, .area = "", .act = failsAt(6), .disarmedAt = {2, 3}},
-                                          {.frame = 4, .area = "hMc", .key = "dBoxTouchEnd", .act = endsAt(5)}},
-                              .endsPlayAt = {2}};
-// The knife (frame 2) and a touch before the meal (frame 6) end in the same lash.
+// kajiki: a trap on its whole clip while hungry (it lashes out), gone once it meets the
+// knife (which ends play) or eats the fillet; an armed target on its head once full, when
+// the bone has been taken (patted: success).
+const ObjectParams kSwordfish{
+    .last = 6,
+    .touches = {{.frame = swordfish::kHungry,
+                 .area = "",
+                 .act = failsAt(swordfish::kLashesOut),
+                 .disarmedAt = {swordfish::kMetTheKnife, swordfish::kEating}},
+                {.frame = swordfish::kFull, .area = "hMc", .key = "dBoxTouchEnd", .act = endsAt(swordfish::kPatted)}},
+    .endsPlayAt = {swordfish::kMetTheKnife}};
+// The knife and a touch before the meal end in the same lash.
 const FailClipParams kFail8{.last = 32, .picture = 8};
 const StepClipParams kEating{.last = 31, .hidesArrows = true};
 // Taking the bone makes the swordfish wait for the pat, which ends its meal.
-const TouchGiverParams kGetBone{.item = kBone.cls, .windowFrame = kBone.windowFrame, .afterGive = sceneTo("kajiki", 4)};
+const TouchGiverParams kGetBone{.item = kBone.cls, .windowFrame = kBone.windowFrame, .afterGive = sceneTo("kajiki", swordfish::kFull)};
 
-// zan: one touch opens it; the knife (frame 3) cuts the fish inside.
+// zan: one touch opens it; the knife cuts the fish inside.
 const OpenerParams kBox{.area = "", .flag = sets(&Scene::bflag)};
 const TouchGiverParams kGetFillet{.item = kFillet.cls, .windowFrame = kFillet.windowFrame};
 const TouchGiverParams kGetKnife{.item = kKnife.cls, .windowFrame = kKnife.windowFrame};
 
 // neco: three touches play its hiss; the fourth of a play fails.
-const TouchTrapParams kCat{.area = "", .failFrame = 3, .variant = TrapVariant::Counting};
-const StepClipParams kHiss{.last = 30, .end = parentTo(1)};
+const TouchTrapParams kCat{.area = "", .failFrame = cat::kFurious, .variant = TrapVariant::Counting};
+const StepClipParams kHiss{.last = 30, .end = parentTo(cat::kAtRest)};
 const FailClipParams kFail9{.last = 30, .picture = 9, .sounds = {{1, "ikaSE"}}};
 
 const TouchTrapParams kRock{.area = ""};
@@ -84,8 +106,9 @@ const rt::Thing kPond{"pond", {{.emoji = "🌊", .cx = 0.1f, .cy = 0.12f, .size 
                                {.emoji = "🐸", .cx = 0.9f, .cy = 0.12f, .size = 0.18f}}};
 const rt::Thing kRockThing{"rock", {{.emoji = "🪨", .cx = 0.4f, .cy = 0.6f, .size = 0.8f}}};
 
-// The cat's look says how much more it will take, so the counting can be seen.
-rt::Look catLook(const Kind& cat) {
+// The cat's look says how much more it will take, so the counting can be seen. Only the
+// cat at rest listens: a hiss and the scratch are touches already taken.
+rt::Look catLook(const Kind& theCat) {
     struct Mood {
         const char* words;
         std::string badge;
@@ -93,12 +116,14 @@ rt::Look catLook(const Kind& cat) {
     static const Mood kMoods[] = {{"dozing", badge::kAsleep}, {"grumpy", ""}, {"cross", badge::kAngry},
                                   {"one more\nand...", badge::kAngry}};
     const rt::Rect r{0, 0, layout::kCatW, layout::kCatH};
-    const int f = cat.currentFrame();
-    if (f == 3) return figures::kCat.look({.rect = r, .fill = kFailFill, .caption = "furious!", .badge = badge::kAngry, .hit = true});
-    if (f == 2) return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = "hisses", .badge = badge::kAngry, .hit = true});
-    const Mood& m = kMoods[std::min(cat.counter, 3)];
-    const rt::Thing& cat_ = cat.counter == 0 ? kDozingCat : figures::kCat;
-    return cat_.look({.rect = r, .fill = kCatFill, .caption = m.words, .badge = m.badge, .hit = true});
+    const int f = theCat.currentFrame();
+    if (f == cat::kFurious)
+        return figures::kCat.look({.rect = r, .fill = kFailFill, .caption = "furious!", .badge = badge::kAngry});
+    if (f == cat::kHisses)
+        return figures::kCat.look({.rect = r, .fill = kCatFill, .caption = "hisses", .badge = badge::kAngry});
+    const Mood& m = kMoods[std::min(theCat.counter, 3)];
+    const rt::Thing& looks = theCat.counter == 0 ? kDozingCat : figures::kCat;
+    return looks.look({.rect = r, .fill = kCatFill, .caption = m.words, .badge = m.badge, .hit = true});
 }
 
 void fillContent(framework::StageContent& content) {
@@ -148,24 +173,31 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // shows through it.
     const rt::Rect fish{0, 0, kFishW, kFishH};
     const rt::Rect note{0, 0, kFishNoteW, kNoteH};
-    auto fishLook = [&](rt::Color fill, const char* state, const std::string& badge, rt::Glyphs more = {}) {
+    // Only the hungry fish listens on its whole card; once full, its head does.
+    auto fishLook = [&](rt::Color fill, const char* state, const std::string& badge, rt::Glyphs more = {},
+                        bool touched = false) {
         return kFish.look({.rect = fish, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge,
                            .fontSize = 18,
-                           .hit = true});
+                           .hit = touched});
     };
     add<kSwordfish>(registry, {.name = "st08kajikimc",
-                               .placements = {{"hMc", "st08kajikihmc", 1, 6, kHeadX, kHeadY},
-                                              {"", "st08fail8mc", 2, 2, 0, kNoteY},
-                                              {"", "st08kajikianimmc", 3, 3, 0, kNoteY},
-                                              {"", "clearcuemc", 5, 5, kFishCueX, kFishCueY},
-                                              {"", "st08fail8bmc", 6, 6, 0, kNoteY}},
-                               .looks = {{1, fishLook(kFishFill, "hungry", badge::kHungry)},
-                                         {2, fishLook(kFailFill, "hates knives!", badge::kAngry,
-                                                      {{.emoji = "🔪", .cx = 0.85f, .cy = 0.75f, .size = 0.25f}})},
-                                         {3, fishLook(kFishFill, "eating", badge::kBusy)},
-                                         {4, fishLook(kDoneFill, "full: pat its head", badge::kHappy)},
-                                         {5, fishLook(kDoneFill, "happy!", badge::kHappy)},
-                                         {6, fishLook(kFailFill, "lashes out!", badge::kAngry)}}});
+                               .placements = {{"hMc", "st08kajikihmc", swordfish::kHungry, swordfish::kLashesOut,
+                                               kHeadX, kHeadY},
+                                              {"", "st08fail8mc", swordfish::kMetTheKnife, swordfish::kMetTheKnife, 0,
+                                               kNoteY},
+                                              {"", "st08kajikianimmc", swordfish::kEating, swordfish::kEating, 0, kNoteY},
+                                              {"", "clearcuemc", swordfish::kPatted, swordfish::kPatted, kFishCueX,
+                                               kFishCueY},
+                                              {"", "st08fail8bmc", swordfish::kLashesOut, swordfish::kLashesOut, 0,
+                                               kNoteY}},
+                               .looks = {{swordfish::kHungry, fishLook(kFishFill, "hungry", badge::kHungry, {}, true)},
+                                         {swordfish::kMetTheKnife,
+                                          fishLook(kFailFill, "hates knives!", badge::kAngry,
+                                                   {{.emoji = "🔪", .cx = 0.85f, .cy = 0.75f, .size = 0.25f}})},
+                                         {swordfish::kEating, fishLook(kFishFill, "eating", badge::kBusy)},
+                                         {swordfish::kFull, fishLook(kDoneFill, "full: pat its head", badge::kHappy)},
+                                         {swordfish::kPatted, fishLook(kDoneFill, "happy!", badge::kHappy)},
+                                         {swordfish::kLashesOut, fishLook(kFailFill, "lashes out!", badge::kAngry)}}});
     addHitArea(registry, "st08kajikihmc", {0, 0, kHeadW, kHeadH});
     for (const char* lash : {"st08fail8mc", "st08fail8bmc"})
         add<kFail8>(registry, {.name = lash, .looks = {{1, art::card(note, kFailFill, "SWISH!", false)}}});
@@ -179,24 +211,26 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kBox>(registry, {.name = "st08zanmc",
                             .frames = 3,
-                            .placements = {{"", "st08zangetmc", 3, 3, kFilletX, kFilletY}},
-                            .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "closed",
-                                                          .badge = badge::kTap,
-                                                          .hit = true})},
-                                      {2, kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "a fish inside",
-                                                         .picture = {{.emoji = "🐟", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}},
-                                                         .hit = true})},
-                                      {3, kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "fish cut up",
-                                                         .picture = {{.emoji = "🔪", .cx = 0.5f, .cy = 0.2f, .size = 0.36f}},
-                                                         .hit = true})}}});
+                            .placements = {{"", "st08zangetmc", woodenBox::kFishCut, woodenBox::kFishCut, kFilletX,
+                                            kFilletY}},
+                            // the touch that opened it was its only one
+                            .looks = {{woodenBox::kClosed, kBoxThing.look({.rect = box, .fill = kWoodFill,
+                                                                           .caption = "closed", .badge = badge::kTap,
+                                                                           .hit = true})},
+                                      {woodenBox::kFishInside,
+                                       kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "a fish inside",
+                                                      .picture = {{.emoji = "🐟", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}}})},
+                                      {woodenBox::kFishCut,
+                                       kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "fish cut up",
+                                                      .picture = {{.emoji = "🔪", .cx = 0.5f, .cy = 0.2f, .size = 0.36f}}})}}});
     add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(beside, kFillet)});
     add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife)});
 
     // --- the cat -------------------------------------------------------------------
     const rt::Rect catNote{0, 0, kCatNoteW, kNoteH};
     addDrawn<kCat, catLook>(registry, {.name = "st08necomc",
-                                       .placements = {{"", "st08necoanimmc", 2, 2, 0, kNoteY},
-                                                      {"", "st08fail9mc", 3, 3, 0, kNoteY}}});
+                                       .placements = {{"", "st08necoanimmc", cat::kHisses, cat::kHisses, 0, kNoteY},
+                                                      {"", "st08fail9mc", cat::kFurious, cat::kFurious, 0, kNoteY}}});
     add<kHiss>(registry, {.name = "st08necoanimmc",
                           .looks = {{1, art::card(catNote, kBusyFill, "hisss...", false, 18)}}});
     add<kFail9>(registry, {.name = "st08fail9mc",
@@ -206,15 +240,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st08pondmc",
                   .placements = {{"", "st08trapmc", 1, 1, kRockX, kRockY}},
                   .looks = {{1, kPond.look({.rect = {0, 0, kPondW, kPondH}, .fill = kPondFill})}}});
-    const rt::Rect rock{0, 0, kRockW, kRockH};
+    const rt::Rect rockCard{0, 0, kRockW, kRockH};
     add<kRock>(registry, {.name = "st08trapmc",
-                          .placements = {{"", "st08fail24mc", 2, 2, 0, kRockNoteY}},
-                          .looks = {{1, kRockThing.look({.rect = rock, .fill = kRockFill, .caption = "slippery",
-                                                         .picture = {{.emoji = "💧", .cx = 0.85f, .cy = 0.3f, .size = 0.3f}},
-                                                         .hit = true})},
-                                    {2, kRockThing.look({.rect = rock, .fill = kFailFill, .caption = "slipped!",
-                                                         .picture = {{.emoji = "💦", .cx = 0.85f, .cy = 0.6f, .size = 0.4f}},
-                                                         .hit = true})}}});
+                          .placements = {{"", "st08fail24mc", rock::kSlipped, rock::kSlipped, 0, kRockNoteY}},
+                          .looks = {{rock::kSlippery,
+                                     kRockThing.look({.rect = rockCard, .fill = kRockFill, .caption = "slippery",
+                                                      .picture = {{.emoji = "💧", .cx = 0.85f, .cy = 0.3f, .size = 0.3f}},
+                                                      .hit = true})},
+                                    {rock::kSlipped,
+                                     kRockThing.look({.rect = rockCard, .fill = kFailFill, .caption = "slipped!",
+                                                      .picture = {{.emoji = "💦", .cx = 0.85f, .cy = 0.6f, .size = 0.4f}}})}}});
     add<kFail24>(registry, {.name = "st08fail24mc",
                             .looks = {{1, art::card({0, 0, kRockNoteW, kNoteH}, kFailFill, "SPLASH!", false, 18)}}});
 

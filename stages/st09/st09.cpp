@@ -11,15 +11,28 @@ namespace stages::st09 {
 namespace art = framework::art;
 using namespace stages::common;
 
+// The wrestler's frames: at rest, eating a meal, on the pill, in the bout.
+namespace wrestler {
+enum Frame : int { kAtRest = 1, kEating = 2, kOnADiet = 3, kInTheBout = 4 };
+}
+// His build's frames, one a meal eaten to its end.
+namespace build {
+enum Frame : int { kThin = 1, kOneMeal = 2, kTwoMeals = 3, kHuge = 4 };
+}
+// The gong's frames: waiting to start the bout, and the bout it started.
+namespace gong {
+enum Frame : int { kStartsTheBout = 1, kLost = 2, kWon = 3, kLostOnADiet = 4 };
+}
+
 // =================================================================================
 // Scene and its touch rule: the gong
 // =================================================================================
 
 // The bout starts whatever the wrestler is doing: after the pill it is lost the long
-// way (frame 4), after the third meal it is won (frame 3), otherwise lost (frame 2).
+// way, after the third meal it is won, otherwise lost.
 void Scene::dBoxTouchEnd() {
-    show("syu", 4);
-    show("dBox", cflag ? 4 : bflag ? 3 : 2);
+    show("syu", wrestler::kInTheBout);
+    show("dBox", cflag ? gong::kLostOnADiet : bflag ? gong::kWon : gong::kLost);
     Reset();
 }
 
@@ -30,14 +43,14 @@ void Scene::dBoxTouchEnd() {
 const ItemName kRiceBall{"danmc", 122, "rice ball", {{.emoji = "🍙"}}};
 const ItemName kPill{"yasemc", 121, "diet pill", {{.emoji = "💊"}}};
 
-// A rice ball starts a meal (the wrestler's frame 2; nothing while a meal runs) and comes
+// A rice ball starts a meal (nothing while a meal runs) and comes
 // back to the bar, except the one after two meals, which is eaten up. After the pill
 // rice balls do nothing.
 const framework::ItemRulesOf<Scene> kDanmc{
     .targets = {{"syu"}},
     .blocks = {{0, notYet(&Scene::cflag),
                 [](Scene& s, framework::Item& item) {
-                    s.show("syu", 2);
+                    s.show("syu", wrestler::kEating);
                     if (!s.aflag) return;
                     s.bflag = true;
                     item.use();
@@ -47,7 +60,7 @@ const framework::ItemRulesOf<Scene> kDanmc{
 // refused.
 const framework::ItemRulesOf<Scene> kYasemc{
     .targets = {{"syu"}},
-    .blocks = {takes<Scene>(0, notYet(&Scene::bflag), "syu", 3, &Scene::cflag)},
+    .blocks = {takes<Scene>(0, notYet(&Scene::bflag), "syu", wrestler::kOnADiet, &Scene::cflag)},
 };
 
 // =================================================================================
@@ -66,26 +79,27 @@ int mealsOf(const Kind& step) {
 
 }  // namespace
 
-// syu: at rest (1) it shows the arrows and its build by the meals eaten; eating (2)
-// hides the arrows; on the pill (3); in the bout (4).
+// syu: at rest it shows the arrows and its build by the meals eaten; eating hides the
+// arrows.
 const ObjectParams kWrestler{
     .last = 4,
-    .actions = {{1, both(arrowsOn(), [](Kind& k) { k.showChild("body", k.counter + 1); })}, {2, arrowsOff()}}};
-// body: thin, a little heavier, heavier (two meals: the next rice ball is the last), huge.
-const ObjectParams kBuild{.last = 4, .actions = {{3, sets(&Scene::aflag)}}};
+    .actions = {{wrestler::kAtRest, both(arrowsOn(), [](Kind& k) { k.showChild("body", build::kThin + k.counter); })},
+                {wrestler::kEating, arrowsOff()}}};
+// body: after two meals the next rice ball is the last.
+const ObjectParams kBuild{.last = 4, .actions = {{build::kTwoMeals, sets(&Scene::aflag)}}};
 // A meal: 30 frames, then one more meal eaten and the wrestler back at rest. Showing
 // the rest frame removes this clip; the runtime keeps it alive until its end returns.
 const StepClipParams kMeal{.last = 30, .end = [](Kind& k) {
                                if (Kind* syu = wrestlerOf(k)) {
                                    ++syu->counter;
-                                   syu->gotoAndStop(1);
+                                   syu->gotoAndStop(wrestler::kAtRest);
                                }
                            }};
 // The pill: the wrestler slims down, his build as the meals eaten left it.
 const StepClipParams kSlimming{.last = 51,
                                .hidesArrows = true,
                                .sounds = {{1, "ninSE"}},
-                               .actions = {{1, [](Kind& k) { k.showChild("body", mealsOf(k) + 1); }}}};
+                               .actions = {{1, [](Kind& k) { k.showChild("body", build::kThin + mealsOf(k)); }}}};
 
 const FailClipParams kFail10{.last = 30, .picture = 10};
 const FailClipParams kFail10b{.last = 60, .picture = 10, .sounds = {{11, "ninSE"}}};
@@ -108,7 +122,7 @@ const rt::Thing kGong{"gong", {{.emoji = "⛩️", .cx = 0.45f, .cy = 0.5f, .siz
 // His build counts the meals he has eaten to their end: a rice ball for each.
 std::map<int, rt::Look> buildLooks() {
     const rt::Rect body{0, 0, layout::kBodyW, layout::kBodyH};
-    auto build = [&](rt::Color fill, const char* words, rt::Glyphs glyphs) {
+    auto card = [&](rt::Color fill, const char* words, rt::Glyphs glyphs) {
         return rt::look({.rect = body, .fill = fill, .caption = words, .picture = std::move(glyphs), .fontSize = 18});
     };
     const rt::Glyph ball{.emoji = "🍙", .size = 0.95f};
@@ -117,10 +131,10 @@ std::map<int, rt::Look> buildLooks() {
         g.cx = cx;
         return g;
     };
-    return {{1, build(kBodyFill, "thin: no meal yet", {{.emoji = "🪶", .size = 0.95f}})},
-            {2, build(kBodyFill, "heavier: 1 meal", {at(0.5f)})},
-            {3, build(kBodyFill, "heavier: 2 meals", {at(0.38f), at(0.62f)})},
-            {4, build(kDoneFill, "huge: 3 meals!", {at(0.26f), at(0.5f), at(0.74f)})}};
+    return {{build::kThin, card(kBodyFill, "thin: no meal yet", {{.emoji = "🪶", .size = 0.95f}})},
+            {build::kOneMeal, card(kBodyFill, "heavier: 1 meal", {at(0.5f)})},
+            {build::kTwoMeals, card(kBodyFill, "heavier: 2 meals", {at(0.38f), at(0.62f)})},
+            {build::kHuge, card(kDoneFill, "huge: 3 meals!", {at(0.26f), at(0.5f), at(0.74f)})}};
 }
 
 void fillContent(framework::StageContent& content) {
@@ -151,23 +165,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
 
     // --- the wrestler --------------------------------------------------------------
-    const rt::Rect wrestler{0, 0, kWrestlerW, kWrestlerH};
+    const rt::Rect wrestlerCard{0, 0, kWrestlerW, kWrestlerH};
     const rt::Rect strip{0, kWrestlerNoteY, kWrestlerW, kNoteH};
+    // Nothing listens on him: what he gets is dropped on him.
     auto wrestlerLook = [&](const char* state, const std::string& badge, rt::Glyphs more = {}) {
         return kWrestlerThing.look(
-            {.rect = wrestler, .fill = kWrestlerFill, .caption = state, .picture = std::move(more), .badge = badge, .hit = true});
+            {.rect = wrestlerCard, .fill = kWrestlerFill, .caption = state, .picture = std::move(more), .badge = badge});
     };
     add<kWrestler>(registry, {.name = "st09syumc",
-                              .placements = {{"body", "st09bodymc", 1, 1, kBodyX, kBodyY},
-                                             {"", "st09syustep2mc", 2, 2, 0, 0},
-                                             {"", "st09syustep3mc", 3, 3, 0, 0}},
-                              .looks = {{1, wrestlerLook("", "")},
+                              .placements = {{"body", "st09bodymc", wrestler::kAtRest, wrestler::kAtRest, kBodyX,
+                                              kBodyY},
+                                             {"", "st09syustep2mc", wrestler::kEating, wrestler::kEating, 0, 0},
+                                             {"", "st09syustep3mc", wrestler::kOnADiet, wrestler::kOnADiet, 0, 0}},
+                              .looks = {{wrestler::kAtRest, wrestlerLook("", "")},
                                         // what he takes in, beside him and clear of the badge
-                                        {2, wrestlerLook("eating", badge::kBusy,
-                                                         {{.emoji = "🍙", .cx = 0.62f, .cy = 0.3f, .size = 0.18f}})},
-                                        {3, wrestlerLook("on a diet", badge::kNo,
-                                                         {{.emoji = "💊", .cx = 0.62f, .cy = 0.3f, .size = 0.18f}})},
-                                        {4, wrestlerLook("in the bout", "")}}});
+                                        {wrestler::kEating,
+                                         wrestlerLook("eating", badge::kBusy,
+                                                      {{.emoji = "🍙", .cx = 0.62f, .cy = 0.3f, .size = 0.18f}})},
+                                        {wrestler::kOnADiet,
+                                         wrestlerLook("on a diet", badge::kNo,
+                                                      {{.emoji = "💊", .cx = 0.62f, .cy = 0.3f, .size = 0.18f}})},
+                                        {wrestler::kInTheBout, wrestlerLook("in the bout", "")}}});
     add<kBuild>(registry, {.name = "st09bodymc", .looks = buildLooks()});
     registry.add({.name = "st09bodypicmc", .frames = 4, .looks = buildLooks()});
     add<kMeal>(registry, {.name = "st09syustep2mc",
@@ -178,19 +196,24 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                         {51, art::card(strip, kFailFill, "will eat no more", false, 18)}}});
 
     // --- the gong ------------------------------------------------------------------
-    const rt::Rect gong{0, 0, kGongW, kGongH};
+    const rt::Rect gongCard{0, 0, kGongW, kGongH};
     const rt::Rect banner{kGongNoteX, kGongNoteY, kGongNoteW, kGongNoteH};
     const rt::Thing struck = kGong.placed(0.5f, 0.32f, 0.6f);
     const rt::Glyphs bong{{.emoji = "💥", .cx = 0.12f, .cy = 0.2f, .size = 0.24f}};
+    auto struckLook = [&](rt::Color fill) {
+        return struck.look({.rect = gongCard, .fill = fill, .caption = "BONG!", .picture = bong});
+    };
     registry.add({.name = "st09dboxmc",
                   .frames = 4,
-                  .placements = {{"", "st09fail10mc", 2, 2, 0, 0},
-                                 {"", "clearcuemc", 3, 3, kGongCueX, kGongCueY},
-                                 {"", "st09fail10bmc", 4, 4, 0, 0}},
-                  .looks = {{1, kGong.look({.rect = gong, .fill = kGongFill, .caption = "starts the bout", .hit = true})},
-                            {2, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong, .hit = true})},
-                            {3, struck.look({.rect = gong, .fill = kDoneFill, .caption = "BONG!", .picture = bong, .hit = true})},
-                            {4, struck.look({.rect = gong, .fill = kGongFill, .caption = "BONG!", .picture = bong, .hit = true})}}});
+                  .placements = {{"", "st09fail10mc", gong::kLost, gong::kLost, 0, 0},
+                                 {"", "clearcuemc", gong::kWon, gong::kWon, kGongCueX, kGongCueY},
+                                 {"", "st09fail10bmc", gong::kLostOnADiet, gong::kLostOnADiet, 0, 0}},
+                  // struck once, it ends play, and the scene listens on it no more
+                  .looks = {{gong::kStartsTheBout,
+                             kGong.look({.rect = gongCard, .fill = kGongFill, .caption = "starts the bout", .hit = true})},
+                            {gong::kLost, struckLook(kGongFill)},
+                            {gong::kWon, struckLook(kDoneFill)},
+                            {gong::kLostOnADiet, struckLook(kGongFill)}}});
     add<kFail10>(registry,
                  {.name = "st09fail10mc", .looks = {{1, art::card(banner, kFailFill, "wrestler pushed out!", false, 16)}}});
     add<kFail10b>(registry,

@@ -12,35 +12,55 @@ namespace stages::st10 {
 namespace art = framework::art;
 using namespace stages::common;
 
+// The box's frames: closed, open on the reveal, emptied of its wood.
+namespace box {
+enum Frame : int { kClosed = 1, kOpen = 2, kEmpty = 3 };
+}
+// The reveal's frames: opening, something coming out, the wood lying there to take.
+namespace reveal {
+enum Frame : int { kOpening = 1, kComesOut = 30, kWoodToTake = 71 };
+}
+// The woodcarver's frames: empty-handed, bothered so, carving, done with the carving to
+// touch, delighted.
+namespace carver {
+enum Frame : int { kNothingToCarve = 1, kAnnoyed = 2, kCarving = 3, kFinished = 4, kDelighted = 5 };
+}
+
 // =================================================================================
 // Objects by kind
 // =================================================================================
 
 // The box: one touch on its lid opens it; the reveal inside it runs, and once the wood
-// has been taken the box shows itself emptied (frame 3).
+// has been taken the box shows itself emptied.
 const OpenerParams kBox{.area = "hMc"};
 
-// The reveal, a giver armed at its end: the arrows stay hidden while it runs; at its
-// last frame the wood `ki` answers a touch, which gives the wood and empties the box.
+// The reveal, a giver armed at its end: the arrows stay hidden while it runs; once the
+// wood lies there to take, `ki` answers a touch, which gives the wood and empties the box.
 const ItemName kWood{"kimc", 93, "wood", {{.emoji = "🪵"}}};
 const TouchGiverParams kReveal{.item = kWood.cls,
                                .windowFrame = kWood.windowFrame,
                                .area = "ki",
-                               .armFrame = 71,
+                               .armFrame = reveal::kWoodToTake,
                                .reveals = true,
-                               .afterGive = parentTo(3),
-                               .sounds = {{30, "ninSE"}},
-                               .actions = {{1, arrowsOff()}, {71, arrowsOn()}}};
+                               .afterGive = parentTo(box::kEmpty),
+                               .sounds = {{reveal::kComesOut, "ninSE"}},
+                               .actions = {{reveal::kOpening, arrowsOff()}, {reveal::kWoodToTake, arrowsOn()}}};
 
-// `wamu`, the woodcarver: a trap on its whole clip until the wood reaches it (frame 3
-// disarms it), then an armed target on its carving `hMc` from frame 4. Frame 3 hides
-// the arrows while he carves and frame 4 shows them again.
+// `wamu`, the woodcarver: a trap on its whole clip until the wood reaches it and he
+// carves, then an armed target on its carving `hMc` once finished. The arrows are hidden
+// while he carves.
 const ObjectParams kCarver{
     .last = 5,
-    .actions = {{3, arrowsOff()}, {4, arrowsOn()}},
-    .touches = {{.frame = 1, .key = "dBoxTouchEnd", .act = failsAt(2), .disarmedAt = {3}},
-                {.frame = 4, .area = "hMc", .key = "dBox2TouchEnd", .act = endsAt(5)}}};
-const StepClipParams kCarving{.last = 31, .sounds = {{15, "doreSE"}}, .end = parentTo(4)};
+    .actions = {{carver::kCarving, arrowsOff()}, {carver::kFinished, arrowsOn()}},
+    .touches = {{.frame = carver::kNothingToCarve,
+                 .key = "dBoxTouchEnd",
+                 .act = failsAt(carver::kAnnoyed),
+                 .disarmedAt = {carver::kCarving}},
+                {.frame = carver::kFinished,
+                 .area = "hMc",
+                 .key = "dBox2TouchEnd",
+                 .act = endsAt(carver::kDelighted)}}};
+const StepClipParams kCarving{.last = 31, .sounds = {{15, "doreSE"}}, .end = parentTo(carver::kFinished)};
 const FailClipParams kFail11{.last = 36, .picture = 11, .sounds = {{19, "doreSE"}}};
 
 // =================================================================================
@@ -49,7 +69,7 @@ const FailClipParams kFail11{.last = 36, .picture = 11, .sounds = {{19, "doreSE"
 
 const framework::ItemRulesOf<Scene> kWoodRules{
     .targets = {{"wamu"}},
-    .blocks = {takes<Scene>(0, {}, "wamu", 3)},
+    .blocks = {takes<Scene>(0, {}, "wamu", carver::kCarving)},
 };
 
 // =================================================================================
@@ -92,16 +112,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xefe6d4ff});
 
     // --- the box and the reveal ------------------------------------------------------
-    const rt::Rect box{0, 0, kBoxW, kBoxH};
+    const rt::Rect boxCard{0, 0, kBoxW, kBoxH};
     add<kBox>(registry, {.name = "st10kiopenermc",
                          .frames = 3,
-                         .placements = {{"hMc", "st10boxlidmc", 1, 1, 0, 0}, {"", "st10kigetmc", 2, 2, 0, 0}},
-                         .looks = {{1, art::nothing()},
-                                   {2, kBoxThing.look({.rect = {0, 0, kBoxW, kWoodY - 10}, .fill = kWoodFill,
-                                                       .caption = "open"})},
-                                   {3, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "empty", .badge = badge::kNo})}}});
+                         .placements = {{"hMc", "st10boxlidmc", box::kClosed, box::kClosed, 0, 0},
+                                        {"", "st10kigetmc", box::kOpen, box::kOpen, 0, 0}},
+                         .looks = {{box::kClosed, art::nothing()},
+                                   {box::kOpen, kBoxThing.look({.rect = {0, 0, kBoxW, kWoodY - 10}, .fill = kWoodFill,
+                                                                .caption = "open"})},
+                                   {box::kEmpty, kBoxThing.look({.rect = boxCard, .fill = kWoodFill, .caption = "empty",
+                                                                 .badge = badge::kNo})}}});
     registry.add({.name = "st10boxlidmc",
-                  .looks = {{1, kBoxThing.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
+                  .looks = {{1, kBoxThing.look({.rect = boxCard, .fill = kWoodFill, .caption = "tap to open",
                                                 .badge = badge::kTap,
                                                 .hit = true})}}});
     const rt::Rect wood{kWoodX, kWoodY, kWoodW, kWoodH};
@@ -110,32 +132,37 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                          .fontSize = 16});
     };
     add<kReveal>(registry, {.name = "st10kigetmc",
-                            .placements = {{"ki", "st10kimc", 1, 71, kWoodX, kWoodY}},
-                            .looks = {{1, stirring("opening...", "⏳")},
-                                      {30, stirring("something\ncomes out...", "✨")},
-                                      {71, kWood.thing().look({.rect = wood, .fill = kTimberFill, .caption = "tap to take",
+                            .placements = {{"ki", "st10kimc", reveal::kOpening, reveal::kWoodToTake, kWoodX, kWoodY}},
+                            .looks = {{reveal::kOpening, stirring("opening...", "⏳")},
+                                      {reveal::kComesOut, stirring("something\ncomes out...", "✨")},
+                                      {reveal::kWoodToTake, kWood.thing().look({.rect = wood, .fill = kTimberFill, .caption = "tap to take",
                                                                .badge = badge::kTap, .fontSize = 15})}}});
     addHitArea(registry, "st10kimc", {0, 0, kWoodW, kWoodH});
 
     // --- the woodcarver ----------------------------------------------------------------
-    const rt::Rect carver{0, 0, kCarverW, kCarverH};
+    const rt::Rect carverCard{0, 0, kCarverW, kCarverH};
     const rt::Rect bubble{0, kCarverBubbleY, kCarverW, kCarverBubbleH};
+    // Only the empty-handed woodcarver listens on his whole card; once he has carved,
+    // his carving does.
     auto carverLook = [&](rt::Rect r, rt::Color fill, const char* state, const std::string& badge,
-                          rt::Glyphs more = {}) {
-        return kCarverThing.look({.rect = r, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge, .hit = true});
+                          rt::Glyphs more = {}, bool touched = false) {
+        return kCarverThing.look(
+            {.rect = r, .fill = fill, .caption = state, .picture = std::move(more), .badge = badge, .hit = touched});
     };
     add<kCarver>(registry,
                  {.name = "st10wamumc",
-                  .placements = {{"", "st10fail11mc", 2, 2, 0, 0},
-                                 {"", "st10wamustep3mc", 3, 3, 0, 0},
-                                 {"hMc", "st10carvingmc", 4, 4, kCarvingX, kCarvingY},
-                                 {"", "clearcuemc", 5, 5, 20, 300}},
-                  .looks = {{1, carverLook(carver, kPersonFill, "nothing to carve", badge::kNo)},
-                            {2, carverLook(carver, kUpsetFill, "annoyed", badge::kAngry)},
-                            {3, carverLook(carver, kBusyFill, "carving", badge::kBusy,
-                                           {{.emoji = "🪵", .cx = 0.2f, .cy = 0.6f, .size = 0.25f}})},
-                            {4, carverLook({0, 0, kCarverW, kCarvingY}, kDoneFill, "finished", badge::kDone)},
-                            {5, carverLook(carver, kDoneFill, "delighted!", badge::kHappy)}}});
+                  .placements = {{"", "st10fail11mc", carver::kAnnoyed, carver::kAnnoyed, 0, 0},
+                                 {"", "st10wamustep3mc", carver::kCarving, carver::kCarving, 0, 0},
+                                 {"hMc", "st10carvingmc", carver::kFinished, carver::kFinished, kCarvingX, kCarvingY},
+                                 {"", "clearcuemc", carver::kDelighted, carver::kDelighted, 20, 300}},
+                  .looks = {{carver::kNothingToCarve,
+                             carverLook(carverCard, kPersonFill, "nothing to carve", badge::kNo, {}, true)},
+                            {carver::kAnnoyed, carverLook(carverCard, kUpsetFill, "annoyed", badge::kAngry)},
+                            {carver::kCarving, carverLook(carverCard, kBusyFill, "carving", badge::kBusy,
+                                                          {{.emoji = "🪵", .cx = 0.2f, .cy = 0.6f, .size = 0.25f}})},
+                            {carver::kFinished,
+                             carverLook({0, 0, kCarverW, kCarvingY}, kDoneFill, "finished", badge::kDone)},
+                            {carver::kDelighted, carverLook(carverCard, kDoneFill, "delighted!", badge::kHappy)}}});
     registry.add({.name = "st10carvingmc",
                   .looks = {{1, kCarvingThing.look({.rect = {0, 0, kCarvingW, kCarvingH}, .fill = kTimberFill,
                                                     .caption = "tap it", .badge = badge::kTap, .fontSize = 16, .hit = true})}}});

@@ -16,17 +16,31 @@ using namespace stages::common;
 // Objects by kind
 // =================================================================================
 
-// `aka`, the man: frame 2 ends play (cold water), frame 3 hides the arrows while he
-// warms up, frame 4 shows them again and readies the guest.
-const ObjectParams kMan{.last = 4,
-                        .actions = {{3, arrowsOff()}, {4, both(arrowsOn(), sceneTo("kyaku", 2))}},
-                        .endsPlayAt = {2}};
-const StepClipParams kWarmUp{.last = 70, .end = parentTo(4)};
+// The man's frames: how warm he is, and what the cold water did to him.
+namespace man {
+enum Frame : int { kCold = 1, kSoaked = 2, kWarmingUp = 3, kWarm = 4 };
+}
+// His speech bubble's frames: what he says while the matches are counted.
+namespace bubble {
+enum Frame : int { kBrrr = 1, kLittleWarmer = 2, kNearlyWarm = 3 };
+}
+// The guest's frames: waiting while the man is cold, then ready to be greeted.
+namespace guest {
+enum Frame : int { kWaiting = 1, kReady = 2, kGreeted = 3 };
+}
+
+// `aka`, the man: soaked ends play, he hides the arrows while he warms up, and once
+// warm he shows them again and readies the guest.
+const ObjectParams kMan{.last = man::kWarm,
+                        .actions = {{man::kWarmingUp, arrowsOff()},
+                                    {man::kWarm, both(arrowsOn(), sceneTo("kyaku", guest::kReady))}},
+                        .endsPlayAt = {man::kSoaked}};
+const StepClipParams kWarmUp{.last = 70, .end = parentTo(man::kWarm)};
 const FailClipParams kFail12{.last = 30, .picture = 12};
 
-// `kyaku`, the guest: armed at frame 2, greeted at frame 3. Once the cold water's
-// failure runs, a touch on him does nothing, as with every armed target.
-const ArmedTargetParams kGuest{.armFrame = 2, .endFrame = 3, .area = "hMc"};
+// `kyaku`, the guest: a touch on his hand greets him once he is ready. Once the cold
+// water's failure runs, a touch on him does nothing, as with every armed target.
+const ArmedTargetParams kGuest{.armFrame = guest::kReady, .endFrame = guest::kGreeted, .area = "hMc"};
 
 // A match: a thin stick burning at its tip.
 const ItemName kMatch{"matchmc", 95, "match",
@@ -46,14 +60,14 @@ const TouchGiverParams kWaterGet{.item = kWater.cls, .windowFrame = kWater.windo
 // later one) starts his warming up.
 const framework::ItemRulesOf<Scene> kMatchRules{
     .targets = {{"aka"}},
-    .blocks = {counts<Scene>(0, &Scene::matiflag, 2, "aka.huki", "aka", 3)},
+    .blocks = {counts<Scene>(0, &Scene::matiflag, 2, "aka.huki", "aka", man::kWarmingUp)},
 };
 
 // The cold water fails the stage whatever he shows; the end of play takes it out of
 // the bar with everything else.
 const framework::ItemRulesOf<Scene> kWaterRules{
     .targets = {{"aka"}},
-    .blocks = {shows<Scene>(0, {}, "aka", 2)},
+    .blocks = {shows<Scene>(0, {}, "aka", man::kSoaked)},
 };
 
 // =================================================================================
@@ -90,15 +104,15 @@ rt::Look manLook(const Kind& man) {
     const rt::Glyph snow{.emoji = "❄️", .cx = 0.12f, .cy = 0.12f, .size = 0.2f};
     const rt::Glyph flame{.emoji = "🔥", .cx = 0.85f, .cy = 0.55f, .size = 0.22f};
     switch (man.currentFrame()) {
-        case 2:
+        case man::kSoaked:
             return kManThing.look({.rect = r, .fill = kUpsetFill, .caption = "soaked!",
                                    .picture = {{.emoji = "💦", .cx = 0.2f, .cy = 0.15f, .size = 0.3f}},
-                                   .badge = badge::kCold,
-                                   .hit = true});
-        case 3: return kManThing.look({.rect = r, .fill = kBusyFill, .caption = "warming up", .picture = {flame},
-                                       .badge = badge::kBusy,
-                                       .hit = true});
-        case 4: return kManThing.look({.rect = r, .fill = kDoneFill, .caption = "warm again", .badge = badge::kHappy, .hit = true});
+                                   .badge = badge::kCold});
+        case man::kWarmingUp:
+            return kManThing.look({.rect = r, .fill = kBusyFill, .caption = "warming up", .picture = {flame},
+                                   .badge = badge::kBusy});
+        case man::kWarm:
+            return kManThing.look({.rect = r, .fill = kDoneFill, .caption = "warm again", .badge = badge::kHappy});
         default: break;
     }
     const Scene* s = man.sceneAs<Scene>();
@@ -110,7 +124,7 @@ rt::Look manLook(const Kind& man) {
         shows.push_back(f);
     }
     return kManThing.look(
-        {.rect = r, .fill = kCold, .caption = matches == 0 ? "cold" : "warmer", .picture = shows, .badge = badge::kCold, .hit = true});
+        {.rect = r, .fill = kCold, .caption = matches == 0 ? "cold" : "warmer", .picture = shows, .badge = badge::kCold});
 }
 
 }  // namespace
@@ -132,15 +146,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the man and his speech bubble ---------------------------------------------------
     const rt::Rect bubble{0, kBubbleY, kManW, 65};
     addDrawn<kMan, manLook>(registry, {.name = "st11akamc",
-                                       .placements = {{"huki", "st11hukimc", 1, 1, 0, kBubbleY},
-                                                      {"", "st11fail12mc", 2, 2, 0, 0},
-                                                      {"", "st11akastep3mc", 3, 3, 0, 0}}});
+                                       .placements = {{"huki", "st11hukimc", man::kCold, man::kCold, 0, kBubbleY},
+                                                      {"", "st11fail12mc", man::kSoaked, man::kSoaked, 0, 0},
+                                                      {"", "st11akastep3mc", man::kWarmingUp, man::kWarmingUp, 0, 0}}});
     const rt::Rect words{0, 0, kManW, 65};
     registry.add({.name = "st11hukimc",
-                  .frames = 3,
-                  .looks = {{1, said(words, "\"Brrr! So cold...\"")},
-                            {2, said(words, "\"A little warmer...\"")},
-                            {3, said(words, "\"Nearly warm...\"")}}});
+                  .frames = bubble::kNearlyWarm,
+                  .looks = {{bubble::kBrrr, said(words, "\"Brrr! So cold...\"")},
+                            {bubble::kLittleWarmer, said(words, "\"A little warmer...\"")},
+                            {bubble::kNearlyWarm, said(words, "\"Nearly warm...\"")}}});
     add<kWarmUp>(registry, {.name = "st11akastep3mc",
                             .looks = {{1, said(bubble, "\"Ahh, the flame...\"")}}});
     add<kFail12>(registry, {.name = "st11fail12mc",
@@ -149,14 +163,15 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the guest -------------------------------------------------------------------------
     const rt::Rect guestTop{0, 0, kGuestW, kGuestHandY - 10};
     add<kGuest>(registry, {.name = "st11kyakumc",
-                           .placements = {{"hMc", "st11guesthandmc", 1, 3, kGuestHandX, kGuestHandY},
-                                          {"", "clearcuemc", 3, 3, 20, 380}},
-                           .looks = {{1, kGuestThing.look({.rect = guestTop, .fill = kPersonFill,
+                           .placements = {{"hMc", "st11guesthandmc", guest::kWaiting, guest::kGreeted, kGuestHandX,
+                                           kGuestHandY},
+                                          {"", "clearcuemc", guest::kGreeted, guest::kGreeted, 20, 380}},
+                           .looks = {{guest::kWaiting, kGuestThing.look({.rect = guestTop, .fill = kPersonFill,
                                                            .caption = "waits for the man", .badge = badge::kBusy,
                                                            .fontSize = 18})},
-                                     {2, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "ready",
+                                     {guest::kReady, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "ready",
                                                            .fontSize = 18})},
-                                     {3, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "greeted!",
+                                     {guest::kGreeted, kGuestThing.look({.rect = guestTop, .fill = kDoneFill, .caption = "greeted!",
                                                            .badge = badge::kHappy, .fontSize = 18})}}});
     registry.add({.name = "st11guesthandmc",
                   .looks = {{1, kHand.look({.rect = {0, 0, kGuestHandSize, kGuestHandSize}, .fill = kSkin,
@@ -172,7 +187,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .placements = {{"", "st11cupboardlabelmc", 1, 1, 0, 0},
                                  {"match3", "st11matchget2mc", 1, 1, kShelfMatchX, kShelfY},
                                  {"water2", "st11tukuget2mc", 1, 1, kShelfWaterX, kShelfY}},
-                  .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "", false)}}});
+                  .looks = {{1, art::card({0, 0, kCupboardW, kCupboardH}, kWoodFill, "")}}});
     // Its name and doors along the top; what it holds stands on the shelf below.
     registry.add({.name = "st11cupboardlabelmc",
                   .looks = {{1, figures::kCupboard.look({.rect = {0, 0, kCupboardW, kCupboardTopH}, .fill = kWoodFill,

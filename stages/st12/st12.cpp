@@ -16,29 +16,44 @@ using namespace stages::common;
 // Objects by kind
 // =================================================================================
 
-// `qb`, the switch: its first touch wakes it (frame 2), and 16 frames later it names
-// the old man (frame 3). From then on the clip of the frame it shows answers: each
-// touch names the other person. Frame 5: the stick is given away, it switches no more.
+// The switch's frames: off, turning on, whose turn it names, and switched off once the
+// stick is given away.
+namespace switcher {
+enum Frame : int { kOff = 1, kTurningOn = 2, kOldMansTurn = 3, kWorkersTurn = 4, kSwitchedOff = 5 };
+}
+// The old man's frames, and his words under him: eyeing the stick, then holding it.
+namespace oldMan {
+enum Frame : int { kEyesTheStick = 1, kHasTheStick = 2 };
+}
+// The office worker's frames, and her words under her: hurt, getting up with the
+// stick, walking again.
+namespace worker {
+enum Frame : int { kHurtFoot = 1, kGetsUp = 2, kWalking = 3 };
+}
+
+// `qb`, the switch: its first touch turns it on, and 16 frames later it names the old
+// man. From then on the clip of the frame it shows answers: each touch names the other
+// person. Once the stick is given away it switches no more.
 const OpenerParams kSwitch{};
-const StepClipParams kSwitchWakes{.last = 16, .end = parentTo(3)};
+const StepClipParams kSwitchWakes{.last = 16, .end = parentTo(switcher::kOldMansTurn)};
 
 // The two switch clips, made anew each time `qb` shows their frame: each writes both
 // flags and listens once on itself.
 const ObjectParams kNamesOldMan{
     .actions = {{1, both(sets(&Scene::ojiflag, true), sets(&Scene::olflag, false))}},
-    .touches = {{.act = parentTo(4)}}};
+    .touches = {{.act = parentTo(switcher::kWorkersTurn)}}};
 const ObjectParams kNamesWorker{
     .actions = {{1, both(sets(&Scene::olflag, true), sets(&Scene::ojiflag, false))}},
-    .touches = {{.act = parentTo(3)}}};
+    .touches = {{.act = parentTo(switcher::kOldMansTurn)}}};
 
-// `oji`, the old man: his frame 2 ends play at once.
-const ObjectParams kOldMan{.last = 2, .endsPlayAt = {2}};
+// `oji`, the old man: once he has the stick, play ends at once.
+const ObjectParams kOldMan{.last = oldMan::kHasTheStick, .endsPlayAt = {oldMan::kHasTheStick}};
 const FailClipParams kFail13{.last = 50, .picture = 13, .sounds = {{16, "shakinSE"}}};
 
-// `ol`, the office worker, has no code of her own: frame 2 holds her change, frame 3
-// the clear cue. Her road calls no Reset: the arrows, the bar and the menu stay as in
-// play until the clear panel covers them.
-const StepClipParams kWorkerWalks{.last = 69, .sounds = {{11, "shakinSE"}}, .end = parentTo(3)};
+// `ol`, the office worker, has no code of her own: getting up holds her change, walking
+// again the clear cue. Her road calls no Reset: the arrows, the bar and the menu stay as
+// in play until the clear panel covers them.
+const StepClipParams kWorkerWalks{.last = 69, .sounds = {{11, "shakinSE"}}, .end = parentTo(worker::kWalking)};
 
 const ItemName kStick{"stkimc", 96, "stick", {{.emoji = "🦯", .size = 0.9f}}};
 const TouchGiverParams kStickGet{.item = kStick.cls, .windowFrame = kStick.windowFrame, .area = "stki"};
@@ -48,23 +63,23 @@ const TouchGiverParams kStickGet{.item = kStick.cls, .windowFrame = kStick.windo
 // =================================================================================
 
 // The office worker is tested first, then the old man; at most one flag is true, so at
-// most one block runs. The old man's frame 2 ends play, which takes the stick away.
+// most one block runs. The old man with the stick ends play, which takes it away.
 const framework::ItemRulesOf<Scene> kStickRules{
     .targets = {{"ol"}, {"oji"}},
     .blocks = {{0, already(&Scene::olflag),
                 [](Scene& s, framework::Item& item) {
                     // Her road ends no play, yet it is this play's outcome.
                     s.decideOutcome();
-                    s.show("ol", 2);
-                    s.show("ol2", 2);
-                    s.show("qb", 5);
+                    s.show("ol", worker::kGetsUp);
+                    s.show("ol2", worker::kGetsUp);
+                    s.show("qb", switcher::kSwitchedOff);
                     item.use();
                 }},
                {1, already(&Scene::ojiflag),
                 [](Scene& s, framework::Item&) {
-                    s.show("oji", 2);
-                    s.show("oji2", 2);
-                    s.show("qb", 5);
+                    s.show("oji", oldMan::kHasTheStick);
+                    s.show("oji2", oldMan::kHasTheStick);
+                    s.show("qb", switcher::kSwitchedOff);
                 }}},
 };
 
@@ -126,24 +141,28 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the switch ----------------------------------------------------------------------
     const rt::Rect sw{0, 0, kSwitchW, kSwitchH};
-    const rt::Thing oldMan = figures::kOldMan.placed(0.5f, 0.62f, 0.75f);
+    const rt::Thing oldManThing = figures::kOldMan.placed(0.5f, 0.62f, 0.75f);
     add<kSwitch>(registry, {.name = "st12qbmc",
-                            .frames = 5,
-                            .placements = {{"", "st12qbstep2mc", 2, 2, 0, 0},
-                                           {"", "st12qbojimc", 3, 3, 0, 0},
-                                           {"", "st12qbolmc", 4, 4, 0, 0}},
-                            .looks = {{1, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "off:\ntap to turn on",
+                            .frames = switcher::kSwitchedOff,
+                            .placements = {{"", "st12qbstep2mc", switcher::kTurningOn, switcher::kTurningOn, 0, 0},
+                                           {"", "st12qbojimc", switcher::kOldMansTurn, switcher::kOldMansTurn, 0, 0},
+                                           {"", "st12qbolmc", switcher::kWorkersTurn, switcher::kWorkersTurn, 0, 0}},
+                            .looks = {{switcher::kOff,
+                                       kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "off:\ntap to turn on",
                                                         .badge = badge::kTap, .fontSize = 18, .hit = true})},
-                                      {2, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "turning on...",
-                                                        .badge = badge::kBusy, .fontSize = 18, .hit = true})},
-                                      {3, art::nothing()},
-                                      {5, kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "stick given:\nswitched off",
-                                                        .badge = badge::kDone, .fontSize = 18, .hit = true})}}});
+                                      {switcher::kTurningOn,
+                                       kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "turning on...",
+                                                        .badge = badge::kBusy, .fontSize = 18})},
+                                      // Whose turn it is: the naming clip of the frame draws it.
+                                      {switcher::kOldMansTurn, art::nothing()},
+                                      {switcher::kSwitchedOff,
+                                       kSwitchArt.look({.rect = sw, .fill = kSwitchFill, .caption = "stick given:\nswitched off",
+                                                        .badge = badge::kDone, .fontSize = 18})}}});
     add<kSwitchWakes>(registry, {.name = "st12qbstep2mc"});
     add<kNamesOldMan>(registry, {.name = "st12qbojimc",
                                  .looks = {{1, kNaming.look({.rect = sw, .fill = kSwitchFill,
                                                              .caption = "the OLD MAN's turn\ntap to change",
-                                                             .picture = pointsAt(oldMan), .badge = badge::kTap,
+                                                             .picture = pointsAt(oldManThing), .badge = badge::kTap,
                                                              .fontSize = 18,
                                                              .hit = true})}}});
     add<kNamesWorker>(registry, {.name = "st12qbolmc",
@@ -160,31 +179,37 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // caption and the state badge.
     const rt::Rect low{0, 0, 130, 56};
     add<kOldMan>(registry, {.name = "st12ojimc",
-                            .placements = {{"", "st12fail13mc", 2, 2, 0, 0}},
-                            .looks = {{1, oldMan.look({.rect = person, .fill = kPersonFill, .caption = ""})},
-                                      {2, oldMan.look({.rect = person, .fill = kUpsetFill, .caption = "with the stick",
-                                                       .picture = holding("🗡️"), .badge = "😈"})}}});
+                            .placements = {{"", "st12fail13mc", oldMan::kHasTheStick, oldMan::kHasTheStick, 0, 0}},
+                            .looks = {{oldMan::kEyesTheStick,
+                                       oldManThing.look({.rect = person, .fill = kPersonFill, .caption = ""})},
+                                      {oldMan::kHasTheStick,
+                                       oldManThing.look({.rect = person, .fill = kUpsetFill, .caption = "with the stick",
+                                                         .picture = holding("🗡️"), .badge = "😈"})}}});
     add<kFail13>(registry, {.name = "st12fail13mc",
                             .looks = {{1, said(low, "a sword hid\nin the stick!", 16)}}});
     registry.add({.name = "st12oji2mc",
-                  .frames = 2,
-                  .looks = {{1, said(words, "\"That stick\nlooks handy...\"")},
-                            {2, said(words, "\"Heh heh heh!\"")}}});
+                  .frames = oldMan::kHasTheStick,
+                  .looks = {{oldMan::kEyesTheStick, said(words, "\"That stick\nlooks handy...\"")},
+                            {oldMan::kHasTheStick, said(words, "\"Heh heh heh!\"")}}});
     registry.add({.name = "st12olmc",
-                  .frames = 3,
-                  .placements = {{"", "st12olstep2mc", 2, 2, 0, 0}, {"", "clearcuemc", 3, 3, kCueX, kCueY}},
-                  .looks = {{1, kWorker.look({.rect = person, .fill = kPersonFill, .caption = "hurt her foot",
-                                              .badge = kHurt})},
-                            {2, kWorker.look({.rect = person, .fill = kBusyFill, .caption = "gets up",
-                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kBusy})},
-                            {3, kWorker.look({.rect = person, .fill = kDoneFill, .caption = "walking again",
-                                              .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kHappy})}}});
+                  .frames = worker::kWalking,
+                  .placements = {{"", "st12olstep2mc", worker::kGetsUp, worker::kGetsUp, 0, 0},
+                                 {"", "clearcuemc", worker::kWalking, worker::kWalking, kCueX, kCueY}},
+                  .looks = {{worker::kHurtFoot,
+                             kWorker.look({.rect = person, .fill = kPersonFill, .caption = "hurt her foot",
+                                           .badge = kHurt})},
+                            {worker::kGetsUp,
+                             kWorker.look({.rect = person, .fill = kBusyFill, .caption = "gets up",
+                                           .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kBusy})},
+                            {worker::kWalking,
+                             kWorker.look({.rect = person, .fill = kDoneFill, .caption = "walking again",
+                                           .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kHappy})}}});
     add<kWorkerWalks>(registry, {.name = "st12olstep2mc",
                                  .looks = {{1, said(low, "step...\nstep...", 16)}}});
     registry.add({.name = "st12ol2mc",
-                  .frames = 2,
-                  .looks = {{1, said(words, "\"If only I had\nsomething to\nlean on...\"", 16)},
-                            {2, said(words, "\"Thank you!\"")}}});
+                  .frames = worker::kGetsUp,
+                  .looks = {{worker::kHurtFoot, said(words, "\"If only I had\nsomething to\nlean on...\"", 16)},
+                            {worker::kGetsUp, said(words, "\"Thank you!\"")}}});
 
     // --- the umbrella stand ------------------------------------------------------------------
     const rt::Rect stand{0, kStickSize + 10, kStandW, kStandH - kStickSize - 10};

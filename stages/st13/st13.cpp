@@ -14,15 +14,30 @@ using namespace stages::common;
 // Objects by kind
 // =================================================================================
 
-// `dBox`, Mum: frame 1 holds the two givers; frame 2 ends play (she was poked again);
-// the second girl on Dad's shoulders shows frame 3, where her hand answers; frame 4 is
-// the success.
-const ArmedTargetParams kMum{.armFrame = 3, .endFrame = 4, .area = "hMc", .endsPlayAt = {2}};
+// Mum's frames: holding the girls, annoyed at being poked again, ready to go out, and
+// off for the walk.
+namespace mum {
+enum Frame : int { kHoldsTheGirls = 1, kAnnoyed = 2, kReady = 3, kOffForAWalk = 4 };
+}
+// Each of Mum's arms: holding its girl, then empty, where another poke ends the stage.
+namespace arm {
+enum Frame : int { kHoldsAGirl = 1, kEmpty = 2 };
+}
+// Dad's frames, and his shoulders': who rides on them.
+namespace dad {
+enum Frame : int { kShouldersFree = 1, kBigSisterUp = 2, kLittleSisterUp = 3, kBothUp = 4 };
+}
+
+// `dBox`, Mum: she holds the two givers; annoyed ends play (she was poked again); the
+// second girl on Dad's shoulders makes her ready, where her hand answers; off for a walk
+// is the success.
+const ArmedTargetParams kMum{.armFrame = mum::kReady, .endFrame = mum::kOffForAWalk, .area = "hMc",
+                             .endsPlayAt = {mum::kAnnoyed}};
 // The failure picture is the one stage 10 ends on: somebody poked who did not want it.
 const FailClipParams kFail{.last = 30, .picture = 11};
 
 // Each girl is given by a touch on her; the arm she leaves empty then listens again, and
-// that second touch sends Mum to frame 2.
+// that second touch annoys Mum.
 const ItemName kBig{"anemc", 98, "big sister", {{.emoji = "👧", .size = 0.9f}}};
 const ItemName kLittle{"imomc", 97, "little sister", {{.emoji = "👶", .size = 0.85f}}};
 const TouchGiverParams kBigGet{.item = kBig.cls, .windowFrame = kBig.windowFrame, .staysLive = true};
@@ -36,12 +51,12 @@ namespace {
 
 // The girl who finds the other already there makes Dad show both and readies Mum;
 // otherwise Dad shows her alone and her flag is set.
-framework::ItemRulesOf<Scene> girl(bool Scene::*own, bool Scene::*other, int aloneFrame) {
+framework::ItemRulesOf<Scene> girl(bool Scene::*own, bool Scene::*other, dad::Frame aloneFrame) {
     return {.targets = {{"kata.hMc"}},
             .blocks = {{0, {}, [=](Scene& s, framework::Item& item) {
                             if (s.*other) {
-                                s.show("kata", 4);
-                                s.show("dBox", 3);
+                                s.show("kata", dad::kBothUp);
+                                s.show("dBox", mum::kReady);
                             } else {
                                 s.show("kata", aloneFrame);
                                 s.*own = true;
@@ -52,8 +67,8 @@ framework::ItemRulesOf<Scene> girl(bool Scene::*own, bool Scene::*other, int alo
 
 }  // namespace
 
-const framework::ItemRulesOf<Scene> kBigRules = girl(&Scene::aflag, &Scene::bflag, 2);
-const framework::ItemRulesOf<Scene> kLittleRules = girl(&Scene::bflag, &Scene::aflag, 3);
+const framework::ItemRulesOf<Scene> kBigRules = girl(&Scene::aflag, &Scene::bflag, dad::kBigSisterUp);
+const framework::ItemRulesOf<Scene> kLittleRules = girl(&Scene::bflag, &Scene::aflag, dad::kLittleSisterUp);
 
 // =================================================================================
 // Content and art
@@ -106,24 +121,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- Mum and the two girls -----------------------------------------------------------
     const rt::Rect head{0, 0, kMumW, kMumHeadH};
     add<kMum>(registry, {.name = "st13dboxmc",
-                         .placements = {{"", "st13anegetmc", 1, 1, kBigArmX, kArmY},
-                                        {"", "st13imogetmc", 1, 1, kLittleArmX, kArmY},
-                                        {"", "st13failmc", 2, 2, 0, kArmY},
-                                        {"hMc", "st13handmc", 3, 4, kHandX, kArmY},
-                                        {"", "clearcuemc", 4, 4, kCueX, kCueY}},
-                         .looks = {{1, kMumArt.look({.rect = head, .fill = kPersonFill, .caption = "hates being poked"})},
-                                   {2, kMumArt.look({.rect = head, .fill = kUpsetFill, .caption = "annoyed",
+                         .placements = {{"", "st13anegetmc", mum::kHoldsTheGirls, mum::kHoldsTheGirls, kBigArmX,
+                                         kArmY},
+                                        {"", "st13imogetmc", mum::kHoldsTheGirls, mum::kHoldsTheGirls, kLittleArmX,
+                                         kArmY},
+                                        {"", "st13failmc", mum::kAnnoyed, mum::kAnnoyed, 0, kArmY},
+                                        {"hMc", "st13handmc", mum::kReady, mum::kOffForAWalk, kHandX, kArmY},
+                                        {"", "clearcuemc", mum::kOffForAWalk, mum::kOffForAWalk, kCueX, kCueY}},
+                         .looks = {{mum::kHoldsTheGirls, kMumArt.look({.rect = head, .fill = kPersonFill, .caption = "hates being poked"})},
+                                   {mum::kAnnoyed, kMumArt.look({.rect = head, .fill = kUpsetFill, .caption = "annoyed",
                                                   .badge = badge::kAngry})},
-                                   {3, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "ready to go out"})},
-                                   {4, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "off for a walk!",
+                                   {mum::kReady, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "ready to go out"})},
+                                   {mum::kOffForAWalk, kMumArt.look({.rect = head, .fill = kDoneFill, .caption = "off for a walk!",
                                                   .badge = badge::kHappy})}}});
     // A girl in Mum's arm is offered; once taken, the arm is left empty, and says that
     // another poke there ends the stage.
-    const rt::Rect arm{0, 0, kArmW, kArmH};
+    const rt::Rect armRect{0, 0, kArmW, kArmH};
     auto armLooks = [&](const ItemName& girl) {
         return std::map<int, rt::Look>{
-            {1, offered(arm, girl, kGiverFill, 16)},
-            {2, kEmptyArm.look({.rect = arm, .fill = kWarnFill, .caption = "don't poke!", .fontSize = 16, .hit = true})}};
+            {arm::kHoldsAGirl, offered(armRect, girl, kGiverFill, 16)},
+            {arm::kEmpty, kEmptyArm.look({.rect = armRect, .fill = kWarnFill, .caption = "don't poke!", .fontSize = 16,
+                                          .hit = true})}};
     };
     add<kBigGet>(registry, {.name = "st13anegetmc", .looks = armLooks(kBig)});
     add<kLittleGet>(registry, {.name = "st13imogetmc", .looks = armLooks(kLittle)});
@@ -141,12 +159,12 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         return kDad.look({.rect = dad, .fill = fill, .caption = state});
     };
     registry.add({.name = "st13katamc",
-                  .frames = 4,
-                  .placements = {{"hMc", "st13shouldersmc", 1, 4, kShouldersX, 0}},
-                  .looks = {{1, dadLook(kPersonFill, "shoulders free")},
-                            {2, dadLook(kPersonFill, "big sister up")},
-                            {3, dadLook(kPersonFill, "little sister up")},
-                            {4, dadLook(kDoneFill, "both girls up")}}});
+                  .frames = dad::kBothUp,
+                  .placements = {{"hMc", "st13shouldersmc", dad::kShouldersFree, dad::kBothUp, kShouldersX, 0}},
+                  .looks = {{dad::kShouldersFree, dadLook(kPersonFill, "shoulders free")},
+                            {dad::kBigSisterUp, dadLook(kPersonFill, "big sister up")},
+                            {dad::kLittleSisterUp, dadLook(kPersonFill, "little sister up")},
+                            {dad::kBothUp, dadLook(kDoneFill, "both girls up")}}});
     const rt::Rect band{0, 0, kShouldersW, kShouldersH};
     auto carrying = [&](rt::Glyphs riders) {
         return rt::look({.rect = band, .fill = 0xf5d2a860, .picture = std::move(riders)});
@@ -154,10 +172,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // Dad's shoulders show whoever rides on them: their look follows Dad's frame.
     addFollowing(registry,
         {.name = "st13shouldersmc",
-         .looks = {{1, rt::look({.rect = band, .fill = 0xf5d2a860, .caption = "his shoulders", .fontSize = 18})},
-                   {2, carrying({riding(kBig, kOnLeft)})},
-                   {3, carrying({riding(kLittle, kOnRight)})},
-                   {4, carrying({riding(kBig, kOnLeft), riding(kLittle, kOnRight)})}}});
+         .looks = {{dad::kShouldersFree,
+                    rt::look({.rect = band, .fill = 0xf5d2a860, .caption = "his shoulders", .fontSize = 18})},
+                   {dad::kBigSisterUp, carrying({riding(kBig, kOnLeft)})},
+                   {dad::kLittleSisterUp, carrying({riding(kLittle, kOnRight)})},
+                   {dad::kBothUp, carrying({riding(kBig, kOnLeft), riding(kLittle, kOnRight)})}}});
 
     // --- scenery ----------------------------------------------------------------------------
     registry.add({.name = "st13dogmc",

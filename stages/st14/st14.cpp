@@ -11,6 +11,28 @@ namespace stages::st14 {
 namespace art = framework::art;
 using namespace stages::common;
 
+// The seller's frames: waiting while the tray holds nothing, one coin or both, then the
+// sale, or his frown and his cross last words.
+namespace seller {
+enum Frame : int {
+    kWaiting = 1,
+    k30OnTray = 2,
+    k10OnTray = 3,
+    kBothOnTray = 4,
+    kSold = 5,
+    kFrowning = 6,
+    kCross = 7,
+};
+}
+// Your words under the seller: nothing yet, then wondering whether a coin is enough.
+namespace yourWords {
+enum Frame : int { kNothingSaid = 1, kNotEnough = 2 };
+}
+// A short coin's note: blank, then saying that coin alone is too little.
+namespace note {
+enum Frame : int { kBlank = 1, kTooLittle = 2 };
+}
+
 // =================================================================================
 // Scene and the touch on the seller
 // =================================================================================
@@ -22,16 +44,16 @@ using namespace stages::common;
 void Scene::dBoxTouchEnd() {
     if (leadflag) return;
     if (aflag && bflag) {
-        show("dBox", 5);
+        show("dBox", seller::kSold);
         Reset();
         return;
     }
     leadflag = true;
     if (aflag || bflag) {
-        show("dBox.syu", 2);
-        show(aflag ? "dBox.h30" : "dBox.h10", 2);
+        show("dBox.syu", yourWords::kNotEnough);
+        show(aflag ? "dBox.h30" : "dBox.h10", note::kTooLittle);
     } else {
-        show("dBox", 6);
+        show("dBox", seller::kFrowning);
     }
 }
 
@@ -43,9 +65,9 @@ namespace {
 
 // The coin's own flag becomes true; the tray shows both coins when the other is there
 // already, else this one alone. Once the lead-in has started the coin stays in the bar.
-framework::BlockOf<Scene> onTray(bool Scene::*own, bool Scene::*other, int aloneFrame) {
+framework::BlockOf<Scene> onTray(bool Scene::*own, bool Scene::*other, seller::Frame aloneFrame) {
     return {0, notYet(&Scene::leadflag), [own, other, aloneFrame](Scene& s, framework::Item& item) {
-                s.show("dBox", s.*other ? 4 : aloneFrame);
+                s.show("dBox", s.*other ? seller::kBothOnTray : aloneFrame);
                 s.*own = true;
                 item.use();
             }};
@@ -54,22 +76,22 @@ framework::BlockOf<Scene> onTray(bool Scene::*own, bool Scene::*other, int alone
 }  // namespace
 
 const framework::ItemRulesOf<Scene> kH30{.targets = {{"dBox.hMc"}},
-                                         .blocks = {onTray(&Scene::aflag, &Scene::bflag, 2)}};
+                                         .blocks = {onTray(&Scene::aflag, &Scene::bflag, seller::k30OnTray)}};
 const framework::ItemRulesOf<Scene> kH10{.targets = {{"dBox.hMc"}},
-                                         .blocks = {onTray(&Scene::bflag, &Scene::aflag, 3)}};
+                                         .blocks = {onTray(&Scene::bflag, &Scene::aflag, seller::k10OnTray)}};
 
 // =================================================================================
 // Objects by kind
 // =================================================================================
 
-// The seller: frames 1..4 what the tray holds, 5 the sale, 6 and 7 the lead-in's end.
-// Frame 7 shows the arrows for the view, then ends play.
-const ObjectParams kDBox{.last = 7,
-                         .actions = {{6, arrowsOff()}, {7, arrowsOn()}},
-                         .endsPlayAt = {7}};
-const ObjectParams kSyu{.last = 2, .actions = {{2, arrowsOff()}}};
-const StepClipParams kSyuStep2{.last = 25, .end = sceneTo("dBox", 6)};
-const StepClipParams kDBoxStep6{.last = 31, .end = parentTo(7)};
+// The seller: his frown and his cross words are the lead-in's end. Cross, he shows the
+// arrows for the view, then ends play.
+const ObjectParams kDBox{.last = seller::kCross,
+                         .actions = {{seller::kFrowning, arrowsOff()}, {seller::kCross, arrowsOn()}},
+                         .endsPlayAt = {seller::kCross}};
+const ObjectParams kSyu{.last = yourWords::kNotEnough, .actions = {{yourWords::kNotEnough, arrowsOff()}}};
+const StepClipParams kSyuStep2{.last = 25, .end = sceneTo("dBox", seller::kFrowning)};
+const StepClipParams kDBoxStep6{.last = 31, .end = parentTo(seller::kCross)};
 const FailClipParams kFail14{.last = 30, .picture = 14};
 
 // A coin says its worth in keycap digits under it.
@@ -96,17 +118,23 @@ const rt::Glyphs kBunHandedOver{{.emoji = "🍞", .cx = 0.27f, .cy = 0.5f, .size
                                 {.emoji = "💖", .cx = 0.62f, .cy = 0.22f, .size = 0.14f}};
 const rt::Glyphs kCross{{.emoji = "💢", .cx = 0.36f, .cy = 0.33f, .size = 0.14f}};
 
-// The tray shows the coins that lie on it, whatever the seller does meanwhile.
-class Tray : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const Scene* s = ancestor<Scene>();
-        return def().lookAt(s ? 1 + (s->aflag ? 1 : 0) + (s->bflag ? 2 : 0) : 1);
-    }
-};
-
 rt::Glyph placed(const ItemName& coin, float cx) {
     return {.emoji = coin.glyphs.front().emoji, .cx = cx, .cy = 0.5f, .size = 0.9f};
+}
+
+// The tray shows the coins that lie on it, whatever the seller does meanwhile. A drop
+// lands on it by its bounds; a touch on it is the seller's.
+rt::Look trayLook(const rt::Clip& tray) {
+    const Scene* s = tray.ancestor<Scene>();
+    const bool has30 = s && s->aflag, has10 = s && s->bflag;
+    const auto holding = [](const std::string& holds, rt::Glyphs coins) {
+        return rt::look({.rect = {0, 0, layout::kTrayW, layout::kTrayH}, .fill = kTray, .caption = "coin tray" + holds,
+                         .picture = std::move(coins), .fontSize = 18});
+    };
+    if (has30 && has10) return holding(": 30 + 10", {placed(kCoin30, 0.35f), placed(kCoin10, 0.65f)});
+    if (has30) return holding(": 30", {placed(kCoin30, 0.5f)});
+    if (has10) return holding(": 10", {placed(kCoin10, 0.5f)});
+    return holding(" (empty)", {});
 }
 
 }  // namespace
@@ -121,60 +149,53 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // The seller: every frame holds the tray, your words and the two short-coin notes,
-    // which the touch rule addresses whatever the seller shows.
-    const rt::Rect seller{0, 0, kSellerW, kSellerH};
-    auto sellerLook = [&](rt::Color fill, rt::Glyphs more = {}) {
+    // which the touch rule addresses whatever the seller shows. He takes touches while
+    // he waits to be paid; once he has sold or frowned, a touch has nothing more to say.
+    const rt::Rect sellerRect{0, 0, kSellerW, kSellerH};
+    auto sellerLook = [&](rt::Color fill, rt::Glyphs more = {}, bool waits = false) {
         rt::Glyphs all = kSellerArt;
         all.insert(all.end(), more.begin(), more.end());
-        return rt::look({.rect = seller, .fill = fill, .picture = std::move(all), .hit = true});
+        return rt::look({.rect = sellerRect, .fill = fill, .picture = std::move(all), .hit = waits});
     };
     add<kDBox>(registry,
                {.name = "st14dboxmc",
-                .placements = {{"hMc", "st14traymc", 1, 7, kTrayX, kTrayY},
-                               {"", "st14signmc", 1, 7, kSignX, kSignY},
-                               {"syu", "st14syumc", 1, 7, kWordsX, kWordsY},
-                               {"h30", "st14h30mc", 1, 7, kShortX, kShortY},
-                               {"h10", "st14h10mc", 1, 7, kShortX, kShortY},
-                               {"", "clearcuemc", 5, 5, kCueX, kCueY},
-                               {"", "st14dboxstep6mc", 6, 6, 0, 0},
-                               {"", "st14fail14mc", 7, 7, kLastWordsX, kLastWordsY}},
-                .looks = {{1, sellerLook(kPersonFill)},
-                          {5, sellerLook(kDoneFill, kBunHandedOver)},
-                          {6, sellerLook(kUpsetFill)},
-                          {7, sellerLook(kUpsetFill, kCross)}}});
+                .placements = {{"hMc", "st14traymc", seller::kWaiting, seller::kCross, kTrayX, kTrayY},
+                               {"", "st14signmc", seller::kWaiting, seller::kCross, kSignX, kSignY},
+                               {"syu", "st14syumc", seller::kWaiting, seller::kCross, kWordsX, kWordsY},
+                               {"h30", "st14h30mc", seller::kWaiting, seller::kCross, kShortX, kShortY},
+                               {"h10", "st14h10mc", seller::kWaiting, seller::kCross, kShortX, kShortY},
+                               {"", "clearcuemc", seller::kSold, seller::kSold, kCueX, kCueY},
+                               {"", "st14dboxstep6mc", seller::kFrowning, seller::kFrowning, 0, 0},
+                               {"", "st14fail14mc", seller::kCross, seller::kCross, kLastWordsX, kLastWordsY}},
+                // Waiting is his look whatever the tray holds.
+                .looks = {{seller::kWaiting, sellerLook(kPersonFill, {}, true)},
+                          {seller::kSold, sellerLook(kDoneFill, kBunHandedOver)},
+                          {seller::kFrowning, sellerLook(kUpsetFill)},
+                          {seller::kCross, sellerLook(kUpsetFill, kCross)}}});
     const rt::Rect sign{0, 0, kSignW, kSignH};
     auto signLook = [&](const std::string& words) { return art::card(sign, kWordsFill, words, false, 18); };
     // The seller's words sit on a sign in his lower right corner: his own caption strip
     // would lie under the coin tray.
     addFollowing(registry, {.name = "st14signmc",
-                        .looks = {{1, signLook("bun seller\n\"A bun is 40.\"\n(tap to buy)")},
-                                  {5, signLook("bun seller\n\"Here's\nyour bun!\"")},
-                                  {6, signLook("bun seller\n(frowning...)")},
-                                  {7, signLook("bun seller\n(cross!)")}}});
-    const rt::Rect tray{0, 0, kTrayW, kTrayH};
-    auto trayLook = [&](const std::string& holds, rt::Glyphs coins) {
-        return rt::look({.rect = tray, .fill = kTray, .caption = "coin tray" + holds, .picture = std::move(coins),
-                         .fontSize = 18,
-                         .hit = true});
-    };
-    registry.add<Tray>({.name = "st14traymc",
-                        .looks = {{1, trayLook(" (empty)", {})},
-                                  {2, trayLook(": 30", {placed(kCoin30, 0.5f)})},
-                                  {3, trayLook(": 10", {placed(kCoin10, 0.5f)})},
-                                  {4, trayLook(": 30 + 10", {placed(kCoin30, 0.35f), placed(kCoin10, 0.65f)})}}});
+                        .looks = {{seller::kWaiting, signLook("bun seller\n\"A bun is 40.\"\n(tap to buy)")},
+                                  {seller::kSold, signLook("bun seller\n\"Here's\nyour bun!\"")},
+                                  {seller::kFrowning, signLook("bun seller\n(frowning...)")},
+                                  {seller::kCross, signLook("bun seller\n(cross!)")}}});
+    addDrawnThing<&trayLook>(registry, {.name = "st14traymc"});
 
     const rt::Rect words{0, 0, kWordsW, kWordsH};
     add<kSyu>(registry, {.name = "st14syumc",
-                         .placements = {{"", "st14syustep2mc", 2, 2, 0, 0}},
-                         .looks = {{1, art::nothing()},
-                                   {2, said(words, "you: \"Is that\nnot enough?\"")}}});
+                         .placements = {{"", "st14syustep2mc", yourWords::kNotEnough, yourWords::kNotEnough, 0, 0}},
+                         .looks = {{yourWords::kNothingSaid, art::nothing()},
+                                   {yourWords::kNotEnough, said(words, "you: \"Is that\nnot enough?\"")}}});
     add<kSyuStep2>(registry, {.name = "st14syustep2mc", .looks = {{1, art::nothing()}}});
-    const rt::Rect note{0, 0, kShortW, kShortH};
+    const rt::Rect noteRect{0, 0, kShortW, kShortH};
     // A short coin's note: blank until the seller finds that coin alone on the tray.
     auto shortNote = [&](const std::string& cls, const std::string& text) {
         registry.add({.name = cls,
-                      .frames = 2,
-                      .looks = {{1, art::nothing()}, {2, art::card(note, kUpsetFill, text, false, 18)}}});
+                      .frames = note::kTooLittle,
+                      .looks = {{note::kBlank, art::nothing()},
+                                {note::kTooLittle, art::card(noteRect, kUpsetFill, text, false, 18)}}});
     };
     shortNote("st14h30mc", "30 is\nnot enough");
     shortNote("st14h10mc", "10 is\nnot enough");

@@ -11,6 +11,24 @@ namespace stages::st15 {
 
 using namespace stages::common;
 
+// The scooter's frames: parked, then riding off.
+namespace scooter {
+enum Frame : int { kParked = 1, kRidesOff = 2 };
+}
+// A place a thing goes onto (the gangster's car and hat, the fuel tank, the key slot,
+// the basket): untouched, then with the thing landed on it.
+namespace spot {
+enum Frame : int { kUntouched = 1, kLanded = 2 };
+}
+// The gangster's frames: dozing, then furious at what was done to his things.
+namespace gangster {
+enum Frame : int { kDozing = 1, kFurious = 2 };
+}
+// The muscle man's frames: flexing, then angry at being touched.
+namespace muscleMan {
+enum Frame : int { kFlexing = 1, kAngry = 2 };
+}
+
 // =================================================================================
 // Scene and the touch on the scooter
 // =================================================================================
@@ -19,7 +37,7 @@ using namespace stages::common;
 // the scooter goes on listening.
 void Scene::dBoxTouchEnd() {
     if (!aflag || !bflag) return;
-    show("dBox", 2);
+    show("dBox", scooter::kRidesOff);
     Reset();
 }
 
@@ -29,12 +47,12 @@ void Scene::dBoxTouchEnd() {
 
 using Rules = framework::ItemRulesOf<Scene>;
 
-const Rules kP1{.targets = {{"p1.hMc"}}, .blocks = {takes<Scene>(0, {}, "p1", 2)}};
-// The egg is not used up by its own rule: the hat's frame 2 ends play, which empties the bar.
-const Rules kP2{.targets = {{"p2.hMc"}}, .blocks = {shows<Scene>(0, {}, "p2", 2)}};
-const Rules kP3{.targets = {{"p3.hMc"}}, .blocks = {takes<Scene>(0, {}, "p3", 2, &Scene::aflag)}};
-const Rules kP4{.targets = {{"p4.hMc"}}, .blocks = {takes<Scene>(0, {}, "p4", 2, &Scene::bflag)}};
-const Rules kP5{.targets = {{"p5.hMc"}}, .blocks = {takes<Scene>(0, {}, "p5", 2)}};
+const Rules kP1{.targets = {{"p1.hMc"}}, .blocks = {takes<Scene>(0, {}, "p1", spot::kLanded)}};
+// The egg is not used up by its own rule: the egged hat ends play, which empties the bar.
+const Rules kP2{.targets = {{"p2.hMc"}}, .blocks = {shows<Scene>(0, {}, "p2", spot::kLanded)}};
+const Rules kP3{.targets = {{"p3.hMc"}}, .blocks = {takes<Scene>(0, {}, "p3", spot::kLanded, &Scene::aflag)}};
+const Rules kP4{.targets = {{"p4.hMc"}}, .blocks = {takes<Scene>(0, {}, "p4", spot::kLanded, &Scene::bflag)}};
+const Rules kP5{.targets = {{"p5.hMc"}}, .blocks = {takes<Scene>(0, {}, "p5", spot::kLanded)}};
 
 // Paint: a palette with its brush.
 const ItemName kPaint{"p1mc", 101, "paint",
@@ -50,12 +68,14 @@ const ItemName kFlowers{"p5mc", 105, "flowers", {{.emoji = "💐", .size = 0.85f
 // Objects by kind
 // =================================================================================
 
-// The gangster's car and hat: frame 2 ends play and sets the gangster off. Each is its
-// own class on the same parameters, so each says what it is.
-const ObjectParams kPTrap{.last = 2, .actions = {{2, sceneTo("yakuza", 2)}}, .endsPlayAt = {2}};
+// The gangster's car and hat: whatever lands on them ends play and sets the gangster
+// off. Each is its own class on the same parameters, so each says what it is.
+const ObjectParams kPTrap{.last = spot::kLanded,
+                          .actions = {{spot::kLanded, sceneTo("yakuza", gangster::kFurious)}},
+                          .endsPlayAt = {spot::kLanded}};
 const FailClipParams kFail15{.last = 30, .picture = 15};
 // The muscle man does not like being touched; he loses his temper like the gangster.
-const TouchTrapParams kMuki{};
+const TouchTrapParams kMuki{.failFrame = muscleMan::kAngry};
 const FailClipParams kMukiFail{.last = 30, .picture = 15};
 
 const TouchGiverParams kP1Get{.item = kPaint.cls, .windowFrame = kPaint.windowFrame};
@@ -92,10 +112,10 @@ struct Landing {
 };
 rt::ClipDef place(const std::string& cls, const rt::Thing& what, const std::string& before, const Landing& after) {
     return {.name = cls,
-            .frames = 2,
-            .placements = {{"hMc", "st15placehmc", 1, 2, 0, 0}},
-            .looks = {{1, what.look({.rect = kPlace, .fill = kThing, .caption = before, .fontSize = 18})},
-                      {2, what.look({.rect = kPlace, .fill = after.fill, .caption = after.state, .picture = after.more,
+            .frames = spot::kLanded,
+            .placements = {{"hMc", "st15placehmc", spot::kUntouched, spot::kLanded, 0, 0}},
+            .looks = {{spot::kUntouched, what.look({.rect = kPlace, .fill = kThing, .caption = before, .fontSize = 18})},
+                      {spot::kLanded, what.look({.rect = kPlace, .fill = after.fill, .caption = after.state, .picture = after.more,
                                      .badge = after.badge, .fontSize = 18})}}};
 }
 
@@ -123,11 +143,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect person{0, 0, kPersonW, kPersonH};
     const rt::Rect words{0, 0, 150, 60};
     registry.add({.name = "st15yakuzamc",
-                  .frames = 2,
-                  .placements = {{"", "st15fail15mc", 2, 2, 60, kWordsY}},
-                  .looks = {{1, kGangster.look({.rect = person, .fill = kPersonFill, .caption = "dozing",
+                  .frames = gangster::kFurious,
+                  .placements = {{"", "st15fail15mc", gangster::kFurious, gangster::kFurious, 60, kWordsY}},
+                  .looks = {{gangster::kDozing, kGangster.look({.rect = person, .fill = kPersonFill, .caption = "dozing",
                                                 .badge = badge::kAsleep})},
-                            {2, kGangster.look({.rect = person, .fill = kUpsetFill, .caption = "furious!",
+                            {gangster::kFurious, kGangster.look({.rect = person, .fill = kUpsetFill, .caption = "furious!",
                                                 .badge = badge::kAngry})}}});
     add<kFail15>(registry, {.name = "st15fail15mc",
                             .looks = {{1, said(words, "\"Who did\nthat?!\"")}}});
@@ -140,25 +160,26 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Thing& mukiMan = figures::kMuscleMan;
     const rt::Rect muki{0, 0, kMukiW, kPersonH};
     add<kMuki>(registry, {.name = "st15mukimc",
-                          .placements = {{"", "st15fail15bmc", 2, 2, 10, kWordsY}},
-                          .looks = {{1, mukiMan.look({.rect = muki, .fill = kPersonFill, .caption = "flexing", .hit = true})},
-                                    {2, mukiMan.look({.rect = muki, .fill = kUpsetFill, .caption = "angry!",
-                                                      .badge = badge::kAngry,
-                                                      .hit = true})}}});
+                          .placements = {{"", "st15fail15bmc", muscleMan::kAngry, muscleMan::kAngry, 10, kWordsY}},
+                          .looks = {{muscleMan::kFlexing,
+                                     mukiMan.look({.rect = muki, .fill = kPersonFill, .caption = "flexing", .hit = true})},
+                                    {muscleMan::kAngry, mukiMan.look({.rect = muki, .fill = kUpsetFill, .caption = "angry!",
+                                                                      .badge = badge::kAngry})}}});
     add<kMukiFail>(registry, {.name = "st15fail15bmc",
                               .looks = {{1, said(words, "\"Hands off!\"")}}});
 
-    const rt::Rect scooter{0, 0, kScooterW, kPersonH};
+    const rt::Rect scooterRect{0, 0, kScooterW, kPersonH};
     registry.add({.name = "st15dboxmc",
-                  .frames = 2,
-                  .placements = {{"", "clearcuemc", 2, 2, kCueX, kCueY}},
-                  .looks = {{1, kScooter.look({.rect = scooter, .fill = kThing, .caption = "tap to ride off", .hit = true})},
+                  .frames = scooter::kRidesOff,
+                  .placements = {{"", "clearcuemc", scooter::kRidesOff, scooter::kRidesOff, kCueX, kCueY}},
+                  .looks = {{scooter::kParked, kScooter.look({.rect = scooterRect, .fill = kThing,
+                                                              .caption = "tap to ride off", .hit = true})},
                             // Riding off, low in its card under "Well done!".
-                            {2, kScooter.placed(0.55f, 0.66f, 0.66f)
-                                    .look({.rect = scooter, .fill = kDoneFill, .caption = "off you go!",
-                                           .picture = {{.emoji = "💨", .cx = 0.18f, .cy = 0.72f, .size = 0.24f}},
-                                           .badge = badge::kHappy,
-                                           .hit = true})}}});
+                            {scooter::kRidesOff, kScooter.placed(0.55f, 0.66f, 0.66f)
+                                                     .look({.rect = scooterRect, .fill = kDoneFill, .caption = "off you go!",
+                                                            .picture = {{.emoji = "💨", .cx = 0.18f, .cy = 0.72f,
+                                                                         .size = 0.24f}},
+                                                            .badge = badge::kHappy})}}});
     registry.add(place("st15p3mc", kTank, "empty", {.state = "full", .fill = kDoneFill, .badge = badge::kDone}));
     registry.add(place("st15p4mc", kSlot, "empty",
                        {.state = "key in", .fill = kDoneFill, .more = landed(kKey.glyphs.front().emoji),

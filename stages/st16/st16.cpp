@@ -14,6 +14,39 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// What each object's frames mean
+// =================================================================================
+
+// Granny: waiting for her bag, finding the candy in it, content, or cross.
+namespace granny {
+enum Frame : int { kWantsBag = 1, kFindsCandy = 2, kHasBag = 3, kCross = 4 };
+}
+// The boy: sulking for something sweet, wailing when touched, or eating the candy.
+namespace boy {
+enum Frame : int { kSulking = 1, kWailing = 2, kEatingCandy = 3 };
+}
+// The boy's words over the candy: said while his charm comes, then gone.
+namespace yum {
+enum Frame : int { kSaying = 1, kSaid = 31 };
+}
+// You: free to fold, folding the red or the blue paper, or told off by granny.
+namespace you {
+enum Frame : int { kFree = 1, kFoldingRed = 2, kFoldingBlue = 3, kToldOff = 4 };
+}
+// The thug: blocking the gate, admiring the lucky charm, then out of the way.
+namespace thug {
+enum Frame : int { kBlocking = 1, kAdmiring = 2, kSteppedAside = 3 };
+}
+// His gate: shut, or opened by the touch that clears the stage.
+namespace gate {
+enum Frame : int { kClosed = 1, kOpen = 2 };
+}
+// The motorbike: standing, or knocked over by a touch.
+namespace bike {
+enum Frame : int { kStanding = 1, kKnockedOver = 2 };
+}
+
+// =================================================================================
 // Scene and the touch on granny's hands
 // =================================================================================
 
@@ -21,7 +54,7 @@ using namespace stages::common;
 // listener on her whole clip answers the same touch after this one and finds it done.
 void Scene::dBox2TouchEnd() {
     if (aflag) return;
-    show("dBox2", 4);
+    show("dBox2", granny::kCross);
     Reset();
 }
 
@@ -31,11 +64,11 @@ void Scene::dBox2TouchEnd() {
 
 using Rules = framework::ItemRulesOf<Scene>;
 
-const Rules kBag{.targets = {{"dBox2.hMc"}}, .blocks = {takes<Scene>(0, {}, "dBox2", 2, &Scene::aflag)}};
-const Rules kCandy{.targets = {{"boy"}}, .blocks = {takes<Scene>(0, {}, "boy", 3)}};
-const Rules kRedPaper{.targets = {{"syu"}}, .blocks = {takes<Scene>(0, {}, "syu", 2)}};
-const Rules kBluePaper{.targets = {{"syu"}}, .blocks = {takes<Scene>(0, {}, "syu", 3)}};
-const Rules kCharm3{.targets = {{"dqn"}}, .blocks = {takes<Scene>(0, {}, "dqn", 2)}};
+const Rules kBag{.targets = {{"dBox2.hMc"}}, .blocks = {takes<Scene>(0, {}, "dBox2", granny::kFindsCandy, &Scene::aflag)}};
+const Rules kCandy{.targets = {{"boy"}}, .blocks = {takes<Scene>(0, {}, "boy", boy::kEatingCandy)}};
+const Rules kRedPaper{.targets = {{"syu"}}, .blocks = {takes<Scene>(0, {}, "syu", you::kFoldingRed)}};
+const Rules kBluePaper{.targets = {{"syu"}}, .blocks = {takes<Scene>(0, {}, "syu", you::kFoldingBlue)}};
+const Rules kCharm3{.targets = {{"dqn"}}, .blocks = {takes<Scene>(0, {}, "dqn", thug::kAdmiring)}};
 
 // The bag is stage 1's bag, item picture 1: drawn alike.
 const ItemName kBagName{"bamc", 1, "bag", {{.emoji = "👜"}}};
@@ -64,13 +97,15 @@ const TouchGiverParams kHu2aGet{.item = kRed.cls, .windowFrame = kRed.windowFram
 // done, frame 4 tells you off.
 const ObjectParams kDBox2{
     .last = 4,
-    .actions = {{2, arrowsOff()}, {3, arrowsOn()}, {4, sceneTo("syu", 4)}},
-    .touches = {{.frame = 1, .when = lacks(&Scene::aflag), .act = failsAt(4)}}};
+    .actions = {{granny::kFindsCandy, arrowsOff()},
+                {granny::kHasBag, arrowsOn()},
+                {granny::kCross, sceneTo("syu", you::kToldOff)}},
+    .touches = {{.frame = granny::kWantsBag, .when = lacks(&Scene::aflag), .act = failsAt(granny::kCross)}}};
 const FrameGiverParams kAme2Get{.giveFrame = 40, .item = kCandyName.cls, .windowFrame = kCandyName.windowFrame,
-                                .end = parentTo(3)};
+                                .end = parentTo(granny::kHasBag)};
 
 // The boy wails when touched before he has his candy; with it he makes his charm.
-const TouchTrapParams kBoy{.disarmFrame = 3};
+const TouchTrapParams kBoy{.failFrame = boy::kWailing, .disarmFrame = boy::kEatingCandy};
 const FailClipParams kFail4{.last = 30, .picture = 4};
 
 // A made charm goes into the bar and is counted, unless two are made already: then the
@@ -82,20 +117,21 @@ const framework::CombineRule kTieThree = framework::combineOf<Scene>(
 // Folding at `syu`: arrows hidden while it runs, shown again before the charm comes;
 // then `syu` is free for the other paper. The boy's clip shows the arrows only after.
 const FrameGiverParams kSyuStep2{.giveFrame = 30, .item = kRedCharm.cls, .windowFrame = kRedCharm.windowFrame,
-                                 .hidesArrows = true, .end = sceneTo("syu", 1), .combine = &kTieThree};
+                                 .hidesArrows = true, .end = sceneTo("syu", you::kFree), .combine = &kTieThree};
 const FrameGiverParams kSyuStep3{.giveFrame = 30, .item = kBlueCharm.cls, .windowFrame = kBlueCharm.windowFrame,
-                                 .hidesArrows = true, .end = sceneTo("syu", 1), .combine = &kTieThree};
+                                 .hidesArrows = true, .end = sceneTo("syu", you::kFree), .combine = &kTieThree};
 const FrameGiverParams kBoyStep3{.giveFrame = 30, .item = kYellowCharm.cls, .windowFrame = kYellowCharm.windowFrame,
-                                 .actions = {{1, arrowsOff()}, {31, arrowsOn()}}, .end = selfTo(31),
+                                 .actions = {{yum::kSaying, arrowsOff()}, {yum::kSaid, arrowsOn()}},
+                                 .end = selfTo(yum::kSaid),
                                  .combine = &kTieThree, .extraFrames = 1};
 // Told off by granny.
 const FailClipParams kFail14{.last = 30, .picture = 14};
 
 // The thug takes the charm, admires it and steps aside; then his gate opens to a touch.
-const ArmedTargetParams kDqn{.armFrame = 3, .arrows = true, .area = "dBox", .endChild = "dBox"};
-const StepClipParams kDqnStep2{.last = 57, .sounds = {{34, "truSE"}}, .end = parentTo(3)};
+const ArmedTargetParams kDqn{.armFrame = thug::kSteppedAside, .arrows = true, .area = "dBox", .endChild = "dBox"};
+const StepClipParams kDqnStep2{.last = 57, .sounds = {{34, "truSE"}}, .end = parentTo(thug::kSteppedAside)};
 
-const TouchTrapParams kTrap{};
+const TouchTrapParams kTrap{.failFrame = bike::kKnockedOver};
 const FailClipParams kFail15{.last = 30, .picture = 15};
 
 namespace {
@@ -159,21 +195,24 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         return std::map<int, rt::Look>{{1, said(words, text)}};
     };
     auto personLook = [&](const rt::Thing& who, rt::Color fill, const std::string& state, rt::Glyphs more = {},
-                          std::string mark = {}, bool hit = true, rt::Rect card = {0, 0, kPersonW, kPersonH}) {
+                          std::string mark = {}, bool hit = false, rt::Rect card = {0, 0, kPersonW, kPersonH}) {
         return who.look({.rect = card, .fill = fill, .caption = state, .picture = std::move(more),
                          .badge = std::move(mark), .fontSize = 18, .hit = hit});
     };
 
     // --- granny and her bag -------------------------------------------------------
     // Her hands, where the bag goes, lie over the foot of her card: only their picture
-    // is drawn, so that her caption reads below it.
+    // is drawn, so that her caption reads below it. Her listener stays on her whole card
+    // in every frame, so every frame of it takes the touch.
     add<kDBox2>(registry, {.name = "st16dbox2mc",
-                           .placements = {{"hMc", "st16handsmc", 1, 4, kHandsX, kHandsY},
-                                          {"", "st16ame2getmc", 2, 2, 0, 0}},
-                           .looks = {{1, personLook(kGranny, kPersonFill, "wants her bag")},
-                                     {2, personLook(kGranny, kBusyFill, "finds candy", holding(kBagName), badge::kBusy)},
-                                     {3, personLook(kGranny, kDoneFill, "has her bag", holding(kBagName), badge::kHappy)},
-                                     {4, personLook(kGranny, kUpsetFill, "cross!", {}, badge::kAngry)}}});
+                           .placements = {{"hMc", "st16handsmc", granny::kWantsBag, granny::kCross, kHandsX, kHandsY},
+                                          {"", "st16ame2getmc", granny::kFindsCandy, granny::kFindsCandy, 0, 0}},
+                           .looks = {{granny::kWantsBag, personLook(kGranny, kPersonFill, "wants her bag", {}, {}, true)},
+                                     {granny::kFindsCandy, personLook(kGranny, kBusyFill, "finds candy", holding(kBagName),
+                                                                      badge::kBusy, true)},
+                                     {granny::kHasBag, personLook(kGranny, kDoneFill, "has her bag", holding(kBagName),
+                                                                  badge::kHappy, true)},
+                                     {granny::kCross, personLook(kGranny, kUpsetFill, "cross!", {}, badge::kAngry, true)}}});
     const rt::Rect hands{0, 0, kHandsW, kHandsH};
     rt::Look openHands = rt::look({.rect = hands, .fill = 0x00000000,
                                    .picture = {{.emoji = "🤲", .cx = 0.5f, .cy = 0.38f, .size = 0.75f}},
@@ -187,29 +226,36 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kGiverCard, kBagName)});
 
     // --- the boy --------------------------------------------------------------------
+    // Only the sulking boy listens for a touch: the wailing ends play, and with his candy
+    // he no longer minds.
     add<kBoy>(registry, {.name = "st16boymc",
-                         .placements = {{"", "st16fail4mc", 2, 2, 0, 0}, {"", "st16boystep3mc", 3, 3, 0, 0}},
-                         .looks = {{1, personLook(kBoyArt, kPersonFill, "sulking", holding(kYellowCharm), kSulking)},
-                                   {2, personLook(kBoyArt, kUpsetFill, "wailing!", {}, kWailing)},
-                                   {3, personLook(kBoyArt, kDoneFill, "eating candy", holding(kCandyName),
-                                                  badge::kHappy)}}});
+                         .placements = {{"", "st16fail4mc", boy::kWailing, boy::kWailing, 0, 0},
+                                        {"", "st16boystep3mc", boy::kEatingCandy, boy::kEatingCandy, 0, 0}},
+                         .looks = {{boy::kSulking, personLook(kBoyArt, kPersonFill, "sulking", holding(kYellowCharm),
+                                                              kSulking, true)},
+                                   {boy::kWailing, personLook(kBoyArt, kUpsetFill, "wailing!", {}, kWailing)},
+                                   {boy::kEatingCandy, personLook(kBoyArt, kDoneFill, "eating candy", holding(kCandyName),
+                                                                  badge::kHappy)}}});
     add<kFail4>(registry, {.name = "st16fail4mc", .looks = say("\"Waaah!\"")});
     add<kBoyStep3>(registry, {.name = "st16boystep3mc",
-                              .looks = {{1, saying(words, "\"Yum! Have my charm...\"", {kYellowCharm.glyphs.front()})},
-                                        {31, art::nothing()}}});
+                              .looks = {{yum::kSaying,
+                                         saying(words, "\"Yum! Have my charm...\"", {kYellowCharm.glyphs.front()})},
+                                        {yum::kSaid, art::nothing()}}});
 
     // --- you, folding charms --------------------------------------------------------
-    const rt::Rect you{0, 0, kYouW, kPersonH};
+    const rt::Rect yourCard{0, 0, kYouW, kPersonH};
     const rt::Rect yourWords{0, kWordsY, kYouW, kWordsH};
     registry.add({.name = "st16syumc",
                   .frames = 4,
-                  .placements = {{"", "st16syustep2mc", 2, 2, 0, 0},
-                                 {"", "st16syustep3mc", 3, 3, 0, 0},
-                                 {"", "st16fail14mc", 4, 4, 0, 0}},
-                  .looks = {{1, personLook(kYou, kPersonFill, "can fold paper", {}, {}, false, you)},
-                            {2, personLook(kYou, kBusyFill, "folding", holding(kRed), badge::kBusy, false, you)},
-                            {3, personLook(kYou, kBusyFill, "folding", holding(kBlue), badge::kBusy, false, you)},
-                            {4, personLook(kYou, kUpsetFill, "told off", {}, kToldOff, false, you)}}});
+                  .placements = {{"", "st16syustep2mc", you::kFoldingRed, you::kFoldingRed, 0, 0},
+                                 {"", "st16syustep3mc", you::kFoldingBlue, you::kFoldingBlue, 0, 0},
+                                 {"", "st16fail14mc", you::kToldOff, you::kToldOff, 0, 0}},
+                  .looks = {{you::kFree, personLook(kYou, kPersonFill, "can fold paper", {}, {}, false, yourCard)},
+                            {you::kFoldingRed,
+                             personLook(kYou, kBusyFill, "folding", holding(kRed), badge::kBusy, false, yourCard)},
+                            {you::kFoldingBlue,
+                             personLook(kYou, kBusyFill, "folding", holding(kBlue), badge::kBusy, false, yourCard)},
+                            {you::kToldOff, personLook(kYou, kUpsetFill, "told off", {}, kToldOff, false, yourCard)}}});
     add<kSyuStep2>(registry, {.name = "st16syustep2mc",
                               .looks = {{1, saying(yourWords, "folding red...", folding(kRed, kRedCharm))}}});
     add<kSyuStep3>(registry, {.name = "st16syustep3mc",
@@ -223,7 +269,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Thing thugArt = figures::kThug.placed(0.42f, 0.5f, 0.84f);
     auto thugLook = [&](rt::Color fill, const std::string& state, rt::Glyphs more, std::string mark) {
         return thugArt.look({.rect = thug, .fill = fill, .caption = state, .picture = std::move(more),
-                                    .badge = std::move(mark), .fontSize = 18, .hit = true});
+                                    .badge = std::move(mark), .fontSize = 18});
     };
     // While he admires it, the lucky charm is in his hand.
     rt::Glyphs charmInHand;
@@ -232,39 +278,38 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     rt::Glyphs admiring = charmInHand;
     admiring.push_back({.emoji = "✨", .cx = 0.9f, .cy = 0.5f, .size = 0.14f});
     add<kDqn>(registry, {.name = "st16dqnmc",
-                         .placements = {{"", "st16thugsaysmc", 1, 3, kThugWordsX, 0},
-                                        {"dBox", "st16gatemc", 1, 3, kGateX, kGateY},
-                                        {"", "st16dqnstep2mc", 2, 2, 0, 0}},
-                         .looks = {{1, thugLook(kPersonFill, "blocks the gate", {}, "")},
-                                   {2, thugLook(kBusyFill, "admiring the charm", admiring, badge::kBusy)},
-                                   {3, thugLook(kDoneFill, "stepped aside", {}, badge::kHappy)}}});
+                         .placements = {{"", "st16thugsaysmc", thug::kBlocking, thug::kSteppedAside, kThugWordsX, 0},
+                                        {"dBox", "st16gatemc", thug::kBlocking, thug::kSteppedAside, kGateX, kGateY},
+                                        {"", "st16dqnstep2mc", thug::kAdmiring, thug::kAdmiring, 0, 0}},
+                         .looks = {{thug::kBlocking, thugLook(kPersonFill, "blocks the gate", {}, "")},
+                                   {thug::kAdmiring, thugLook(kBusyFill, "admiring the charm", admiring, badge::kBusy)},
+                                   {thug::kSteppedAside, thugLook(kDoneFill, "stepped aside", {}, badge::kHappy)}}});
     const rt::Rect thugWords{0, 0, kThugWordsW, kThugWordsH};
     auto thugSays = [&](const std::string& text) { return said(thugWords, text, 16); };
     // What the thug says stands beside him: it follows what he does.
     addFollowing(registry, {.name = "st16thugsaysmc",
-                            .looks = {{1, thugSays("\"Bring me a lucky\ncharm of three\ncolours!\"")},
-                                      {2, thugSays("\"Ooh, lucky...\"")},
-                                      {3, thugSays("\"Fine. You may\nopen the gate.\"")}}});
-    const rt::Rect gate{0, 0, kGateW, kGateH};
+                            .looks = {{thug::kBlocking, thugSays("\"Bring me a lucky\ncharm of three\ncolours!\"")},
+                                      {thug::kAdmiring, thugSays("\"Ooh, lucky...\"")},
+                                      {thug::kSteppedAside, thugSays("\"Fine. You may\nopen the gate.\"")}}});
+    const rt::Rect gateCard{0, 0, kGateW, kGateH};
     registry.add({.name = "st16gatemc",
                   .frames = 2,
-                  .placements = {{"", "deepclearcuemc", 2, 2, kCueX, kCueY}},
-                  .looks = {{1, kGate.look({.rect = gate, .fill = kThing, .caption = "closed", .badge = badge::kLocked,
-                                            .fontSize = 18,
-                                            .hit = true})},
-                            {2, kGate.look({.rect = gate, .fill = kDoneFill, .caption = "open!", .badge = badge::kDone,
-                                            .fontSize = 18,
-                                            .hit = true})}}});
+                  .placements = {{"", "deepclearcuemc", gate::kOpen, gate::kOpen, kCueX, kCueY}},
+                  .looks = {{gate::kClosed, kGate.look({.rect = gateCard, .fill = kThing, .caption = "closed",
+                                                        .badge = badge::kLocked, .fontSize = 18, .hit = true})},
+                            {gate::kOpen, kGate.look({.rect = gateCard, .fill = kDoneFill, .caption = "open!",
+                                                      .badge = badge::kDone, .fontSize = 18})}}});
     // The admiring runs its course on the thug's own card, which shows the charm.
     add<kDqnStep2>(registry, {.name = "st16dqnstep2mc", .looks = {{1, art::nothing()}}});
-    const rt::Rect bike{0, 0, kBikeW, kBikeH};
+    const rt::Rect bikeCard{0, 0, kBikeW, kBikeH};
     add<kTrap>(registry, {.name = "st16trapmc",
-                          .placements = {{"", "st16fail15mc", 2, 2, 0, -64}},
-                          .looks = {{1, kBike.look({.rect = bike, .fill = kThing, .caption = "don't touch!",
-                                                    .badge = badge::kNo, .fontSize = 18, .hit = true})},
-                                    {2, kBike.look({.rect = bike, .fill = kUpsetFill, .caption = "knocked over!",
-                                                    .picture = {{.emoji = "💥", .cx = 0.2f, .cy = 0.7f, .size = 0.4f}},
-                                                    .badge = badge::kAngry, .fontSize = 18, .hit = true})}}});
+                          .placements = {{"", "st16fail15mc", bike::kKnockedOver, bike::kKnockedOver, 0, -64}},
+                          .looks = {{bike::kStanding, kBike.look({.rect = bikeCard, .fill = kThing, .caption = "don't touch!",
+                                                                  .badge = badge::kNo, .fontSize = 18, .hit = true})},
+                                    {bike::kKnockedOver,
+                                     kBike.look({.rect = bikeCard, .fill = kUpsetFill, .caption = "knocked over!",
+                                                 .picture = {{.emoji = "💥", .cx = 0.2f, .cy = 0.7f, .size = 0.4f}},
+                                                 .badge = badge::kAngry, .fontSize = 18})}}});
     add<kFail15>(registry, {.name = "st16fail15mc",
                             .looks = {{1, said({0, 0, kBikeW, 60}, "\"Oi! My bike!\"")}}});
 

@@ -13,16 +13,33 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// What each object's frames mean
+// =================================================================================
+
+// The boy: barefoot, in his shoes, or hurt by the thorns.
+namespace boy {
+enum Frame : int { kBarefoot = 1, kInShoes = 2, kOnThorns = 3 };
+}
+// The thorny path: waiting for the boy, the thorns got him, or he is safely across.
+namespace path {
+enum Frame : int { kAhead = 1, kThorns = 2, kAcross = 3 };
+}
+// The shoe box: closed, open with the shoes inside, or empty.
+namespace shoeBox {
+enum Frame : int { kClosed = 1, kOpen = 2, kEmpty = 3 };
+}
+
+// =================================================================================
 // Scene and the touch on the path
 // =================================================================================
 
 // In shoes the boy walks the path and the stage is cleared; barefoot the thorns get him.
 void Scene::dBoxTouchEnd() {
     if (aflag) {
-        show("dBox", 3);
+        show("dBox", path::kAcross);
     } else {
-        show("dBox", 2);
-        show("boy", 3);
+        show("dBox", path::kThorns);
+        show("boy", boy::kOnThorns);
     }
     Reset();
 }
@@ -32,7 +49,7 @@ void Scene::dBoxTouchEnd() {
 // =================================================================================
 
 const framework::ItemRulesOf<Scene> kKts{.targets = {{"boy.hMc"}},
-                                         .blocks = {takes<Scene>(0, {}, "boy", 2, &Scene::aflag)}};
+                                         .blocks = {takes<Scene>(0, {}, "boy", boy::kInShoes, &Scene::aflag)}};
 const ItemName kShoes{"ktsmc", 113, "shoes", {{.emoji = "👟"}}};
 
 // =================================================================================
@@ -89,15 +106,16 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                .ground = 0xece6d8ff},
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
-    const rt::Rect boy{0, 0, kBoyW, kBoyH};
+    const rt::Rect boyCard{0, 0, kBoyW, kBoyH};
     registry.add({.name = "st17boymc",
                   .frames = 3,
-                  .placements = {{"hMc", "st17feetmc", 1, 3, kFeetX, kFeetY}, {"", "st17fail17mc", 3, 3, kOuchX, kOuchY}},
-                  .looks = {{1, kBoy.look({.rect = boy, .fill = kPersonFill, .caption = "barefoot",
+                  .placements = {{"hMc", "st17feetmc", boy::kBarefoot, boy::kOnThorns, kFeetX, kFeetY},
+                                 {"", "st17fail17mc", boy::kOnThorns, boy::kOnThorns, kOuchX, kOuchY}},
+                  .looks = {{boy::kBarefoot, kBoy.look({.rect = boyCard, .fill = kPersonFill, .caption = "barefoot",
                                            .picture = onBothFeet("🦶")})},
-                            {2, kBoy.look({.rect = boy, .fill = kDoneFill, .caption = "wearing shoes",
+                            {boy::kInShoes, kBoy.look({.rect = boyCard, .fill = kDoneFill, .caption = "wearing shoes",
                                            .picture = onBothFeet(kShoes.glyphs.front().emoji), .badge = badge::kHappy})},
-                            {3, kBoy.look({.rect = boy, .fill = kUpsetFill, .caption = "stepped on thorns",
+                            {boy::kOnThorns, kBoy.look({.rect = boyCard, .fill = kUpsetFill, .caption = "stepped on thorns",
                                            .picture = with(onBothFeet("🦶"), kThorn), .badge = badge::kAngry})}}});
     // His feet: an outline over the feet of his picture, where the shoes are dropped.
     rt::Look feet = art::hitArea({0, 0, kFeetW, kFeetH});
@@ -109,23 +127,27 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     const rt::Rect box{0, 0, kBoxW, kBoxH};
     add<kKtsGet>(registry,
                  {.name = "st17ktsgetmc",
-                  .looks = {{1, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
-                                               .badge = badge::kTap, .fontSize = 18, .hit = true})},
-                            {2, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "open: tap to take",
-                                               .picture = {kShoesInBox}, .badge = badge::kTap, .fontSize = 18, .hit = true})},
-                            {3, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "empty", .fontSize = 18, .hit = true})}}});
+                  .looks = {{shoeBox::kClosed, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "tap to open",
+                                                              .badge = badge::kTap, .fontSize = 18, .hit = true})},
+                            {shoeBox::kOpen, kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "open: tap to take",
+                                                            .picture = {kShoesInBox}, .badge = badge::kTap,
+                                                            .fontSize = 18, .hit = true})},
+                            {shoeBox::kEmpty,
+                             kShoeBox.look({.rect = box, .fill = kWoodFill, .caption = "empty", .fontSize = 18})}}});
 
-    const rt::Rect path{0, 0, kPathW, kPathH};
+    // Only the path ahead takes a touch: either touch ends play.
+    const rt::Rect pathCard{0, 0, kPathW, kPathH};
     registry.add({.name = "st17dboxmc",
                   .frames = 3,
-                  .placements = {{"", "clearcuemc", 3, 3, 20, 92}},
-                  .looks = {{1, kThornyPath.look({.rect = path, .fill = kPath, .caption = "tap to walk the boy across",
-                                                  .badge = badge::kTap,
-                                                  .hit = true})},
-                            {2, kThornyPath.look({.rect = path, .fill = kUpsetFill, .caption = "thorns! he was barefoot",
-                                                  .picture = kBoyOnPath, .badge = badge::kAngry, .hit = true})},
-                            {3, kThornyPath.look({.rect = path, .fill = kDoneFill, .caption = "safely across!",
-                                                  .picture = kBoyAcross, .badge = badge::kDone, .hit = true})}}});
+                  .placements = {{"", "clearcuemc", path::kAcross, path::kAcross, 20, 92}},
+                  .looks = {{path::kAhead, kThornyPath.look({.rect = pathCard, .fill = kPath,
+                                                             .caption = "tap to walk the boy across",
+                                                             .badge = badge::kTap, .hit = true})},
+                            {path::kThorns, kThornyPath.look({.rect = pathCard, .fill = kUpsetFill,
+                                                              .caption = "thorns! he was barefoot",
+                                                              .picture = kBoyOnPath, .badge = badge::kAngry})},
+                            {path::kAcross, kThornyPath.look({.rect = pathCard, .fill = kDoneFill, .caption = "safely across!",
+                                                              .picture = kBoyAcross, .badge = badge::kDone})}}});
 
     // Scenery: they take no touches.
     registry.add({.name = "st17mukimc",

@@ -11,12 +11,33 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// What each object's frames mean
+// =================================================================================
+
+// The handsome man: asked for nothing yet, asked but waiting for music, or dancing.
+namespace man {
+enum Frame : int { kLovesToDance = 1, kWantsMusic = 2, kDancing = 3 };
+}
+// The radio: off, or turned on.
+namespace radio {
+enum Frame : int { kOff = 1, kOn = 2 };
+}
+// Auntie: guarding the door, dancing with the man, or danced far from the door.
+namespace auntie {
+enum Frame : int { kGuarding = 1, kDancing = 3, kAway = 4 };
+}
+// The door: shut, caught at it by auntie, or out through it.
+namespace door {
+enum Frame : int { kShut = 1, kCaught = 2, kOut = 3 };
+}
+
+// =================================================================================
 // Scene and its touch rule
 // =================================================================================
 
 // The door: safe once the dance has ended, else auntie catches the player.
 void Scene::dBoxTouchEnd() {
-    show("dBox", aflag ? 3 : 2);
+    show("dBox", aflag ? door::kOut : door::kCaught);
     Reset();
 }
 
@@ -28,15 +49,17 @@ void Scene::dBoxTouchEnd() {
 // of the radio's clip. Whichever comes second sends the man to frame 3.
 const OpenerParams kIke{.area = "hMc",
                         .flag = sets(&Scene::ikeflag),
-                        .openedFrame = [](Kind& k) { return holds(&Scene::dkflag)(k) ? 3 : 2; }};
+                        .openedFrame = [](Kind& k) -> int {
+                            return holds(&Scene::dkflag)(k) ? man::kDancing : man::kWantsMusic;
+                        }};
 const StepClipParams kIkeStep3{.last = 60,
                                .hidesArrows = true,
-                               .actions = {{30, sceneTo("oba", 3)}},
-                               .end = both(sets(&Scene::aflag), sceneTo("oba", 4))};
+                               .actions = {{30, sceneTo("oba", auntie::kDancing)}},
+                               .end = both(sets(&Scene::aflag), sceneTo("oba", auntie::kAway))};
 
 const OpenerParams kDk{.area = "hMc"};
 const StepClipParams kDkStep2{.last = 30,
-                              .end = both(sets(&Scene::dkflag), either(holds(&Scene::ikeflag), sceneTo("ike", 3)))};
+                              .end = both(sets(&Scene::dkflag), either(holds(&Scene::ikeflag), sceneTo("ike", man::kDancing)))};
 
 const FailClipParams kFail18{.last = 30, .picture = 18, .sounds = {{12, "donSE"}}};
 
@@ -59,22 +82,17 @@ const rt::Glyph kRadioMusic{.emoji = "🎶", .cx = 0.85f, .cy = 0.4f, .size = 0.
 const rt::Glyph kPartner{.emoji = "🤵", .cx = 0.8f, .cy = 0.72f, .size = 0.4f};
 const std::string kWatching = "👀";
 
-// The door says whether auntie still watches it: while she does, a touch gets you caught.
-class Door : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const auto* s = ancestor<Scene>();
-        if (currentFrame() != 1 || !s) return rt::Clip::look();
-        const rt::Rect r{0, 0, layout::kDoorW, layout::kDoorH};
-        look_ = s->aflag ? kDoor.look({.rect = r, .fill = kWoodFill, .caption = "the way out", .badge = badge::kTap, .hit = true})
-                         : kDoor.look({.rect = r, .fill = kWoodFill, .caption = "auntie watches it",
-                                       .badge = kWatching, .fontSize = 18, .hit = true});
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+// The shut door says whether auntie still watches it: while she does, a touch gets you
+// caught.
+rt::Look drawDoor(const rt::Clip& clip) {
+    const auto* s = clip.ancestor<Scene>();
+    if (clip.currentFrame() != door::kShut || !s) return *clip.def().lookAt(clip.currentFrame());
+    const rt::Rect r{0, 0, layout::kDoorW, layout::kDoorH};
+    return s->aflag ? kDoor.look({.rect = r, .fill = kWoodFill, .caption = "the way out", .badge = badge::kTap,
+                                  .hit = true})
+                    : kDoor.look({.rect = r, .fill = kWoodFill, .caption = "auntie watches it", .badge = kWatching,
+                                  .fontSize = 18, .hit = true});
+}
 
 }  // namespace
 
@@ -90,62 +108,71 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the handsome man -------------------------------------------------------
-    const rt::Rect man{0, 0, kManW, kManH};
+    const rt::Rect manCard{0, 0, kManW, kManH};
     const rt::Rect bubble{0, 0, kAskW, kAskH};
     add<kIke>(registry, {.name = "st18ikemc",
                          .frames = 3,
-                         .placements = {{"hMc", "st18ikehmc", 1, 3, 0, 0}, {"", "st18ikestep3mc", 3, 3, kAskX, kAskY}},
-                         .looks = {{1, kMan.look({.rect = man, .fill = kPersonFill, .caption = "loves to dance",
-                                                  .badge = badge::kTap, .fontSize = 18})},
-                                   {2, kMan.look({.rect = man, .fill = kPersonFill, .caption = "wants music",
-                                                  .badge = badge::kBusy, .fontSize = 18})},
-                                   {3, kMan.look({.rect = man, .fill = kDoneFill, .caption = "dancing",
-                                                  .picture = {kManMusic}, .badge = badge::kHappy, .fontSize = 18})}}});
-    addHitArea(registry, "st18ikehmc", man);
+                         .placements = {{"hMc", "st18ikehmc", man::kLovesToDance, man::kDancing, 0, 0},
+                                        {"", "st18ikestep3mc", man::kDancing, man::kDancing, kAskX, kAskY}},
+                         .looks = {{man::kLovesToDance, kMan.look({.rect = manCard, .fill = kPersonFill,
+                                                                   .caption = "loves to dance", .badge = badge::kTap,
+                                                                   .fontSize = 18})},
+                                   {man::kWantsMusic, kMan.look({.rect = manCard, .fill = kPersonFill,
+                                                                 .caption = "wants music", .badge = badge::kBusy,
+                                                                 .fontSize = 18})},
+                                   {man::kDancing, kMan.look({.rect = manCard, .fill = kDoneFill, .caption = "dancing",
+                                                              .picture = {kManMusic}, .badge = badge::kHappy,
+                                                              .fontSize = 18})}}});
+    addHitArea(registry, "st18ikehmc", manCard);
     add<kIkeStep3>(registry, {.name = "st18ikestep3mc",
                               .looks = {{1, art::card(bubble, kBusyFill, "\"May I have\nthis dance?\"", false, 18)},
                                         {30, art::card(bubble, kBusyFill, "dancing...", false, 18)},
                                         {60, art::nothing()}}});
 
     // --- the radio --------------------------------------------------------------
-    const rt::Rect radio{0, 0, kRadioSize, kRadioSize};
+    const rt::Rect radioCard{0, 0, kRadioSize, kRadioSize};
     const rt::Rect tune{0, 0, kTuneW, kTuneH};
     add<kDk>(registry, {.name = "st18dkmc",
-                        .placements = {{"hMc", "st18dkhmc", 1, 2, 0, 0}, {"", "st18dkstep2mc", 2, 2, kTuneX, kTuneY}},
-                        .looks = {{1, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "off",
-                                                      .badge = badge::kTap})},
-                                  {2, kRadioSet.look({.rect = radio, .fill = kRadio, .caption = "on",
-                                                      .picture = {kRadioMusic}})}}});
-    addHitArea(registry, "st18dkhmc", radio);
+                        .placements = {{"hMc", "st18dkhmc", radio::kOff, radio::kOn, 0, 0},
+                                       {"", "st18dkstep2mc", radio::kOn, radio::kOn, kTuneX, kTuneY}},
+                        .looks = {{radio::kOff, kRadioSet.look({.rect = radioCard, .fill = kRadio, .caption = "off",
+                                                                .badge = badge::kTap})},
+                                  {radio::kOn, kRadioSet.look({.rect = radioCard, .fill = kRadio, .caption = "on",
+                                                               .picture = {kRadioMusic}})}}});
+    addHitArea(registry, "st18dkhmc", radioCard);
     add<kDkStep2>(registry, {.name = "st18dkstep2mc",
                              .looks = {{1, art::card(tune, kBusyFill, "tuning in...", false, 18)},
                                        {30, art::card(tune, kDoneFill, "music playing", false, 18)}}});
 
     // --- auntie and the door ----------------------------------------------------
-    const rt::Rect auntie{0, 0, kAuntieW, kAuntieH};
+    const rt::Rect auntieCard{0, 0, kAuntieW, kAuntieH};
     registry.add({.name = "st18obamc",
                   .frames = 4,
-                  .looks = {{1, kAuntie.look({.rect = auntie, .fill = kPersonFill, .caption = "guarding the door",
-                                              .badge = kWatching, .fontSize = 18})},
-                            {3, kAuntie.look({.rect = auntie, .fill = kBusyFill, .caption = "dancing",
-                                              .picture = {kMusic, kPartner}, .fontSize = 18})},
-                            {4, kAuntie.look({.rect = auntie, .fill = kDoneFill, .caption = "far from the door",
-                                              .picture = {kMusic, kPartner}, .badge = badge::kHappy, .fontSize = 18})}}});
+                  .looks = {{auntie::kGuarding, kAuntie.look({.rect = auntieCard, .fill = kPersonFill,
+                                                              .caption = "guarding the door", .badge = kWatching,
+                                                              .fontSize = 18})},
+                            {auntie::kDancing, kAuntie.look({.rect = auntieCard, .fill = kBusyFill, .caption = "dancing",
+                                                             .picture = {kMusic, kPartner}, .fontSize = 18})},
+                            {auntie::kAway, kAuntie.look({.rect = auntieCard, .fill = kDoneFill,
+                                                          .caption = "far from the door", .picture = {kMusic, kPartner},
+                                                          .badge = badge::kHappy, .fontSize = 18})}}});
 
-    const rt::Rect door{0, 0, kDoorW, kDoorH};
+    // Only the shut door takes a touch: caught or out, play has ended.
+    const rt::Rect doorCard{0, 0, kDoorW, kDoorH};
     const rt::Rect shout{0, 0, kShoutW, kShoutH};
-    registry.add<Door>({.name = "st18dboxmc",
-                        .frames = 3,
-                        .placements = {{"", "st18fail18mc", 2, 2, kShoutX, 0}, {"", "clearcuemc", 3, 3, 0, 0}},
-                        .looks = {{1, kDoor.look({.rect = door, .fill = kWoodFill, .caption = "the way out", .hit = true})},
-                                  {2, kDoor.look({.rect = door, .fill = kFailFill, .caption = "caught!",
-                                                  .picture = {{.emoji = "👵", .cx = 0.75f, .cy = 0.62f, .size = 0.5f}},
-                                                  .badge = badge::kAngry,
-                                                  .hit = true})},
-                                  {3, kDoor.look({.rect = door, .fill = kDoneFill, .caption = "open: you got out!",
-                                                  .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.62f, .size = 0.45f}},
-                                                  .badge = badge::kDone,
-                                                  .hit = true})}}});
+    addDrawnThing<&drawDoor>(
+        registry,
+        {.name = "st18dboxmc",
+         .frames = 3,
+         .placements = {{"", "st18fail18mc", door::kCaught, door::kCaught, kShoutX, 0},
+                        {"", "clearcuemc", door::kOut, door::kOut, 0, 0}},
+         .looks = {{door::kShut, kDoor.look({.rect = doorCard, .fill = kWoodFill, .caption = "the way out", .hit = true})},
+                   {door::kCaught, kDoor.look({.rect = doorCard, .fill = kFailFill, .caption = "caught!",
+                                               .picture = {{.emoji = "👵", .cx = 0.75f, .cy = 0.62f, .size = 0.5f}},
+                                               .badge = badge::kAngry})},
+                   {door::kOut, kDoor.look({.rect = doorCard, .fill = kDoneFill, .caption = "open: you got out!",
+                                            .picture = {{.emoji = "🏃", .cx = 0.72f, .cy = 0.62f, .size = 0.45f}},
+                                            .badge = badge::kDone})}}});
     add<kFail18>(registry, {.name = "st18fail18mc",
                             .looks = {{1, art::card(shout, kFailFill, "\"And where are\nYOU going?\"", false, 18)}}});
 

@@ -12,6 +12,31 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// What each object's frames mean
+// =================================================================================
+
+// The horse: hungry, or eating at trough 1, 2 or 3 (each an eating animation of its own).
+namespace horse {
+enum Frame : int { kHungry = 1, kEatingAt1 = 2, kEatingAt2 = 3, kEatingAt3 = 4 };
+}
+// An eating animation: the horse eats, then is done with that trough.
+namespace eating {
+enum Frame : int { kEating = 1, kDone = 30 };
+}
+// The horse's mouth: left alone, or biting the hand that held a carrot to it.
+namespace mouth {
+enum Frame : int { kLeftAlone = 1, kBites = 2 };
+}
+// A trough: empty, a carrot in it while the horse eats, then eaten up.
+namespace trough {
+enum Frame : int { kEmpty = 1, kCarrotIn = 2, kEaten = 30 };
+}
+// The gate: shut, or opened when the horse is full and you ride out.
+namespace gate {
+enum Frame : int { kShut = 1, kOpen = 2 };
+}
+
+// =================================================================================
 // Scene and its touch rule
 // =================================================================================
 
@@ -19,7 +44,7 @@ using namespace stages::common;
 // the gate goes on listening.
 void Scene::dBoxTouchEnd() {
     if (!cflag) return;
-    show("dBox", 2);
+    show("dBox", gate::kOpen);
     Reset();
 }
 
@@ -31,11 +56,11 @@ namespace {
 
 // A trough takes a carrot while its turn is open: it plays its feeding, the horse shows
 // the eating animation of that trough, and the carrot is used up.
-framework::BlockOf<Scene> feeds(int trough, std::function<bool(const Scene&)> open) {
-    const std::string path = "t" + std::to_string(trough);
-    return {trough - 1, std::move(open), [path, trough](Scene& s, framework::Item& carrot) {
-                s.playFrom(path, 2);
-                s.show("uma", trough + 1);
+framework::BlockOf<Scene> feeds(int number, horse::Frame eatingThere, std::function<bool(const Scene&)> open) {
+    const std::string path = "t" + std::to_string(number);
+    return {number - 1, std::move(open), [path, eatingThere](Scene& s, framework::Item& carrot) {
+                s.playFrom(path, trough::kCarrotIn);
+                s.show("uma", eatingThere);
                 carrot.use();
             }};
 }
@@ -47,10 +72,10 @@ framework::BlockOf<Scene> feeds(int trough, std::function<bool(const Scene&)> op
 const framework::ItemRulesOf<Scene> kNinjin{
     .targets = {{"t1.hMc"}, {"t2.hMc"}, {"t3.hMc"},
                 {"uma.body.kuti.hMc", notYet(&Scene::uflag)}},
-    .blocks = {feeds(1, notYet(&Scene::aflag)),
-               feeds(2, [](const Scene& s) { return s.aflag && !s.bflag; }),
-               feeds(3, [](const Scene& s) { return s.bflag && !s.cflag; }),
-               shows<Scene>(3, {}, "uma.body.kuti", 2)},
+    .blocks = {feeds(1, horse::kEatingAt1, notYet(&Scene::aflag)),
+               feeds(2, horse::kEatingAt2, [](const Scene& s) { return s.aflag && !s.bflag; }),
+               feeds(3, horse::kEatingAt3, [](const Scene& s) { return s.bflag && !s.cflag; }),
+               shows<Scene>(3, {}, "uma.body.kuti", mouth::kBites)},
 };
 
 // =================================================================================
@@ -66,7 +91,9 @@ const TouchGiverParams kNinjinGetByArea{.item = kCarrot.cls, .windowFrame = kCar
 // sets its own feeding flag, which opens the next trough.
 namespace {
 StepClipParams eatsAndSets(bool Scene::*fed) {
-    return {.last = 30, .actions = {{1, sets(&Scene::uflag)}}, .end = both(sets(fed), sets(&Scene::uflag, false))};
+    return {.last = eating::kDone,
+            .actions = {{eating::kEating, sets(&Scene::uflag)}},
+            .end = both(sets(fed), sets(&Scene::uflag, false))};
 }
 }  // namespace
 const StepClipParams kBody1 = eatsAndSets(&Scene::aflag);
@@ -74,12 +101,12 @@ const StepClipParams kBody2 = eatsAndSets(&Scene::bflag);
 const StepClipParams kBody3 = eatsAndSets(&Scene::cflag);
 
 // The mouth: frame 2 ends play and holds the bite.
-const ObjectParams kKuti{.last = 2, .endsPlayAt = {2}};
+const ObjectParams kKuti{.last = mouth::kBites, .endsPlayAt = {mouth::kBites}};
 // Both ways of getting too close end on the same picture.
 const FailClipParams kFail29{.last = 30, .picture = 29};
 
 // A trough rests until a carrot goes in, then plays its feeding once.
-const ObjectParams kTrough{.last = 30, .plays = true, .stops = {1}};
+const ObjectParams kTrough{.last = trough::kEaten, .plays = true, .stops = {trough::kEmpty}};
 
 // The tail: pulling it gets the player kicked.
 const TouchTrapParams kTrap{.area = ""};
@@ -108,23 +135,17 @@ const TroughName kTroughs[] = {{"st19t1mc", {"trough 1", kTroughPicture}, "1️�
                                {"st19t2mc", {"trough 2", kTroughPicture}, "2️⃣"},
                                {"st19t3mc", {"trough 3", kTroughPicture}, "3️⃣"}};
 
-// The gate says whether it answers yet: shut until the horse has eaten its third carrot.
-class Gate : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const auto* s = ancestor<Scene>();
-        if (currentFrame() != 1 || !s) return rt::Clip::look();
-        const rt::Rect r{0, 0, layout::kGateW, layout::kGateH};
-        look_ = s->cflag ? kGate.look({.rect = r, .fill = kWoodFill, .caption = "tap to ride out", .badge = badge::kTap, .hit = true})
-                         : kGate.look({.rect = r, .fill = kWoodFill, .caption = "opens once the\nhorse is full",
-                                       .badge = badge::kLocked,
-                                       .hit = true});
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+// The shut gate says whether it answers yet: not until the horse has eaten its third
+// carrot.
+rt::Look drawGate(const rt::Clip& clip) {
+    const auto* s = clip.ancestor<Scene>();
+    if (clip.currentFrame() != gate::kShut || !s) return *clip.def().lookAt(clip.currentFrame());
+    const rt::Rect r{0, 0, layout::kGateW, layout::kGateH};
+    return s->cflag ? kGate.look({.rect = r, .fill = kWoodFill, .caption = "tap to ride out", .badge = badge::kTap,
+                                  .hit = true})
+                    : kGate.look({.rect = r, .fill = kWoodFill, .caption = "opens once the\nhorse is full",
+                                  .badge = badge::kLocked, .hit = true});
+}
 
 }  // namespace
 
@@ -145,61 +166,67 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the horse: a body per frame, each with its mouth ------------------------
     const rt::Rect body{0, 0, kHorseW, kHorseH};
-    const rt::Rect mouth{0, 0, kMouthW, kMouthH};
+    const rt::Rect mouthArea{0, 0, kMouthW, kMouthH};
     registry.add({.name = "st19umamc",
                   .frames = 4,
-                  .placements = {{"body", "st19body0mc", 1, 1, 0, 0},
-                                 {"body", "st19body1mc", 2, 2, 0, 0},
-                                 {"body", "st19body2mc", 3, 3, 0, 0},
-                                 {"body", "st19body3mc", 4, 4, 0, 0}}});
+                  .placements = {{"body", "st19body0mc", horse::kHungry, horse::kHungry, 0, 0},
+                                 {"body", "st19body1mc", horse::kEatingAt1, horse::kEatingAt1, 0, 0},
+                                 {"body", "st19body2mc", horse::kEatingAt2, horse::kEatingAt2, 0, 0},
+                                 {"body", "st19body3mc", horse::kEatingAt3, horse::kEatingAt3, 0, 0}}});
     registry.add({.name = "st19body0mc",
                   .placements = {{"kuti", "st19kutimc", 1, 1, kMouthX, kMouthY}},
                   .looks = {{1, kHorseThing.look({.rect = body, .fill = kHorse, .caption = "hungry: trough 1",
                                                   .badge = badge::kHungry})}}});
-    auto eating = [&](const char* name, const char* trough, const char* after, const std::string& afterBadge) {
+    auto eatingAt = [&](const char* name, const char* at, const char* after, const std::string& afterBadge) {
         return rt::ClipDef{.name = name,
-                           .placements = {{"kuti", "st19kutimc", 1, 30, kMouthX, kMouthY}},
-                           .looks = {{1, kHorseThing.look({.rect = body, .fill = kBusyFill,
-                                                           .caption = std::string("eating at ") + trough,
-                                                           .picture = {kEating}, .badge = badge::kBusy})},
-                                     {30, kHorseThing.look({.rect = body, .fill = kHorse, .caption = after,
-                                                            .badge = afterBadge})}}};
+                           .placements = {{"kuti", "st19kutimc", eating::kEating, eating::kDone, kMouthX, kMouthY}},
+                           .looks = {{eating::kEating, kHorseThing.look({.rect = body, .fill = kBusyFill,
+                                                                         .caption = std::string("eating at ") + at,
+                                                                         .picture = {kEating}, .badge = badge::kBusy})},
+                                     {eating::kDone, kHorseThing.look({.rect = body, .fill = kHorse, .caption = after,
+                                                                       .badge = afterBadge})}}};
     };
-    add<kBody1>(registry, eating("st19body1mc", "trough 1", "wants more: trough 2", badge::kHungry));
-    add<kBody2>(registry, eating("st19body2mc", "trough 2", "wants more: trough 3", badge::kHungry));
-    add<kBody3>(registry, eating("st19body3mc", "trough 3", "full at last", badge::kHappy));
+    add<kBody1>(registry, eatingAt("st19body1mc", "trough 1", "wants more: trough 2", badge::kHungry));
+    add<kBody2>(registry, eatingAt("st19body2mc", "trough 2", "wants more: trough 3", badge::kHungry));
+    add<kBody3>(registry, eatingAt("st19body3mc", "trough 3", "full at last", badge::kHappy));
     // The mouth is the horse's own head in its picture: only its touch area lies there.
     add<kKuti>(registry, {.name = "st19kutimc",
-                          .placements = {{"hMc", "st19kutihmc", 1, 2, 0, 0},
-                                         {"", "st19fail29mc", 2, 2, -kMouthX, kSaidY - kMouthY}}});
-    addHitArea(registry, "st19kutihmc", mouth);
+                          .placements = {{"hMc", "st19kutihmc", mouth::kLeftAlone, mouth::kBites, 0, 0},
+                                         {"", "st19fail29mc", mouth::kBites, mouth::kBites, -kMouthX, kSaidY - kMouthY}}});
+    addHitArea(registry, "st19kutihmc", mouthArea);
     add<kFail29>(registry, {.name = "st19fail29mc",
                             .looks = {{1, art::card({0, 0, kHorseW, kSaidH}, kFailFill, "CHOMP! It bit your hand!",
                                                     false, 20)}}});
 
     // --- the troughs ------------------------------------------------------------
-    const rt::Rect trough{0, 0, kTroughW, kTroughH};
+    const rt::Rect troughCard{0, 0, kTroughW, kTroughH};
     for (const TroughName& t : kTroughs) {
         auto look = [&](rt::Color fill, const char* state, rt::Glyphs added) {
-            return t.thing.look({.rect = trough, .fill = fill, .caption = state, .picture = std::move(added),
+            return t.thing.look({.rect = troughCard, .fill = fill, .caption = state, .picture = std::move(added),
                                  .badge = t.number, .fontSize = 18});
         };
-        add<kTrough>(registry, {.name = t.cls,
-                                .placements = {{"hMc", "st19troughhmc", 1, 30, 0, 0}},
-                                .looks = {{1, look(kTroughFill, "empty", {})},
-                                          {2, look(kBusyFill, "carrot in", {{.emoji = "🥕", .cx = 0.5f, .cy = 0.5f, .size = 0.5f}})},
-                                          {30, look(kTroughFill, "eaten", {})}}});
+        add<kTrough>(registry,
+                     {.name = t.cls,
+                      .placements = {{"hMc", "st19troughhmc", trough::kEmpty, trough::kEaten, 0, 0}},
+                      .looks = {{trough::kEmpty, look(kTroughFill, "empty", {})},
+                                {trough::kCarrotIn,
+                                 look(kBusyFill, "carrot in", {{.emoji = "🥕", .cx = 0.5f, .cy = 0.5f, .size = 0.5f}})},
+                                {trough::kEaten, look(kTroughFill, "eaten", {})}}});
     }
-    addHitArea(registry, "st19troughhmc", trough);
+    addHitArea(registry, "st19troughhmc", troughCard);
 
     // --- the gate ---------------------------------------------------------------
-    const rt::Rect gate{0, 0, kGateW, kGateH};
-    registry.add<Gate>({.name = "st19dboxmc",
-                        .frames = 2,
-                        .placements = {{"", "clearcuemc", 2, 2, 0, 0}},
-                        .looks = {{1, kGate.look({.rect = gate, .fill = kWoodFill, .hit = true})},
-                                  {2, rt::look({.rect = gate, .fill = kDoneFill, .caption = "gate (open)\nyou rode out!",
-                                                .picture = {{.emoji = "🏇", .size = 0.8f}}, .badge = badge::kDone, .hit = true})}}});
+    // Only the shut gate takes a touch: once it opens, play has ended.
+    const rt::Rect gateCard{0, 0, kGateW, kGateH};
+    addDrawnThing<&drawGate>(registry,
+                             {.name = "st19dboxmc",
+                              .frames = 2,
+                              .placements = {{"", "clearcuemc", gate::kOpen, gate::kOpen, 0, 0}},
+                              .looks = {{gate::kShut, kGate.look({.rect = gateCard, .fill = kWoodFill, .hit = true})},
+                                        {gate::kOpen, rt::look({.rect = gateCard, .fill = kDoneFill,
+                                                                .caption = "gate (open)\nyou rode out!",
+                                                                .picture = {{.emoji = "🏇", .size = 0.8f}},
+                                                                .badge = badge::kDone})}}});
 
     // --- the carrots ------------------------------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};

@@ -13,37 +13,72 @@ namespace art = framework::art;
 using namespace stages::common;
 
 // =================================================================================
+// What each object's frames mean
+// =================================================================================
+
+// The friend, by what he wears, and posing for the photo.
+namespace theFriend {
+enum Frame : int {
+    kUndressed = 1,
+    kInSuit = 2,
+    kFineWig = 3,
+    kFineWigAndSuit = 4,
+    kCheapWig = 5,
+    kCheapWigAndSuit = 6,
+    kPosing = 7,
+};
+}
+// The camera: ready, then the photo it took: five wrong outfits, or the good one.
+namespace camera {
+enum Frame : int {
+    kReady = 1,
+    kPhotoUndressed = 2,
+    kPhotoFineWig = 3,
+    kPhotoCheapWig = 4,
+    kPhotoSuit = 5,
+    kPhotoCheapWigAndSuit = 6,
+    kGoodPhoto = 7,
+};
+}
+// The vase: whole, or broken open by the hammer.
+namespace vase {
+enum Frame : int { kWhole = 1, kBroken = 2 };
+}
+// The wardrobe: closed, or open on the suit and the cheap wig.
+namespace wardrobe {
+enum Frame : int { kClosed = 1, kOpen = 2 };
+}
+
+// =================================================================================
 // Scene and its touch rule
 // =================================================================================
 
-// The camera: the friend poses (frame 7) whatever he wears, and the photo shows what was
-// placed. Frames 2 to 6 are the five wrong outfits, frame 7 the fine wig with the suit.
+// The camera: the friend poses whatever he wears, and the photo shows what was placed.
 void Scene::dBoxTouchEnd() {
-    show("syu", 7);
-    int outcome = 0;
+    show("syu", theFriend::kPosing);
+    camera::Frame photo = camera::kReady;
     if (!aflag)
-        outcome = bflag ? 5 : 2;  // nothing, or the suit alone
+        photo = bflag ? camera::kPhotoSuit : camera::kPhotoUndressed;
     else if (!bflag)
-        outcome = sflag ? 3 : 4;  // a wig alone: the fine one, or the cheap one
+        photo = sflag ? camera::kPhotoFineWig : camera::kPhotoCheapWig;
     else
-        outcome = sflag ? 7 : 6;  // the suit with the fine wig, or with the cheap one
-    show("dBox", outcome);
+        photo = sflag ? camera::kGoodPhoto : camera::kPhotoCheapWigAndSuit;
+    show("dBox", photo);
     Reset();
 }
 
 // =================================================================================
-// Items. syu's frames: 1 nothing, 2 suit, 3 fine wig, 4 fine wig and suit, 5 cheap wig,
-// 6 cheap wig and suit, 7 posing.
+// Items
 // =================================================================================
 
 using Rules = framework::ItemRulesOf<Scene>;
 
-const Rules kHae{.targets = {{"okama"}}, .blocks = {takes<Scene>(0, {}, "okama", 2)}};
+const Rules kHae{.targets = {{"okama"}}, .blocks = {takes<Scene>(0, {}, "okama", vase::kBroken)}};
 
 // The head takes the first wig only; the other one goes back to the bar for good. A wig
 // shows the friend wearing it, in his vest or, once the suit is on, in the suit.
 namespace {
-Rules wig(bool fine, int inVest, int inSuit) {
+Rules wig(bool fine, theFriend::Frame inVest, theFriend::Frame inSuit) {
     return {.targets = {{"syu.hMc"}},
             .blocks = {{0, notYet(&Scene::aflag),
                         [fine, inVest, inSuit](Scene& s, framework::Item& item) {
@@ -54,14 +89,14 @@ Rules wig(bool fine, int inVest, int inSuit) {
                         }}}};
 }
 }  // namespace
-const Rules kKatu1 = wig(true, 3, 4);
-const Rules kKatu2 = wig(false, 5, 6);
+const Rules kKatu1 = wig(true, theFriend::kFineWig, theFriend::kFineWigAndSuit);
+const Rules kKatu2 = wig(false, theFriend::kCheapWig, theFriend::kCheapWigAndSuit);
 const Rules kHuku{.targets = {{"syu.hMc2"}},
                   .blocks = {{0, notYet(&Scene::bflag), [](Scene& s, framework::Item& suit) {
                                   if (s.aflag)
-                                      s.show("syu", s.sflag ? 4 : 6);
+                                      s.show("syu", s.sflag ? theFriend::kFineWigAndSuit : theFriend::kCheapWigAndSuit);
                                   else
-                                      s.show("syu", 2);
+                                      s.show("syu", theFriend::kInSuit);
                                   s.bflag = true;
                                   suit.use();
                               }}}};
@@ -136,31 +171,24 @@ rt::Look friendLook(const Outfit& o, rt::Color fill = kPersonFill, std::string w
                               .badge = std::move(badge)});
 }
 
-// The friend posing (frame 7) wears whatever was placed on him.
-class Friend : public rt::Clip {
-public:
-    [[nodiscard]] const rt::Look* look() const override {
-        const auto* s = ancestor<Scene>();
-        if (currentFrame() != 7 || !s) return rt::Clip::look();
-        const Outfit& o = !s->aflag ? (s->bflag ? kSuitOnly : kNothing)
-                          : s->sflag ? (s->bflag ? kFineAndSuit : kFineOnly)
-                                     : (s->bflag ? kCheapAndSuit : kCheapOnly);
-        look_ = friendLook(o, kBusyFill, "posing for the photo", "📸");
-        return &look_;
-    }
-
-private:
-    mutable rt::Look look_;
-};
+// The friend posing wears whatever was placed on him.
+rt::Look drawFriend(const rt::Clip& clip) {
+    const auto* s = clip.ancestor<Scene>();
+    if (clip.currentFrame() != theFriend::kPosing || !s) return *clip.def().lookAt(clip.currentFrame());
+    const Outfit& o = !s->aflag  ? (s->bflag ? kSuitOnly : kNothing)
+                      : s->sflag ? (s->bflag ? kFineAndSuit : kFineOnly)
+                                 : (s->bflag ? kCheapAndSuit : kCheapOnly);
+    return friendLook(o, kBusyFill, "posing for the photo", "📸");
+}
 
 // The photo the camera takes: a poor one for every outfit but the fine wig with the suit.
+// Play has ended once it shows: it takes no touches.
 rt::Look photoLook(const Outfit& o, bool good) {
     return kPhoto.look({.rect = {0, 0, layout::kCameraW, layout::kCameraH},
                         .fill = good ? kDoneFill : kFailFill,
                         .caption = good ? "looking sharp!" : o.words,
                         .picture = dressedIn(o.head, o.body),
-                        .badge = good ? badge::kHappy : "👎",
-                        .hit = true});
+                        .badge = good ? badge::kHappy : "👎"});
 }
 
 }  // namespace
@@ -177,17 +205,18 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                     {.touchPoints = true, .targets = {{"dBox", &Scene::dBoxTouchEnd}}});
 
     // --- the friend: a head for a wig, a body for the suit, in every frame ----------
-    registry.add<Friend>({.name = "st20syumc",
-                          .frames = 7,
-                          .placements = {{"hMc", "st20headmc", 1, 7, kHeadX, 0},
-                                         {"hMc2", "st20bodymc", 1, 7, kBodyX, kBodyY}},
-                          .looks = {{1, friendLook(kNothing)},
-                                    {2, friendLook(kSuitOnly)},
-                                    {3, friendLook(kFineOnly)},
-                                    {4, friendLook(kFineAndSuit)},
-                                    {5, friendLook(kCheapOnly)},
-                                    {6, friendLook(kCheapAndSuit)},
-                                    {7, friendLook(kNothing, kBusyFill, "posing for the photo", "📸")}}});
+    addDrawnThing<&drawFriend>(
+        registry, {.name = "st20syumc",
+                   .frames = 7,
+                   .placements = {{"hMc", "st20headmc", theFriend::kUndressed, theFriend::kPosing, kHeadX, 0},
+                                  {"hMc2", "st20bodymc", theFriend::kUndressed, theFriend::kPosing, kBodyX, kBodyY}},
+                   .looks = {{theFriend::kUndressed, friendLook(kNothing)},
+                             {theFriend::kInSuit, friendLook(kSuitOnly)},
+                             {theFriend::kFineWig, friendLook(kFineOnly)},
+                             {theFriend::kFineWigAndSuit, friendLook(kFineAndSuit)},
+                             {theFriend::kCheapWig, friendLook(kCheapOnly)},
+                             {theFriend::kCheapWigAndSuit, friendLook(kCheapAndSuit)},
+                             {theFriend::kPosing, friendLook(kNothing, kBusyFill, "posing for the photo", "📸")}}});
     // The head and the body are outlined over his picture: a wig goes on one, the suit on
     // the other.
     auto zone = [](rt::Rect r) {
@@ -200,48 +229,52 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // --- the vase and the fine wig it hides -----------------------------------------
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
-    const rt::Rect vase{0, 0, kVaseW, kVaseH};
+    const rt::Rect vaseCard{0, 0, kVaseW, kVaseH};
     registry.add({.name = "st20okamamc",
                   .frames = 2,
-                  .placements = {{"", "st20vaseinsidemc", 2, 2, 35, kRevealY}},
-                  .looks = {{1, kVaseThing.look({.rect = vase, .fill = kVase})},
-                            {2, kVaseThing.look({.rect = vase, .fill = kVase, .caption = "broken open",
+                  .placements = {{"", "st20vaseinsidemc", vase::kBroken, vase::kBroken, 35, kRevealY}},
+                  .looks = {{vase::kWhole, kVaseThing.look({.rect = vaseCard, .fill = kVase})},
+                            {vase::kBroken, kVaseThing.look({.rect = vaseCard, .fill = kVase, .caption = "broken open",
                                                  .picture = {{.emoji = "💥", .cx = 0.75f, .cy = 0.3f, .size = 0.5f}}})}}});
     registry.add({.name = "st20vaseinsidemc", .placements = {{"", "st20katu1getmc", 1, 1, 0, 0}}});
     add<kKatu1Get>(registry, {.name = "st20katu1getmc", .looks = giverLooks(giver, kFineWig)});
     add<kHaeGet>(registry, {.name = "st20haegetmc", .looks = giverLooks(giver, kHammer)});
 
     // --- the wardrobe: the suit and the cheap wig -----------------------------------
-    const rt::Rect wardrobe{0, 0, kWardrobeW, kWardrobeH};
-    add<kWardrobe>(registry, {.name = "st20openermc",
-                              .placements = {{"", "st20hukugetmc", 2, 2, 0, kShelfY},
-                                             {"", "st20katu2getmc", 2, 2, kWardrobeW - kGiverSize, kShelfY}},
-                              .looks = {{1, kWardrobeThing.look({.rect = wardrobe, .fill = kWoodFill,
-                                                            .caption = "closed: tap to open", .badge = badge::kTap,
-                                                            .fontSize = 18,
-                                                            .hit = true})},
-                                        {2, kWardrobeThing.look({.rect = wardrobe, .fill = kWoodFill, .caption = "open",
-                                                            .picture = {{.emoji = "🧥", .size = 0.8f}},
-                                                            .fontSize = 18,
-                                                            .hit = true})}}});
+    // Only the closed wardrobe takes a touch: the one that opens it.
+    const rt::Rect wardrobeCard{0, 0, kWardrobeW, kWardrobeH};
+    add<kWardrobe>(registry,
+                   {.name = "st20openermc",
+                    .placements = {{"", "st20hukugetmc", wardrobe::kOpen, wardrobe::kOpen, 0, kShelfY},
+                                   {"", "st20katu2getmc", wardrobe::kOpen, wardrobe::kOpen, kWardrobeW - kGiverSize,
+                                    kShelfY}},
+                    .looks = {{wardrobe::kClosed, kWardrobeThing.look({.rect = wardrobeCard, .fill = kWoodFill,
+                                                                       .caption = "closed: tap to open",
+                                                                       .badge = badge::kTap, .fontSize = 18,
+                                                                       .hit = true})},
+                              {wardrobe::kOpen, kWardrobeThing.look({.rect = wardrobeCard, .fill = kWoodFill,
+                                                                     .caption = "open",
+                                                                     .picture = {{.emoji = "🧥", .size = 0.8f}},
+                                                                     .fontSize = 18})}}});
     add<kHukuGet>(registry, {.name = "st20hukugetmc", .looks = giverLooks(giver, kSuit)});
     add<kKatu2Get>(registry, {.name = "st20katu2getmc", .looks = giverLooks(giver, kCheapWig)});
 
     // --- the camera -----------------------------------------------------------------
-    const rt::Rect camera{0, 0, kCameraW, kCameraH};
+    const rt::Rect cameraCard{0, 0, kCameraW, kCameraH};
     const rt::Rect flash{0, 0, kCameraW, kClickH};
     registry.add({.name = "st20dboxmc",
                   .frames = 7,
-                  .placements = {{"", "st20fail19mc", 2, 6, 0, kClickY}, {"", "clearcuemc", 7, 7, 0, 0}},
-                  .looks = {{1, kCameraThing.look({.rect = camera, .fill = kCamera, .caption = "tap for the photo",
-                                                   .badge = badge::kTap,
-                                                   .hit = true})},
-                            {2, photoLook(kNothing, false)},
-                            {3, photoLook(kFineOnly, false)},
-                            {4, photoLook(kCheapOnly, false)},
-                            {5, photoLook(kSuitOnly, false)},
-                            {6, photoLook(kCheapAndSuit, false)},
-                            {7, photoLook(kFineAndSuit, true)}}});
+                  .placements = {{"", "st20fail19mc", camera::kPhotoUndressed, camera::kPhotoCheapWigAndSuit, 0, kClickY},
+                                 {"", "clearcuemc", camera::kGoodPhoto, camera::kGoodPhoto, 0, 0}},
+                  .looks = {{camera::kReady, kCameraThing.look({.rect = cameraCard, .fill = kCamera,
+                                                                .caption = "tap for the photo", .badge = badge::kTap,
+                                                                .hit = true})},
+                            {camera::kPhotoUndressed, photoLook(kNothing, false)},
+                            {camera::kPhotoFineWig, photoLook(kFineOnly, false)},
+                            {camera::kPhotoCheapWig, photoLook(kCheapOnly, false)},
+                            {camera::kPhotoSuit, photoLook(kSuitOnly, false)},
+                            {camera::kPhotoCheapWigAndSuit, photoLook(kCheapAndSuit, false)},
+                            {camera::kGoodPhoto, photoLook(kFineAndSuit, true)}}});
     add<kFail19>(registry, {.name = "st20fail19mc",
                             .looks = {{1, said(flash, "click!", 20)}}});
 

@@ -220,6 +220,10 @@ struct Thing {
         return fits ? one : name + "\n(" + state + ")";
     }
 
+    /// Its main glyph ("" when it has none, which the registry check reports), for a
+    /// picture that shows the thing small beside another.
+    [[nodiscard]] std::string firstEmoji() const { return picture.empty() ? std::string() : picture.front().emoji; }
+
     /// The same thing drawn in a part of its card (see `rt::placed`).
     [[nodiscard]] Thing placed(float cx, float cy, float scale) const {
         return {name, rt::placed(picture, cx, cy, scale)};

@@ -635,6 +635,8 @@ struct ItemName {
     std::string caption;
     rt::Glyphs glyphs{};
 
+    /// Its main glyph ("" when it has none, which the registry check reports).
+    [[nodiscard]] std::string firstEmoji() const { return glyphs.empty() ? std::string() : glyphs.front().emoji; }
     /// The item as a thing of the scene (a giver shows what it offers).
     [[nodiscard]] rt::Thing thing() const { return {caption, glyphs}; }
     [[nodiscard]] rt::Captioned shown() const { return {glyphs, caption}; }

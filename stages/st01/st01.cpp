@@ -137,7 +137,7 @@ const rt::Thing kBeehive{"beehive",
 const rt::Glyph kInHand{.cx = 0.78f, .cy = 0.75f, .size = 0.4f};
 rt::Glyphs holding(const ItemName& item) {
     rt::Glyph g = kInHand;
-    g.emoji = item.glyphs.front().emoji;
+    g.emoji = item.firstEmoji();
     return {g};
 }
 

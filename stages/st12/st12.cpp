@@ -93,7 +93,7 @@ const rt::Thing kSwitchArt{"switch", {{.emoji = "🎚️", .cx = 0.5f, .cy = 0.5
 // When it names somebody, the switch points at that person.
 rt::Glyphs pointsAt(const rt::Thing& who) {
     return {{.emoji = "👉", .cx = 0.36f, .cy = 0.55f, .size = 0.38f},
-            {.emoji = who.picture.front().emoji, .cx = 0.64f, .cy = 0.5f, .size = 0.85f}};
+            {.emoji = who.firstEmoji(), .cx = 0.64f, .cy = 0.5f, .size = 0.85f}};
 }
 const rt::Thing kNaming{"switch", {{.emoji = "🎚️", .cx = 0.14f, .cy = 0.5f, .size = 0.6f}}};
 // People stand low in their cards, leaving the top left corner for what they say.
@@ -200,10 +200,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                            .badge = kHurt})},
                             {worker::kGetsUp,
                              kWorker.look({.rect = person, .fill = kBusyFill, .caption = "gets up",
-                                           .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kBusy})},
+                                           .picture = holding(kStick.firstEmoji()), .badge = badge::kBusy})},
                             {worker::kWalking,
                              kWorker.look({.rect = person, .fill = kDoneFill, .caption = "walking again",
-                                           .picture = holding(kStick.glyphs.front().emoji), .badge = badge::kHappy})}}});
+                                           .picture = holding(kStick.firstEmoji()), .badge = badge::kHappy})}}});
     add<kWorkerWalks>(registry, {.name = "st12olstep2mc",
                                  .looks = {{1, said(low, "step...\nstep...", 16)}}});
     registry.add({.name = "st12ol2mc",

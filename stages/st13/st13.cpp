@@ -103,7 +103,7 @@ const rt::Thing kDog{"dog", {{.emoji = "🐕", .size = 0.85f}}};
 const rt::Glyph kOnLeft{.cx = 0.3f, .cy = 0.5f, .size = 0.95f};
 const rt::Glyph kOnRight{.cx = 0.7f, .cy = 0.5f, .size = 0.95f};
 rt::Glyph riding(const ItemName& girl, rt::Glyph where) {
-    where.emoji = girl.glyphs.front().emoji;
+    where.emoji = girl.firstEmoji();
     return where;
 }
 

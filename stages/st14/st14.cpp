@@ -119,7 +119,7 @@ const rt::Glyphs kBunHandedOver{{.emoji = "🍞", .cx = 0.27f, .cy = 0.5f, .size
 const rt::Glyphs kCross{{.emoji = "💢", .cx = 0.36f, .cy = 0.33f, .size = 0.14f}};
 
 rt::Glyph placed(const ItemName& coin, float cx) {
-    return {.emoji = coin.glyphs.front().emoji, .cx = cx, .cy = 0.5f, .size = 0.9f};
+    return {.emoji = coin.firstEmoji(), .cx = cx, .cy = 0.5f, .size = 0.9f};
 }
 
 // The tray shows the coins that lie on it, whatever the seller does meanwhile. A drop

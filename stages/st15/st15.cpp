@@ -182,10 +182,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                             .badge = badge::kHappy})}}});
     registry.add(place("st15p3mc", kTank, "empty", {.state = "full", .fill = kDoneFill, .badge = badge::kDone}));
     registry.add(place("st15p4mc", kSlot, "empty",
-                       {.state = "key in", .fill = kDoneFill, .more = landed(kKey.glyphs.front().emoji),
+                       {.state = "key in", .fill = kDoneFill, .more = landed(kKey.firstEmoji()),
                         .badge = badge::kDone}));
     registry.add(place("st15p5mc", kBasket, "empty",
-                       {.state = "flowers in", .fill = kDoneFill, .more = landed(kFlowers.glyphs.front().emoji)}));
+                       {.state = "flowers in", .fill = kDoneFill, .more = landed(kFlowers.firstEmoji())}));
 
     const rt::Rect giver{0, 0, kGiverSize, kGiverSize};
     add<kP1Get>(registry, {.name = "st15p1getmc", .looks = giverLooks(giver, kPaint)});

@@ -152,7 +152,7 @@ const std::string kSulking = "😤", kWailing = "😭", kToldOff = "😣";
 
 /// What a person holds, drawn in the hand.
 rt::Glyphs holding(const ItemName& item) {
-    return {{.emoji = item.glyphs.front().emoji, .cx = 0.78f, .cy = 0.5f, .size = 0.3f}};
+    return {{.emoji = item.firstEmoji(), .cx = 0.78f, .cy = 0.5f, .size = 0.3f}};
 }
 
 /// Glyphs laid over another card: no fill, no frame, and no touches of their own.
@@ -169,9 +169,9 @@ rt::Look saying(rt::Rect r, const std::string& words, rt::Glyphs picture) {
 
 /// Folding a paper: the paper, an arrow, the charm it becomes.
 rt::Glyphs folding(const ItemName& paper, const ItemName& charm) {
-    return {{.emoji = paper.glyphs.front().emoji, .cx = 0.3f, .size = 1.0f},
+    return {{.emoji = paper.firstEmoji(), .cx = 0.3f, .size = 1.0f},
             {.emoji = "➡️", .cx = 0.5f, .size = 0.7f},
-            {.emoji = charm.glyphs.front().emoji, .cx = 0.7f, .size = 1.0f}};
+            {.emoji = charm.firstEmoji(), .cx = 0.7f, .size = 1.0f}};
 }
 
 }  // namespace
@@ -221,7 +221,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     registry.add({.name = "st16handsmc", .looks = {{1, openHands}}});
     add<kAme2Get>(registry, {.name = "st16ame2getmc",
                              .looks = {{1, overlay({kHandsX, kHandsY, kHandsW, kHandsH},
-                                                   {{.emoji = kCandyName.glyphs.front().emoji, .cx = 0.82f,
+                                                   {{.emoji = kCandyName.firstEmoji(), .cx = 0.82f,
                                                      .cy = 0.38f, .size = 0.6f}})}}});
     add<kBaGet>(registry, {.name = "st16bagetmc", .looks = giverLooks(kGiverCard, kBagName)});
 

@@ -65,7 +65,7 @@ constexpr rt::Color kPath = 0xc9d3a8ff, kScenery = 0xe4e0d6ff;
 
 // The boy stands in the upper part of his card; his feet, where the shoes go, show what
 // they wear in the lower part, over his feet's touch area.
-const rt::Thing kBoy{figures::kBoy.name, {{.emoji = figures::kBoy.picture.front().emoji, .cy = 0.36f, .size = 0.7f}}};
+const rt::Thing kBoy{figures::kBoy.name, {{.emoji = figures::kBoy.firstEmoji(), .cy = 0.36f, .size = 0.7f}}};
 rt::Glyphs onBothFeet(const std::string& emoji) {
     return {{.emoji = emoji, .cx = 0.34f, .cy = 0.86f, .size = 0.26f}, {.emoji = emoji, .cx = 0.66f, .cy = 0.86f, .size = 0.26f}};
 }
@@ -79,8 +79,8 @@ const rt::Thing kThornyPath{"thorny path",
                              {.emoji = "🌵", .cx = 0.48f, .cy = 0.72f, .size = 0.45f},
                              {.emoji = "🌵", .cx = 0.8f, .cy = 0.68f, .size = 0.45f}}};
 // The boy on the path: barefoot among the thorns, or across in his shoes.
-const rt::Glyphs kBoyOnPath{{.emoji = figures::kBoy.picture.front().emoji, .cx = 0.5f, .cy = 0.32f, .size = 0.45f}};
-const rt::Glyphs kBoyAcross{{.emoji = figures::kBoy.picture.front().emoji, .cx = 0.66f, .cy = 0.3f, .size = 0.42f},
+const rt::Glyphs kBoyOnPath{{.emoji = figures::kBoy.firstEmoji(), .cx = 0.5f, .cy = 0.32f, .size = 0.45f}};
+const rt::Glyphs kBoyAcross{{.emoji = figures::kBoy.firstEmoji(), .cx = 0.66f, .cy = 0.3f, .size = 0.42f},
                             {.emoji = "👟", .cx = 0.74f, .cy = 0.5f, .size = 0.2f}};
 
 const rt::Thing kSign{"sign",
@@ -114,7 +114,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .looks = {{boy::kBarefoot, kBoy.look({.rect = boyCard, .fill = kPersonFill, .caption = "barefoot",
                                            .picture = onBothFeet("🦶")})},
                             {boy::kInShoes, kBoy.look({.rect = boyCard, .fill = kDoneFill, .caption = "wearing shoes",
-                                           .picture = onBothFeet(kShoes.glyphs.front().emoji), .badge = badge::kHappy})},
+                                           .picture = onBothFeet(kShoes.firstEmoji()), .badge = badge::kHappy})},
                             {boy::kOnThorns, kBoy.look({.rect = boyCard, .fill = kUpsetFill, .caption = "stepped on thorns",
                                            .picture = with(onBothFeet("🦶"), kThorn), .badge = badge::kAngry})}}});
     // His feet: an outline over the feet of his picture, where the shoes are dropped.
@@ -160,7 +160,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addItem<Scene, kKts>(registry, content, kShoes);
 
     content.failurePictures = {{17, {.glyphs = {{.emoji = "🌵", .cx = 0.2f, .cy = 0.68f, .size = 0.4f},
-                                                {.emoji = figures::kBoy.picture.front().emoji, .cx = 0.55f, .cy = 0.4f,
+                                                {.emoji = figures::kBoy.firstEmoji(), .cx = 0.55f, .cy = 0.4f,
                                                  .size = 0.55f},
                                                 {.emoji = "🦶", .cx = 0.5f, .cy = 0.84f, .size = 0.28f},
                                                 {.emoji = "🌵", .cx = 0.82f, .cy = 0.75f, .size = 0.35f},

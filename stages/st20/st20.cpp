@@ -133,10 +133,10 @@ constexpr rt::Color kVase = 0xa7c4d9ff, kCamera = 0x9aa5b1ff;
 // The friend is drawn as what he wears: his head bald or under a wig (the fine one gives
 // him the curls he has in every other stage), his body in his vest or in the suit.
 const std::string kBald = "🧑‍🦲";
-const std::string kFineWigHead = kFineWig.glyphs.front().emoji;
-const std::string kCheapWigHead = kCheapWig.glyphs.front().emoji;
+const std::string kFineWigHead = kFineWig.firstEmoji();
+const std::string kCheapWigHead = kCheapWig.firstEmoji();
 const std::string kVest = "🎽";
-const std::string kSuitBody = kSuit.glyphs.front().emoji;
+const std::string kSuitBody = kSuit.firstEmoji();
 
 // His head over his head's touch area, his clothes over his body's.
 rt::Glyphs dressedIn(const std::string& head, const std::string& body, float cx = 0.5f) {

@@ -140,7 +140,7 @@ const rt::Thing kDoors[] = {{"door 1", {{.emoji = "🚪", .cy = 0.5f, .size = 0.
 const char* const kDoorNumbers[] = {"1️⃣", "2️⃣", "3️⃣"};
 const rt::Glyph kGhost{.emoji = "👻", .cx = 0.7f, .cy = 0.62f, .size = 0.5f};
 const rt::Thing kFriendThing{figures::kFriend.name,
-                             {{.emoji = figures::kFriend.picture.front().emoji, .cy = 0.5f, .size = 0.8f}}};
+                             {{.emoji = figures::kFriend.firstEmoji(), .cy = 0.5f, .size = 0.8f}}};
 const rt::Thing kPassageThing{"secret passage", {{.emoji = "🕳️", .cy = 0.55f, .size = 0.8f}}};
 const rt::Thing kCoffin{"coffin", {{.emoji = "⚰️", .size = 0.8f}}};
 const rt::Thing kPaintingThing{"painting",

@@ -344,7 +344,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kTuri>(registry, {.name = "st23turimc",
                           .placements = {{"hMc", "st23turihmc", theFloat::kNoBait, theFloat::kBigFish, 0, 0}},
                           .looks = {{theFloat::kNoBait, floatLook("no bait")},
-                                    {theFloat::kBaited, floatLook("baited", {{.emoji = kBait.glyphs.front().emoji, .cx = 0.78f,
+                                    {theFloat::kBaited, floatLook("baited", {{.emoji = kBait.firstEmoji(), .cx = 0.78f,
                                                               .cy = 0.7f, .size = 0.5f}},
                                                   0xffcc80ff)},
                                     {theFloat::kRod4, floatLook("")},

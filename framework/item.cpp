@@ -42,29 +42,15 @@ void Item::hitMc() {
             continue;
         }
         if (!tested(i, *s)) continue;  // keeps its last value while the condition fails
-        const rt::Clip* found = target(i, *s);
+        const rt::Clip* found = targets_[static_cast<std::size_t>(i)].find(*s, targetPath(i));
         flag = found && overlapsOnScreen(*found);
     }
-}
-
-const rt::Clip* Item::target(int i, const Scene& scene) {
-    auto& cached = targets_[static_cast<std::size_t>(i)];
-    std::shared_ptr<rt::Clip> held = cached.lock();
-    if (held && held->onStage() && scene.contains(held.get())) return held.get();
-    rt::Clip* found = scene.find(targetPath(i));
-    cached = found ? found->weak_from_this() : std::weak_ptr<rt::Clip>{};
-    return found;
 }
 
 bool Item::overlapsOnScreen(const rt::Clip& target) const {
     // Only what the player sees can take a drop: an item held at the screen's edge
     // reaches past it, but a target beyond the edge is not where it was dropped.
-    auto onScreen = [](rt::Rect r) {
-        const float l = std::max(r.x, 0.0f), t = std::max(r.y, 0.0f);
-        const float rr = std::min(r.right(), rt::kScreenWidth), b = std::min(r.bottom(), rt::kScreenHeight);
-        return rt::Rect{l, t, rr - l, b - t};
-    };
-    return onScreen(bounds()).overlaps(onScreen(target.bounds()));
+    return bounds().intersected(rt::kScreen).overlaps(target.bounds().intersected(rt::kScreen));
 }
 
 void Item::onTouchBegin(const rt::InputEvent& e) { stage().startDrag(*this, e.touchId); }

@@ -99,10 +99,8 @@ private:
     [[nodiscard]] bool overlapsOnScreen(const rt::Clip& target) const;
     void onTouchBegin(const rt::InputEvent& e);
     void onTouchEnd(const rt::InputEvent& e);
-    /// Each target as last found: looked up again only once it has left the stage (a
-    /// frame change that rebuilt it), not on every frame.
-    [[nodiscard]] const rt::Clip* target(int i, const Scene& scene);
-    std::array<std::weak_ptr<rt::Clip>, kMaxTargets> targets_{};
+    /// Each target as last found, so that it is not looked up on every frame.
+    std::array<rt::FoundClip, kMaxTargets> targets_{};
     bool removed_{false};
 };
 

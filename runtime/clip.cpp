@@ -268,4 +268,12 @@ std::optional<std::string> Clip::inspect(std::string_view field) const {
     return std::nullopt;
 }
 
+Clip* FoundClip::find(const Clip& from, std::string_view path) {
+    if (std::shared_ptr<Clip> held = held_.lock(); held && held->onStage() && from.contains(held.get()))
+        return held.get();
+    Clip* found = from.find(path);
+    held_ = found ? found->weak_from_this() : std::weak_ptr<Clip>{};
+    return found;
+}
+
 }  // namespace rt

@@ -235,4 +235,14 @@ private:
     bool inited_{false};             // its frame-1 script has run (or was passed over)
 };
 
+/// A clip found by a path below another and kept: it is looked up again only once it has
+/// left the stage or that other clip (a frame change that rebuilt it), not on every use.
+class FoundClip {
+public:
+    Clip* find(const Clip& from, std::string_view path);
+
+private:
+    std::weak_ptr<Clip> held_;
+};
+
 }  // namespace rt

@@ -47,10 +47,17 @@ struct Rect {
     }
 
     [[nodiscard]] Rect moved(float dx, float dy) const { return {x + dx, y + dy, w, h}; }
+
+    /// The part both rectangles share (empty when they share none).
+    [[nodiscard]] Rect intersected(const Rect& o) const {
+        const float l = std::max(x, o.x), t = std::max(y, o.y);
+        return {l, t, std::min(right(), o.right()) - l, std::min(bottom(), o.bottom()) - t};
+    }
 };
 
 /// The logical screen: every position in the game is in these pixels.
 inline constexpr float kScreenWidth = 640;
 inline constexpr float kScreenHeight = 1136;
+inline constexpr Rect kScreen{0, 0, kScreenWidth, kScreenHeight};
 
 }  // namespace rt

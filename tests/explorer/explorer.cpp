@@ -250,16 +250,6 @@ bool playGoesOn(Replay& r, int stage) {
     return scene && !scene->playIsOver() && endOf(r, stage).kind == End::None;
 }
 
-// While an arrow answers, every view can be reached: the view is not part of the state
-// (its things are reached by stepping there, see actionsAt). Once both arrows are
-// hidden or deaf, the player stays in the view they are in.
-bool arrowsAnswer(const framework::Host& host) {
-    for (const char* name : {"leftBtn", "rightBtn"}) {
-        const rt::Clip* arrow = host.child(name);
-        if (arrow && platform::runner::shownOnScreen(*arrow) && randomplay::takesTouches(*arrow)) return true;
-    }
-    return false;
-}
 
 // The state. `precise`: with the frame of every clip that plays (the state itself);
 // else with the picture it shows (what a wait waits to change, and what an action must
@@ -268,7 +258,7 @@ std::string keyOf(Replay& r, bool precise) {
     framework::Host* host = r.host();
     std::string out;
     if (!host) return "no host";
-    if (!arrowsAnswer(*host)) out += "view " + std::to_string(host->stflag);
+    if (!randomplay::arrowsAnswer(*host)) out += "view " + std::to_string(host->stflag);
     // The bar's items as a set, each with its own look: the order of giving only moves
     // them between slots.
     std::vector<std::string> items;
@@ -376,7 +366,7 @@ std::vector<Action> actionsAt(Replay& r) {
     rt::Clip* root = r.root();
     framework::Host* host = r.host();
     if (!root || !host) return out;
-    const bool anyView = arrowsAnswer(*host);
+    const bool anyView = randomplay::arrowsAnswer(*host);
     std::vector<const rt::Clip*> found;
     for (const auto& c : host->children()) {
         // The menu is not play (its retry is what a dead end leaves); panels end play;

@@ -8,6 +8,7 @@
 #include "framework/host.h"
 #include "framework/item.h"
 #include "framework/scene.h"
+#include "platform/runner/path.h"
 #include "runtime/looks.h"
 #include "tests/random/spots.h"
 
@@ -15,16 +16,10 @@ namespace screenwatch {
 
 namespace {
 
-constexpr rt::Rect kScreen{0, 0, rt::kScreenWidth, rt::kScreenHeight};
+using rt::kScreen;
 // A glyph's square holds a margin of its own: an overlap thinner than this on either
 // side covers nothing a player would miss.
 constexpr float kSlack = 4;
-
-bool shown(const rt::Clip& clip) {
-    for (const rt::Clip* c = &clip; c; c = c->parent())
-        if (!c->visible) return false;
-    return true;
-}
 
 bool drawn(const rt::Look& l) { return l.shape != rt::Shape::None || !l.picture.empty() || !l.badge.empty(); }
 bool opaque(const rt::Look& l) { return l.shape != rt::Shape::None && (l.fill & 0xff) >= 0x80; }
@@ -37,17 +32,12 @@ bool visibleCard(const rt::Look& l) {
     return drawn(l) && ((l.shape != rt::Shape::None && (l.fill & 0xff) > 0) || !l.picture.empty() || !l.label.empty());
 }
 
-rt::Rect intersect(const rt::Rect& a, const rt::Rect& b) {
-    const float l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-    const float r = std::min(a.right(), b.right()), bo = std::min(a.bottom(), b.bottom());
-    return {l, t, r - l, bo - t};
-}
 bool within(const rt::Rect& inner, const rt::Rect& outer, float slack = 0.5f) {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.right() <= outer.right() + slack &&
            inner.bottom() <= outer.bottom() + slack;
 }
 bool meets(const rt::Rect& a, const rt::Rect& b, float slack = kSlack) {
-    const rt::Rect i = intersect(a, b);
+    const rt::Rect i = a.intersected(b);
     return i.w > slack && i.h > slack;
 }
 
@@ -119,7 +109,6 @@ std::vector<rt::Rect> areasOf(const std::vector<Drawn>& all, const rt::Clip& thi
     return out;
 }
 
-bool takesTouchOrDrop(const rt::Clip& c) { return randomplay::takesTouches(c); }
 
 }  // namespace
 
@@ -170,7 +159,7 @@ std::vector<std::string> problems(const Screen& screen) {
         for (const Drawn& d : all) {
             if (!d.inScene || d.clip == screen.scene) continue;
             for (const rt::Clip* c = d.clip; c && c != screen.scene; c = c->parent())
-                if (takesTouchOrDrop(*c) && std::find(things.begin(), things.end(), c) == things.end()) things.push_back(c);
+                if (randomplay::takesTouches(*c) && std::find(things.begin(), things.end(), c) == things.end()) things.push_back(c);
         }
         for (const rt::Clip* c : screen.dropTargets)
             if (std::find(things.begin(), things.end(), c) == things.end()) things.push_back(c);
@@ -264,16 +253,14 @@ std::vector<std::string> problems(const Screen& screen) {
     for (const rt::Clip* w : screen.windows) {
         for (const Drawn& d : all) {
             if (!w->contains(d.clip) || !visibleCard(*d.look)) continue;
-            const rt::Rect r = intersect(d.rect(), kScreen);
+            const rt::Rect r = d.rect().intersected(kScreen);
             for (float y = r.y + 3; y < r.bottom() - 2; y += 16) {
                 for (float x = r.x + 3; x < r.right() - 2; x += 16) {
                     // Nothing under the touch at all is no harm: nothing answers.
                     const rt::Clip* hit = stage.hitTarget({x, y});
                     if (!hit || w->contains(hit)) continue;
-                    bool overItem = false;
-                    for (const rt::Clip* c = hit; c; c = c->parent())
-                        overItem = overItem || dynamic_cast<const framework::Item*>(c);
-                    if (overItem) continue;
+                    // An item in the bar is drawn above everything, windows too.
+                    if (dynamic_cast<const framework::Item*>(hit) || hit->ancestor<framework::Item>()) continue;
                     say("window", "a touch on " + nameOf(*w, stage) + " at (" + num(x) + ", " + num(y) + ") reaches " +
                                       nameOf(*hit, stage) + ", which it covers");
                     y = r.bottom();
@@ -292,21 +279,16 @@ Screen screenOf(const rt::Stage& stage) {
     auto* host = root ? dynamic_cast<framework::Host*>(root->child("game")) : nullptr;
     if (!host || host->currentFrame() != 2 || !host->child("bg")) return s;
     s.scene = host->child("bg");
-    bool arrows = false;
-    for (const char* name : {"leftBtn", "rightBtn"}) {
-        const rt::Clip* arrow = host->child(name);
-        if (arrow && shown(*arrow) && randomplay::takesTouches(*arrow)) arrows = true;
-    }
-    if (arrows) s.viewX.assign(std::begin(framework::kViewX), std::end(framework::kViewX));
+    if (randomplay::arrowsAnswer(*host)) s.viewX.assign(std::begin(framework::kViewX), std::end(framework::kViewX));
     else s.viewX = {s.scene->x};
     for (const char* name : {"leftBtn", "rightBtn", "botmb", "meBtn"})
-        if (const rt::Clip* c = host->child(name); c && shown(*c)) s.controls.push_back(c);
+        if (const rt::Clip* c = host->child(name); c && platform::runner::shownOnScreen(*c)) s.controls.push_back(c);
     for (const char* name : {"itWin", "gover", "sc"})
-        if (const rt::Clip* c = host->child(name); c && shown(*c) && c->currentFrame() >= 2) s.windows.push_back(c);
-    if (const rt::Clip* me = root->child("me"); me && shown(*me) && me->currentFrame() >= 2) s.windows.push_back(me);
+        if (const rt::Clip* c = host->child(name); c && platform::runner::shownOnScreen(*c) && c->currentFrame() >= 2) s.windows.push_back(c);
+    if (const rt::Clip* me = root->child("me"); me && platform::runner::shownOnScreen(*me) && me->currentFrame() >= 2) s.windows.push_back(me);
     for (const auto& item : host->itemMcList) {
         for (const std::string& t : item->targetPaths())
-            if (const rt::Clip* c = s.scene->find(t); c && shown(*c) &&
+            if (const rt::Clip* c = s.scene->find(t); c && platform::runner::shownOnScreen(*c) &&
                 std::find(s.dropTargets.begin(), s.dropTargets.end(), c) == s.dropTargets.end())
                 s.dropTargets.push_back(c);
     }

@@ -1,5 +1,7 @@
 #include "tests/random/spots.h"
 
+#include "platform/runner/path.h"
+
 namespace randomplay {
 
 std::vector<int> builtStages(const rt::Registry& registry) {
@@ -41,6 +43,14 @@ std::string pathOf(const rt::Clip& clip, const rt::Clip& root) {
     std::string out;
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : ".") + *it;
     return out;
+}
+
+bool arrowsAnswer(const rt::Clip& host) {
+    for (const char* name : {"leftBtn", "rightBtn"}) {
+        const rt::Clip* arrow = host.child(name);
+        if (arrow && platform::runner::shownOnScreen(*arrow) && takesTouches(*arrow)) return true;
+    }
+    return false;
 }
 
 bool onScreen(rt::Point p) { return p.x >= 0 && p.x < rt::kScreenWidth && p.y >= 0 && p.y < rt::kScreenHeight; }

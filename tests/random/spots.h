@@ -22,6 +22,11 @@ std::string pathOf(const rt::Clip& clip, const rt::Clip& root);
 
 bool onScreen(rt::Point p);
 
+/// Whether a view arrow of the host answers: while one does, every view can be reached
+/// (the view is no part of a state); once both are hidden or deaf, the player stays in
+/// the view they are in.
+bool arrowsAnswer(const rt::Clip& host);
+
 /// Whether the stage's win is the ending, not a clear panel.
 inline bool endsTheGame(int stage) { return stage == shell::shape::kEndingStage; }
 

@@ -15,9 +15,9 @@ namespace regcheck {
 
 namespace {
 
-/// Whether `path` (dotted instance names) names a clip that the class `cls` places in
-/// some frame, however deep.
-bool placesPath(const rt::Registry& registry, const std::string& cls, const std::string& path) {
+/// The class of the clip that `path` (dotted instance names; "" the class itself) names
+/// below the class `cls` in some frame, however deep; null when it names none.
+const rt::Registry::Entry* placedAt(const rt::Registry& registry, const std::string& cls, const std::string& path) {
     const rt::Registry::Entry* at = registry.find(cls);
     std::string rest = path;
     while (at && !rest.empty()) {
@@ -27,10 +27,13 @@ bool placesPath(const rt::Registry& registry, const std::string& cls, const std:
         const rt::Registry::Entry* next = nullptr;
         for (const auto& p : at->def.placements)
             if (p.name == name) next = registry.find(p.cls);
-        if (!next) return false;
         at = next;
     }
-    return at != nullptr;
+    return at;
+}
+
+bool placesPath(const rt::Registry& registry, const std::string& cls, const std::string& path) {
+    return placedAt(registry, cls, path) != nullptr;
 }
 
 std::string sceneOf(int stage) { return "st" + shell::twoDigits(stage) + "bgmc"; }
@@ -101,18 +104,8 @@ std::vector<std::string> problems(const rt::Registry& registry, const framework:
         const auto* kind = dynamic_cast<const stages::common::Kind*>(clip.get());
         if (!kind) continue;
         for (const std::string& area : kind->facts().touched) {
-            // The area by its path of instance names below the member.
-            std::string cls = name, rest = area;
-            while (!cls.empty() && !rest.empty()) {
-                const auto dot = rest.find('.');
-                const std::string part = rest.substr(0, dot);
-                rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
-                const rt::Registry::Entry* at = registry.find(cls);
-                cls.clear();
-                if (at)
-                    for (const auto& p : at->def.placements)
-                        if (p.name == part) cls = p.cls;
-            }
+            const rt::Registry::Entry* placed = placedAt(registry, name, area);
+            const std::string cls = placed ? placed->def.name : "";
             if (cls.empty()) {
                 say(name, "listens for a touch on \"" + area + "\", which it never places");
                 continue;

@@ -161,13 +161,13 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     add<kSwitchWakes>(registry, {.name = "st12qbstep2mc"});
     add<kNamesOldMan>(registry, {.name = "st12qbojimc",
                                  .looks = {{1, kNaming.look({.rect = sw, .fill = kSwitchFill,
-                                                             .caption = "the OLD MAN's turn\ntap to change",
+                                                             .caption = "the OLD MAN's turn:\ntap to change",
                                                              .picture = pointsAt(oldManThing), .badge = badge::kTap,
                                                              .fontSize = 18,
                                                              .hit = true})}}});
     add<kNamesWorker>(registry, {.name = "st12qbolmc",
                                  .looks = {{1, kNaming.look({.rect = sw, .fill = kSwitchFill,
-                                                             .caption = "OFFICE WORKER's turn\ntap to change",
+                                                             .caption = "OFFICE WORKER's turn:\ntap to change",
                                                              .picture = pointsAt(kWorker), .badge = badge::kTap,
                                                              .fontSize = 18,
                                                              .hit = true})}}});

@@ -222,7 +222,8 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                                                       .picture = {{.emoji = "🐟", .cx = 0.5f, .cy = 0.2f, .size = 0.4f}}})},
                                       {woodenBox::kFishCut,
                                        kOpenBox.look({.rect = box, .fill = kWoodFill, .caption = "fish cut up",
-                                                      .picture = {{.emoji = "🔪", .cx = 0.5f, .cy = 0.2f, .size = 0.36f}}})}}});
+                                                      .picture = {{.emoji = "🐟", .cx = 0.34f, .cy = 0.2f, .size = 0.34f},
+                                                                  {.emoji = "🔪", .cx = 0.7f, .cy = 0.2f, .size = 0.3f}}})}}});
     add<kGetFillet>(registry, {.name = "st08zangetmc", .looks = giverLooks(beside, kFillet)});
     add<kGetKnife>(registry, {.name = "st08houtyougetmc", .looks = giverLooks(giver, kKnife)});
 

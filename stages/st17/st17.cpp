@@ -78,10 +78,11 @@ const rt::Thing kThornyPath{"thorny path",
                             {{.emoji = "🌵", .cx = 0.15f, .cy = 0.68f, .size = 0.45f},
                              {.emoji = "🌵", .cx = 0.48f, .cy = 0.72f, .size = 0.45f},
                              {.emoji = "🌵", .cx = 0.8f, .cy = 0.68f, .size = 0.45f}}};
-// The boy on the path: barefoot among the thorns, or across in his shoes.
+// The boy on the path: barefoot among the thorns, or across in his shoes, at the right,
+// clear of the clear cue that shows at the top left of the path.
 const rt::Glyphs kBoyOnPath{{.emoji = figures::kBoy.firstEmoji(), .cx = 0.5f, .cy = 0.32f, .size = 0.45f}};
-const rt::Glyphs kBoyAcross{{.emoji = figures::kBoy.firstEmoji(), .cx = 0.66f, .cy = 0.3f, .size = 0.42f},
-                            {.emoji = "👟", .cx = 0.74f, .cy = 0.5f, .size = 0.2f}};
+const rt::Glyphs kBoyAcross{{.emoji = figures::kBoy.firstEmoji(), .cx = 0.72f, .cy = 0.3f, .size = 0.42f},
+                            {.emoji = "👟", .cx = 0.8f, .cy = 0.5f, .size = 0.2f}};
 
 const rt::Thing kSign{"sign",
                       {{.emoji = "🪧", .cx = 0.2f, .cy = 0.5f, .size = 0.9f},

@@ -165,7 +165,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
         {.name = "st18dboxmc",
          .frames = 3,
          .placements = {{"", "st18fail18mc", door::kCaught, door::kCaught, kShoutX, 0},
-                        {"", "clearcuemc", door::kOut, door::kOut, 0, 0}},
+                        {"", "clearcuemc", door::kOut, door::kOut, kCueX, kCueY}},
          .looks = {{door::kShut, kDoor.look({.rect = doorCard, .fill = kWoodFill, .caption = "the way out", .hit = true})},
                    {door::kCaught, kDoor.look({.rect = doorCard, .fill = kFailFill, .caption = "caught!",
                                                .picture = {{.emoji = "👵", .cx = 0.75f, .cy = 0.62f, .size = 0.5f}},

@@ -42,6 +42,9 @@ inline constexpr float kSofaX = 874, kSofaY = 580, kSofaW = 220, kSofaH = 200;  
 inline constexpr float kAuntieX = 1254, kAuntieY = 580, kAuntieW = 196, kAuntieH = 300;  // views 3 and 4
 inline constexpr float kDoorX = 1500, kDoorY = 110, kDoorW = 220, kDoorH = 290;          // view 4
 inline constexpr float kShoutX = kDoorW + 10, kShoutW = 150, kShoutH = 70;              // beside the door
+// The clear cue's card hangs 80 above its origin and 10 left of it: it shows centred
+// below the door, in the empty band above auntie, not in the strip of the menu button.
+inline constexpr float kCueX = kDoorW / 2 - 90, kCueY = kDoorH + 120;  // in the door
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

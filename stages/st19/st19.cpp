@@ -221,7 +221,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     addDrawnThing<&drawGate>(registry,
                              {.name = "st19dboxmc",
                               .frames = 2,
-                              .placements = {{"", "clearcuemc", gate::kOpen, gate::kOpen, 0, 0}},
+                              .placements = {{"", "clearcuemc", gate::kOpen, gate::kOpen, kCueX, kCueY}},
                               .looks = {{gate::kShut, kGate.look({.rect = gateCard, .fill = kWoodFill, .hit = true})},
                                         {gate::kOpen, rt::look({.rect = gateCard, .fill = kDoneFill,
                                                                 .caption = "gate (open)\nyou rode out!",

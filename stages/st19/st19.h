@@ -53,6 +53,10 @@ inline constexpr float kTailX = kHorseX + 204, kTailY = kHorseY + 56, kTailW = 6
 // What the horse does to you, said above it.
 inline constexpr float kSaidY = -60, kSaidH = 54;
 inline constexpr float kGateX = 1560, kGateY = 110, kGateW = 220, kGateH = 290;      // view 4
+// The clear cue's card hangs 80 above its origin and 10 left of it: it shows centred
+// below the gate, in the empty band above the third carrot, not in the strip of the
+// menu button.
+inline constexpr float kCueX = kGateW / 2 - 90, kCueY = kGateH + 120;  // in the gate
 }  // namespace layout
 
 void registerClasses(rt::Registry& registry, framework::StageContent& content);

@@ -237,9 +237,11 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
 
     // Above the person, low enough that the arrows never cover its words.
     const rt::Rect bubble{-20, -70, 220, 60};
+    // Above the hive and no wider: it stays whole in the one view the hive shows in. Its
+    // words alone: a badge on a strip this low would be a speck, and the hive shows its bees.
+    const rt::Rect sting{0, -70, kTrapW, 60};
     add<kFail1>(registry, {.name = "st01fail1mc",
-                           .looks = {{1, rt::look({.rect = bubble, .fill = 0xffe066ff, .caption = "Bzzz! Stung!",
-                                                   .badge = "🐝"})}}});
+                           .looks = {{1, rt::look({.rect = sting, .fill = 0xffe066ff, .caption = "Bzzz! Stung!"})}}});
     add<kFail2>(registry,
                 {.name = "st01fail2mc", .looks = {{1, said(bubble, "\"Nothing for me?\"", 20)}}});
     add<kFail3>(registry,

@@ -140,7 +140,7 @@ const StepClipParams kDBox2Idle{.last = 30, .hidesArrows = true, .end = parentTo
 // only shrugs and the button can be pressed again.
 const ObjectParams kSwitch{
     .touches = {{.when = holds(&Scene::aflag),
-                 .act = sceneTo("dBox2", machine::kRunning),
+                 .act = both(sets(&Scene::pressed), sceneTo("dBox2", machine::kRunning)),
                  .otherwise = sceneTo("dBox2", machine::kShrugging)}}};
 
 // The juice in the tray: there once the machine has run; a touch takes it.
@@ -223,6 +223,24 @@ rt::Look vendingLook(const std::string& state, const std::string& badge = "") {
                      .badge = badge});
 }
 
+// Armed it is ready for the button; back at rest after its one run it is done, and so
+// is the button, which no longer answers.
+rt::Look machineLook(const Kind& k) {
+    const Scene* s = k.sceneAs<Scene>();
+    const bool pressed = s && s->pressed;
+    switch (k.currentFrame()) {
+        case machine::kArmed: return pressed ? vendingLook("done") : vendingLook("ready", badge::kDone);
+        case machine::kRunning: return vendingLook("working", badge::kBusy);
+        default: return vendingLook("");
+    }
+}
+rt::Look buttonLook(const Kind& k) {
+    const Scene* s = k.sceneAs<Scene>();
+    const rt::Rect r{0, 0, layout::kGiverSize, layout::kGiverSize};
+    if (s && s->pressed) return kButton.look({.rect = r, .fill = kDark, .caption = "pressed"});
+    return kButton.look({.rect = r, .fill = 0xf2c14eff, .badge = badge::kTap, .hit = true});
+}
+
 void fillContent(framework::StageContent& content) {
     // The boy sick beside the blender, the ketchup and the jam that went into it.
     rt::Glyphs picture6 = {{.emoji = "🤢", .cx = 0.26f, .cy = 0.56f, .size = 0.5f}};
@@ -300,14 +318,10 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
     // --- the vending machine, its lamp, its button, its tray -----------------------------
     // Its notes stand just below it, clear of its drinks, its caption and its slot.
     const rt::Rect note{40, kMachineH + 8, kMachineW - 80, 44};
-    add<kDBox2>(registry, {.name = "st04dbox2mc",
+    addDrawn<kDBox2, machineLook>(registry, {.name = "st04dbox2mc",
                            .placements = {{"hMc", "st04coinslotmc", machine::kResting, machine::kArmed, kSlotX, kSlotY},
                                           {"", "st04dbox2runmc", machine::kRunning, machine::kRunning, 0, 0},
-                                          {"", "st04dbox2idlemc", machine::kShrugging, machine::kShrugging, 0, 0}},
-                           .looks = {{machine::kResting, vendingLook("")},
-                                     {machine::kArmed, vendingLook("ready", badge::kDone)},
-                                     {machine::kRunning, vendingLook("working", badge::kBusy)},
-                                     {machine::kShrugging, vendingLook("")}}});
+                                          {"", "st04dbox2idlemc", machine::kShrugging, machine::kShrugging, 0, 0}}});
     // The coin goes in by a drop, which meets the slot by its bounds: it takes no touch.
     registry.add({.name = "st04coinslotmc",
                   .looks = {{1, rt::look({.rect = {0, 0, kSlotW, kSlotH}, .fill = 0x333333ff, .caption = "coin\nslot",
@@ -321,10 +335,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
                   .frames = lamp::kOn,
                   .looks = {{lamp::kOff, kLamp.look({.rect = lampCard, .fill = kDark, .caption = "off", .fontSize = 18})},
                             {lamp::kOn, kLamp.look({.rect = lampCard, .fill = 0xffe066ff, .caption = "on", .fontSize = 18})}}});
-    add<kSwitch>(registry, {.name = "st04switchmc",
-                            .looks = {{1, kButton.look({.rect = {0, 0, kGiverSize, kGiverSize}, .fill = 0xf2c14eff,
-                                                        .badge = badge::kTap,
-                                                        .hit = true})}}});
+    addDrawn<kSwitch, buttonLook>(registry, {.name = "st04switchmc"});
     const rt::Rect trayCard{0, 0, kTrayW, kTrayH};
     add<kGoal>(registry, {.name = "st04goalmc",
                           // the praise above the tray, clear of the juice it praises

@@ -22,10 +22,11 @@ public:
     bool bflag{false};  ///< ketchup in the blender
     bool cflag{false};  ///< jam in the blender
     bool iceIn{false};  ///< the ice itself went into the blender (what its display says)
+    bool pressed{false};  ///< the button started the machine's one run: both are done
 
 protected:
     [[nodiscard]] std::vector<Field> fields() const override {
-        return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"iceIn", &iceIn}};
+        return {{"aflag", &aflag}, {"bflag", &bflag}, {"cflag", &cflag}, {"iceIn", &iceIn}, {"pressed", &pressed}};
     }
 };
 

@@ -205,6 +205,17 @@ rt::Look thugLook(const Kind& him) {
     return figures::kThug.look(c);
 }
 
+// The green box says the crab is at the thug while it pinches him; once it has let go
+// (bflag) the box no longer says it goes for him, nor that it is busy.
+rt::Look greenBoxLook(const Kind& box) {
+    const auto* s = box.ancestor<Scene>();
+    if (box.currentFrame() == greenBox::kCrabAtThug && s && s->bflag)
+        return kGreenBox.look({.rect = {0, 0, layout::kBoxSize, layout::kBoxSize}, .fill = kGreenFill,
+                               .caption = "the crab\nlet go", .picture = {kWater, kCrabUp}, .fontSize = 17});
+    const rt::Look* frameLook = box.def().lookAt(box.currentFrame());
+    return frameLook ? *frameLook : art::nothing();
+}
+
 void fillContent(framework::StageContent& content) {
     content.failurePictures = {
         {22, {.glyphs = {{.emoji = "🦹‍♂️", .cx = 0.7f, .cy = 0.55f, .size = 0.6f},
@@ -299,7 +310,7 @@ void registerClasses(rt::Registry& registry, framework::StageContent& content) {
             boxLook(kGreenBox, kFailFill, "the crab eats\nthe fish", {kCrabUp, kFishBy}, badge::kAngry);
         looks[greenBox::kCrabAtThug] =
             boxLook(kGreenBox, kGreenFill, "the crab goes\nfor the thug", {kWater, kCrabUp}, badge::kBusy);
-        add<kY2Box>(registry, {.name = "st22y2boxmc",
+        addDrawn<kY2Box, greenBoxLook>(registry, {.name = "st22y2boxmc",
                                .frames = greenBox::kCrabAtThug,
                                .placements = {{"hMc", "st22y2boxhmc", box::kOpen, greenBox::kCrabUp, 0, 0},
                                               {"", "st22y2boxstep3mc", box::kFishing, box::kFishing, 0, 0},

@@ -184,14 +184,16 @@ protected:
 
 void registerArrows(rt::Registry& registry) {
     const rt::Rect r{0, 0, 70, 120};
+    // Once play has ended (frame 2) the arrows still step the views, so they look as
+    // they do during play: a greyed arrow would say it answers no more.
     registry.add<ViewArrow<true>>({.name = "rightbtnmc",
                                    .frames = 2,
                                    .looks = {{1, art::card(r, art::kButton, ">", true, 48)},
-                                             {2, art::card(r, art::kDim, ">", true, 48)}}});
+                                             {2, art::card(r, art::kButton, ">", true, 48)}}});
     registry.add<ViewArrow<false>>({.name = "leftbtnmc",
                                     .frames = 2,
                                     .looks = {{1, art::card(r, art::kButton, "<", true, 48)},
-                                              {2, art::card(r, art::kDim, "<", true, 48)}}});
+                                              {2, art::card(r, art::kButton, "<", true, 48)}}});
 }
 
 void registerBlankScenes(rt::Registry& registry) {

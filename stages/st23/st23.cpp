@@ -82,12 +82,8 @@ std::optional<std::string> Rod::inspect(std::string_view field) const {
 }
 
 const rt::Clip* Rod::fish() const {
-    std::shared_ptr<rt::Clip> held = fish_.lock();
-    if (held && held->onStage()) return held.get();
     const framework::Scene* s = scene();
-    rt::Clip* found = s && name().size() == 3 ? s->find("fish" + name().substr(2)) : nullptr;
-    fish_ = found ? found->weak_from_this() : std::weak_ptr<rt::Clip>{};
-    return found;
+    return s && name().size() == 3 ? fish_.find(*s, "fish" + name().substr(2)) : nullptr;
 }
 
 namespace {

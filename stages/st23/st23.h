@@ -37,7 +37,7 @@ public:
     [[nodiscard]] const rt::Clip* fish() const;
 
 private:
-    mutable std::weak_ptr<rt::Clip> fish_;
+    mutable rt::FoundClip fish_;
 };
 
 // Where the objects stand (x from the scene's left edge; the views show 0..640,
